@@ -1,0 +1,51 @@
+# The two commands of the README: `make run` and `make test`. Each one does the
+# whole set-up on a fresh Debian 12 machine first.
+
+BUILD_DIR ?= build
+BUILD_TYPE ?= RelWithDebInfo
+CMAKE_FLAGS ?=
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+
+PACKAGES := build-essential cmake pkg-config git \
+            qt6-base-dev libgl-dev libdouble-conversion-dev nlohmann-json3-dev \
+            libgtest-dev libgmock-dev libbenchmark-dev \
+            fonts-texgyre fonts-dejavu-core nodejs
+
+SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+
+.PHONY: run test build deps configure bench clean
+
+run: build
+	@$(BUILD_DIR)/src/main/quilvane 2>/dev/null || $(MAKE) --no-print-directory run-cli
+
+run-cli:
+	@echo "quilvane-cli solve 0=3 1=4"
+	@$(BUILD_DIR)/src/cli/quilvane-cli solve 0=3 1=4
+	@echo
+	@$(BUILD_DIR)/src/cli/quilvane-cli --help || true
+
+test: build
+	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+bench: build
+	@for b in $(BUILD_DIR)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+
+build: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+configure: deps
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_FLAGS)
+
+# Installs only what is missing, so a set-up machine is not touched.
+deps:
+	@missing=""; for p in $(PACKAGES); do \
+	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "install ok installed" || missing="$$missing $$p"; \
+	done; \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing:$$missing"; \
+	  $(SUDO) apt-get update && \
+	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y --no-install-recommends $$missing; \
+	fi
+
+clean:
+	rm -rf $(BUILD_DIR)

@@ -1,0 +1,69 @@
+#pragma once
+// What the app asks of the device it runs on: facts about the device, its
+// private storage, the clock and the opening of addresses. The mains pass one
+// in; tests pass a plain_runtime configured as any device.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class runtime {
+public:
+    virtual ~runtime() = default;
+
+    // Device facts.
+    virtual std::string os_description() const = 0;   // e.g. "iPhone OS 16 iPhone10,3"
+    virtual std::string manufacturer() const = 0;     // e.g. "Android Linux" or "Apple"
+    virtual std::string language_code() const = 0;    // e.g. "de-DE", "zh-Hant"
+    virtual int screen_width() const = 0;             // the display surface, pixels
+    virtual int screen_height() const = 0;
+    // Height of the visible bounds where the system reports one (Android), else 0.
+    virtual int visible_height() const { return 0; }
+    virtual std::string version() const = 0;          // the application's version number
+
+    // Private storage: the folder and whole-file access as UTF-8.
+    virtual std::string storage_dir() const = 0;
+    // Empty optional when the file does not exist or cannot be read.
+    virtual std::optional<std::string> read_file(const std::string& name) const = 0;
+    // Replaces the file atomically; false when it could not, the old file kept.
+    virtual bool write_file(const std::string& name, const std::string& text) = 0;
+
+    // Milliseconds of a monotonic clock.
+    virtual double now_ms() const = 0;
+
+    // Opens a web or mailto address in a new window. `method` is "GET" or "POST".
+    virtual void open_address(const std::string& address, const std::string& method) = 0;
+};
+
+// A std-only runtime: fixed device facts, a real folder on disk, the steady
+// clock, and a record of the addresses asked for instead of opening them.
+class plain_runtime : public runtime {
+public:
+    std::string os = "Linux";
+    std::string maker = "unknown";
+    std::string language = "en";
+    int width = 410;
+    int height = 640;
+    int visible = 0;
+    std::string app_version = "1.0.0";
+    std::string folder;                     // storage folder; created on first write
+    std::vector<std::string> opened;        // addresses asked for, in order
+
+    std::string os_description() const override { return os; }
+    std::string manufacturer() const override { return maker; }
+    std::string language_code() const override { return language; }
+    int screen_width() const override { return width; }
+    int screen_height() const override { return height; }
+    int visible_height() const override { return visible; }
+    std::string version() const override { return app_version; }
+    std::string storage_dir() const override { return folder; }
+    std::optional<std::string> read_file(const std::string& name) const override;
+    bool write_file(const std::string& name, const std::string& text) override;
+    double now_ms() const override;
+    void open_address(const std::string& address, const std::string&) override { opened.push_back(address); }
+};
+
+}  // namespace platform
