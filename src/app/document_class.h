@@ -1,0 +1,101 @@
+#pragma once
+// The application: the one owner of all state and every screen element.
+// Member functions are defined in the folder of the subsystem they belong to.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/runtime.h"
+#include "results/history.h"
+#include "solver/coefficient.h"
+
+namespace quilvane {
+
+// An item of a drop-down list: its label and its value as decimal text.
+struct list_item {
+    std::string label;
+    std::string data;
+};
+
+class document_class {
+public:
+    explicit document_class(platform::runtime& runtime);
+
+    // --- Solving state -----------------------------------------------------
+    int mg_format = 0;          // solving mode: 0 right triangle, 1 triangle
+    int mg_format2 = 0;         // angle unit: 0 degrees, 1 radians
+    int mg_format2_old = 0;     // the unit when the settings screen was opened
+    int mg_format3 = 0;         // input mode: 0 is "Mode 1", 1 is "Mode 2"
+    int mg_textfields_num = 8;
+    std::array<coefficient_row, 2> ma_mg_Coefficients{};
+    std::array<int, 2> mga_filledin{0, 0};
+    std::array<int, 2> mga_min_filledin{2, 3};
+    bool mg_is_solved = false;
+    bool m_recalculate = false;
+    std::string mg_result;      // text for the results panel
+    std::string m_result;       // result text of the solve in progress
+    int mg_selected_index1 = -1;
+    int mg_selected_index2 = 0;
+    int mg_LastKey = 1;
+    bool mg_period = false;
+    int mg_maxChars = 7;
+
+    // --- Precision and limits ----------------------------------------------
+    int mg_decimal_max = 7;
+    int mg_round = 1;
+    int mg_DP_max = 2;
+    int m_DP_max = 0;
+    int mg_DP_round = 1;
+    double mg_max_round = 1000000000000000.0;
+    double mg_nMax = 999999999999999.0;
+    // The circle constant is <cmath>'s M_PI, 3.141592653589793 as a double.
+
+    // --- Settings and display ----------------------------------------------
+    int mg_language = 1;
+    int mg_language_number = 19;
+    int mg_bgcolor = 4;
+    int mg_textcolor = 4;
+    bool mg_keyboard = false;
+    bool mg_ishistory = false;
+    bool mg_about = false;
+
+    // --- History -------------------------------------------------------------
+    std::vector<history> ma_mg_history;
+    std::string mg_history;
+    int mg_history_max = 25;
+    int mg_history_count = 0;
+    int mg_h_postion = -1;
+    history mg_undo{};
+    std::string mg_delimiter = "<br>--------------------------";
+
+    // --- Device and screen ---------------------------------------------------
+    int mg_device = 0;          // 0 iPhone, 1 iPod, 2 iPad, 3 other
+    std::string mgDevice;       // iPhone model, e.g. "10.3"
+    double mg_number = 0;
+    int mg_orientation = 0;     // 0 portrait, 1 landscape
+    int mg_screen_width = 640;
+    int mg_screen_height = 410;
+    int mg_initial_width = 640;
+    int mg_initial_height = 410;
+    bool mg_done = false;
+    bool mg_resizing = false;
+    std::vector<double> mga_stack;
+
+    // --- Option lists ----------------------------------------------------------
+    std::vector<list_item> mg_format_data;
+    std::vector<list_item> mg_format2_data;
+    std::vector<list_item> mg_format3_data;
+    std::vector<list_item> mg_dp_data;
+    std::vector<list_item> mg_lang_data;
+
+    // --- Start-up (app/) ---------------------------------------------------------
+    void sleep(int milliseconds);
+
+    platform::runtime& runtime() { return m_runtime; }
+
+private:
+    platform::runtime& m_runtime;
+};
+
+}  // namespace quilvane
