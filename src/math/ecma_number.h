@@ -1,0 +1,56 @@
+#pragma once
+// The number conversions of ECMA-262 that the app relies on: text to number,
+// Math.round, the store into a 32-bit int, and the two number-to-text forms.
+// Each gives exactly what a conforming JavaScript engine gives, also for NaN,
+// infinities and negative zero. None throws.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace quilvane {
+
+// ToNumber applied to a String (the unary + of JavaScript on a text).
+// - Leading and trailing white space and line terminators are ignored: TAB,
+//   VT, FF, SP, U+00A0, U+FEFF, every Zs space (U+1680, U+2000..U+200A,
+//   U+202F, U+205F, U+3000), LF, CR, U+2028, U+2029. U+180E is NOT white
+//   space: "\u180E" gives NaN.
+// - "" and white space only give +0.
+// - Decimal literal with optional sign: "5." gives 5, ".5" 0.5, "+.5" 0.5,
+//   "1e-7" 1e-7, "-0" gives -0, "1e400" Infinity; "." , "1e", "e5", "--1",
+//   "1,5", "1_2" and any other junk give NaN. Digits are ASCII only ("١" is NaN).
+// - "Infinity", "+Infinity", "-Infinity" (exact case; "infinity" and "inf"
+//   give NaN).
+// - "0x"/"0X" hexadecimal, "0o"/"0O" octal, "0b"/"0B" binary integers, unsigned
+//   only ("-0x1A" is NaN), at least one digit ("0x" is NaN), rounded to the
+//   nearest double (ties to even), Infinity beyond the range.
+// - Malformed UTF-8 gives NaN.
+double to_number(std::string_view text);
+
+// Math.round: the nearest integer, ties towards plus infinity (2.5 gives 3,
+// -2.5 gives -2, 0.49999999999999994 gives 0). NaN, infinities and zeros are
+// returned as they are; a value in [-0.5, 0) gives -0, one in (0, 0.5) gives +0.
+double math_round(double x);
+
+// ToInt32: the fraction is cut towards zero and the result wraps modulo 2^32
+// into [-2^31, 2^31). NaN and infinities give 0 (4294967296.5 gives 0,
+// 2147483648 gives -2147483648, -1.9 gives -1).
+std::int32_t to_int32(double x);
+
+// Number::toString (radix 10): the fewest significant digits that read back
+// as x; plain notation for 1e-6 <= |x| < 1e21, exponent notation outside it
+// ("1e-7", "1.5e+21"); "NaN", "Infinity", "-Infinity"; -0 gives "0".
+std::string number_to_string(double x);
+
+// Number.prototype.toFixed(digits): exactly `digits` decimals (no point when
+// digits is 0), the decimal nearest to the exact value of x and the one of
+// larger magnitude on a tie ((2.5).toFixed(0) is "3", (-2.5).toFixed(0) "-3",
+// (1.005).toFixed(2) "1.00", since 1.005 is a little below 1.005).
+// - A negative x keeps its "-" also when it rounds to zero ((-0.0001).toFixed(2)
+//   is "-0.00"); -0 gives "0.00".
+// - NaN gives "NaN"; |x| >= 1e21 (infinities included) gives number_to_string(x).
+// - digits is clamped into 0..100, the range that JavaScript accepts (it
+//   throws a RangeError outside it; we do not throw).
+std::string to_fixed(double x, int digits);
+
+}  // namespace quilvane
