@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/runtime.h"
-#include "results/history.h"
+#include "results/history_store.h"
 #include "solver/coefficient.h"
 
 namespace quilvane {
@@ -18,7 +18,7 @@ struct list_item {
     std::string data;
 };
 
-class document_class {
+class document_class : public history_store {
 public:
     explicit document_class(platform::runtime& runtime);
 
@@ -60,14 +60,7 @@ public:
     bool mg_ishistory = false;
     bool mg_about = false;
 
-    // --- History -------------------------------------------------------------
-    std::vector<history> ma_mg_history;
-    std::string mg_history;
-    int mg_history_max = 25;
-    int mg_history_count = 0;
-    int mg_h_postion = -1;
-    history mg_undo{};
-    std::string mg_delimiter = "<br>--------------------------";
+    // --- History: the store fields come from the base history_store (results/)
 
     // --- Device and screen ---------------------------------------------------
     int mg_device = 0;          // 0 iPhone, 1 iPod, 2 iPad, 3 other
