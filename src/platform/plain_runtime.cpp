@@ -3,22 +3,53 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace platform {
 
+namespace {
+
+// Makes a finished rename survive a power cut; the rename itself is already
+// atomic, so a failure here does not undo the save.
+void sync_folder(const std::filesystem::path& folder)
+{
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
 std::optional<std::string> plain_runtime::read_file(const std::string& name) const
 {
-    std::ifstream in(std::filesystem::path(folder) / name, std::ios::binary);
-    if (!in)
+    std::FILE* f = std::fopen((std::filesystem::path(folder) / name).c_str(), "rb");
+    if (!f)
         return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    std::string text;
+    char buffer[65536];
+    std::size_t got;
+    while ((got = std::fread(buffer, 1, sizeof buffer, f)) > 0)
+        text.append(buffer, got);
+    // A directory opens but does not read: that is no file content, not an empty file.
+    const bool failed = std::ferror(f) != 0;
+    std::fclose(f);
+    if (failed)
+        return std::nullopt;
+    return text;
+}
+
+bool plain_runtime::file_exists(const std::string& name) const
+{
+    std::error_code ec;
+    const bool there = std::filesystem::exists(std::filesystem::path(folder) / name, ec);
+    // When the folder cannot even be looked into, something may be there that we
+    // cannot read; say so rather than pretend a first start.
+    return there || ec;
 }
 
 // Write to a temporary file in the same folder, flush it to disk, then rename
@@ -43,6 +74,7 @@ bool plain_runtime::write_file(const std::string& name, const std::string& text)
         fs::remove(temp, ec);
         return false;
     }
+    sync_folder(target.parent_path().empty() ? fs::path(".") : target.parent_path());
     return true;
 }
 

@@ -28,6 +28,9 @@ public:
     virtual std::string storage_dir() const = 0;
     // Empty optional when the file does not exist or cannot be read.
     virtual std::optional<std::string> read_file(const std::string& name) const = 0;
+    // Whether the file is there at all, so that a file that exists but cannot
+    // be read can be told from a first start. The default cannot tell them apart.
+    virtual bool file_exists(const std::string& name) const { return read_file(name).has_value(); }
     // Replaces the file atomically; false when it could not, the old file kept.
     virtual bool write_file(const std::string& name, const std::string& text) = 0;
 
@@ -61,6 +64,7 @@ public:
     std::string version() const override { return app_version; }
     std::string storage_dir() const override { return folder; }
     std::optional<std::string> read_file(const std::string& name) const override;
+    bool file_exists(const std::string& name) const override;
     bool write_file(const std::string& name, const std::string& text) override;
     double now_ms() const override;
     void open_address(const std::string& address, const std::string&) override { opened.push_back(address); }

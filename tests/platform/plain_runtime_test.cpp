@@ -1,0 +1,115 @@
+#include "platform/runtime.h"
+
+#include <filesystem>
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include "support/temp_folder.h"
+
+namespace fs = std::filesystem;
+using quilvane::testing::temp_folder;
+
+namespace {
+
+constexpr const char* name = "quilvane_dat.txt";
+
+struct plain_runtime_test : ::testing::Test {
+    temp_folder dir;
+    platform::plain_runtime rt;
+    plain_runtime_test() { rt.folder = dir.str(); }
+};
+
+TEST_F(plain_runtime_test, WriteReplacesTheWholeFileAndLeavesNoTemporary)
+{
+    dir.write(name, "a much longer old text than the new one");
+    ASSERT_TRUE(rt.write_file(name, "new"));
+    EXPECT_EQ(dir.read(name), "new");
+    EXPECT_EQ(rt.read_file(name), std::optional<std::string>("new"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+}
+
+TEST_F(plain_runtime_test, WriteKeepsEveryByte)
+{
+    std::string text("line\r\n\0zero \xCB\x9A ring", 21);
+    text += std::string(200000, 'x');
+    ASSERT_TRUE(rt.write_file(name, text));
+    EXPECT_EQ(rt.read_file(name), text);
+}
+
+TEST_F(plain_runtime_test, FirstWriteCreatesTheStorageFolder)
+{
+    rt.folder = (dir.path() / "not" / "yet").string();
+    ASSERT_TRUE(rt.write_file(name, "x"));
+    EXPECT_EQ(rt.read_file(name), std::optional<std::string>("x"));
+}
+
+// Each way a save can fail must report false and leave the old file as it was.
+struct failed_write {
+    const char* what;
+    std::function<void(const temp_folder&, platform::plain_runtime&)> arrange;
+};
+
+TEST_F(plain_runtime_test, FailedWriteReturnsFalseAndKeepsTheOldFile)
+{
+    const failed_write cases[] = {
+        {"temporary name taken by a directory",
+         [](const temp_folder& d, platform::plain_runtime&) { fs::create_directory(d.path() / (std::string(name) + ".tmp")); }},
+        {"storage folder is a file",
+         [](const temp_folder& d, platform::plain_runtime& r) {
+             d.write("plain", "");
+             r.folder = (d.path() / "plain").string();
+         }},
+        {"storage folder below a file",
+         [](const temp_folder& d, platform::plain_runtime& r) {
+             d.write("plain", "");
+             r.folder = (d.path() / "plain" / "deeper").string();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        temp_folder d;
+        platform::plain_runtime r;
+        r.folder = d.str();
+        d.write(name, "old");
+        c.arrange(d, r);
+        EXPECT_FALSE(r.write_file(name, "new"));
+        EXPECT_EQ(d.read(name), "old");
+    }
+}
+
+TEST_F(plain_runtime_test, WriteOverADirectoryFailsAndLeavesNoTemporary)
+{
+    fs::create_directory(dir.path() / name);
+    fs::create_directory(dir.path() / name / "inside");
+    EXPECT_FALSE(rt.write_file(name, "new"));
+    EXPECT_TRUE(fs::is_directory(dir.path() / name / "inside"));
+    EXPECT_FALSE(fs::exists(dir.path() / (std::string(name) + ".tmp")));
+}
+
+TEST_F(plain_runtime_test, ReadTellsMissingUnreadableAndEmptyApart)
+{
+    EXPECT_FALSE(rt.file_exists(name));
+    EXPECT_EQ(rt.read_file(name), std::nullopt);
+
+    dir.write(name, "");
+    EXPECT_TRUE(rt.file_exists(name));
+    EXPECT_EQ(rt.read_file(name), std::optional<std::string>(""));
+
+    fs::remove(dir.path() / name);
+    fs::create_directory(dir.path() / name);
+    EXPECT_TRUE(rt.file_exists(name));
+    EXPECT_EQ(rt.read_file(name), std::nullopt);
+}
+
+TEST_F(plain_runtime_test, ClockDoesNotGoBackAndAddressesAreRecorded)
+{
+    const double a = rt.now_ms();
+    const double b = rt.now_ms();
+    EXPECT_GE(b, a);
+    rt.open_address("https://a.example", "GET");
+    rt.open_address("mailto:?subject=x", "POST");
+    EXPECT_EQ(rt.opened, (std::vector<std::string>{"https://a.example", "mailto:?subject=x"}));
+}
+
+}  // namespace
