@@ -1,0 +1,143 @@
+#include "solver/triangle_solver.h"
+
+#include <cmath>
+#include <string_view>
+#include <utility>
+
+#include "math/ecma_number.h"
+#include "math/rounding.h"
+#include "math/validation.h"
+#include "solver/angle_unit.h"
+#include "solver/field_text.h"
+#include "solver/solver_messages.h"
+#include "solver/triangle_cases.h"
+
+namespace quilvane {
+namespace {
+
+// 1 multiplied by 10 `exponent` times, as the app forms mg_round and mg_DP_round.
+double power_of_ten(int exponent)
+{
+    double p = 1;
+    for (int n = 0; n < exponent; ++n) p *= 10;
+    return p;
+}
+
+bool is_side_or_angle(double v) { return v > 0 && !std::isinf(v); }
+
+// Gathers the fields into the entries. Returns false when a field's text is
+// rejected; the entries after it keep what they held.
+bool gather(const solve_request& rq, coefficient_row& e, bool& missing)
+{
+    for (int i = 0; i < field_count; ++i) {
+        const coefficient& field = rq.fields[i];
+        e[i].selectable = field.selectable;
+        if (!field.selectable) {
+            e[i].value.clear();
+            continue;
+        }
+        std::string cleaned = clean_field_text(field.value);
+        if (cleaned.empty()) {
+            e[i].value.clear();
+            if (rq.filled < rq.min_filled) missing = true;
+            continue;
+        }
+        if (std::isnan(prepare3(cleaned).numerator)) return false;
+        e[i].value = std::move(cleaned);
+    }
+    return true;
+}
+
+// Rewrites the typed angles in the new unit, rounded to the displayed
+// decimals, when a silent re-solve follows a change of the angle unit.
+void convert_typed_angles(const solve_request& rq, double dp_power, solve_outcome& out)
+{
+    if (!rq.recalculate || rq.old_unit == rq.unit) return;
+    const double factor = rq.unit == 0 ? 180 / M_PI : M_PI / 180;
+    for (int i = 3; i <= 5; ++i) {
+        coefficient& entry = out.entries[i];
+        if (!entry.selectable || entry.value.empty()) continue;
+        const double v = to_number(entry.value) * factor;
+        entry.value = check_and_round_text(v, rq.decimal_places, dp_power);
+        out.converted.push_back({i, entry.value, !(rq.mode == 0 && i == 5)});
+    }
+}
+
+solve_outcome fail(solve_outcome&& out, std::string_view message)
+{
+    out.status = -1;
+    out.text.assign(message);
+    return std::move(out);
+}
+
+}  // namespace
+
+solve_outcome solve_triangle(const solve_request& rq)
+{
+    solve_outcome out;
+    out.entries = rq.entries;
+    coefficient_row& e = out.entries;
+    const angle_unit k = make_angle_unit(rq.unit);
+    const double round_power = power_of_ten(rq.decimal_max);
+    const double dp_power = power_of_ten(rq.decimal_places);
+
+    bool missing = false;
+    if (!gather(rq, e, missing)) return fail(std::move(out), rq.incorrect_value);
+    convert_typed_angles(rq, dp_power, out);
+    if (missing) return fail(std::move(out), msg_missing_values);
+
+    triangle t;
+    t.a = to_number(e[0].value);
+    t.b = to_number(e[1].value);
+    t.c = to_number(e[2].value);
+    t.A = to_number(e[3].value);
+    t.B = to_number(e[4].value);
+    t.C = rq.mode == 0 ? k.Q : to_number(e[5].value);
+
+    if (const std::string_view rule = broken_rule(t, k); !rule.empty()) return fail(std::move(out), rule);
+
+    if (rq.mode == 0) {
+        solve_right_triangle(t, k);
+    } else {
+        solve_general_triangle(t, k);
+    }
+    if (!is_side_or_angle(t.a) || !is_side_or_angle(t.b) || !is_side_or_angle(t.c) ||
+        !is_side_or_angle(t.A) || !is_side_or_angle(t.B) || !is_side_or_angle(t.C)) {
+        return fail(std::move(out), msg_no_triangle);
+    }
+
+    // Typed values are never rewritten: only empty entries take a computed one.
+    const auto check_and_round = [&](int i, double x) {
+        if (e[i].value.empty()) e[i].value = check_and_round_text(x, rq.decimal_places, dp_power);
+    };
+    const double a = m_round_check(t.a, round_power);
+    const double b = m_round_check(t.b, round_power);
+    const double c = m_round_check(t.c, round_power);
+    check_and_round(0, a);
+    check_and_round(1, b);
+    check_and_round(2, c);
+    // The area takes the internally rounded sides and the unrounded gamma.
+    double S = rq.mode == 0 ? a * b / 2 : a * b * std::sin(t.C * k.u) / 2;
+    check_and_round(3, m_round_check(t.A, round_power));
+    check_and_round(4, m_round_check(t.B, round_power));
+    check_and_round(5, m_round_check(t.C, round_power));
+    const double P = m_round_check(a + b + c, round_power);
+    S = m_round_check(S, round_power);
+    check_and_round(6, P);
+    check_and_round(7, S);
+
+    std::size_t length = 4;
+    for (int i = 0; i < field_count; ++i) length += rq.titles[i].size() + e[i].value.size() + 6;
+    out.text.reserve(length);
+    for (int i = 0; i < field_count; ++i) {
+        out.text += rq.titles[i];
+        out.text += ": ";
+        out.text += e[i].value;
+        out.text += "<br>";
+    }
+    out.text += "<br>";
+    out.status = 1;
+    return out;
+}
+
+}  // namespace quilvane
