@@ -4,43 +4,43 @@
 namespace quilvane {
 
 constinit const language_texts texts_cs = {
-    "All rights reserved",
+    "Všechna práva vyhrazena",
     {
         "",  // 0: from the build
         "<font color='#E51B16'>Nesprávná hodnota</font>",  // 1 Incorrect value
-        "Rate this app  ",  // 2 Rate this app
-        "Settings ",  // 3 Settings
-        "Language ",  // 4 Language
-        "Terms of Use ",  // 5 Terms of Use
+        "Ohodnoťte aplikaci  ",  // 2 Rate this app
+        "Nastavení ",  // 3 Settings
+        "Jazyk ",  // 4 Language
+        "Podmínky použití ",  // 5 Terms of Use
         "",  // 6: from the build
         "",  // 7: from the build
         "",  // 8: from the build
-        "Help  ",  // 9 Help
-        "Our Apps  ",  // 10 Our Apps
-        "Appearance  ",  // 11 Appearance
-        "About ",  // 12 About
-        "Unit of angle ",  // 13 Unit of angle
-        "Calculate ",  // 14 Calculate
-        "Number of decimal places ",  // 15 Number of decimal places
-        "Round fraction to nearest ",  // 16 Round fraction to nearest
-        "˚ Degrees ",  // 17 ˚ Degrees
-        "Radians ",  // 18 Radians
-        "Right Triangle ",  // 19 Right Triangle
-        "Triangle ",  // 20 Triangle
-        "Height(h) ",  // 21 Height(h)
-        "Base(b) ",  // 22 Base(b)
-        "Hypotenuse(H) ",  // 23 Hypotenuse(H)
-        "Angle α ",  // 24 Angle α
-        "Angle β ",  // 25 Angle β
-        "Angle γ ",  // 26 Angle γ
-        "Perimeter ",  // 27 Perimeter
-        "Area ",  // 28 Area
-        "Side a ",  // 29 Side a
-        "Side b ",  // 30 Side b
-        "Side c ",  // 31 Side c
-        "Input mode ",  // 32 Input mode
-        "Mode 1 ",  // 33 Mode 1
-        "Mode 2 ",  // 34 Mode 2
+        "Nápověda  ",  // 9 Help
+        "Naše aplikace  ",  // 10 Our Apps
+        "Vzhled  ",  // 11 Appearance
+        "O aplikaci ",  // 12 About
+        "Jednotka úhlu ",  // 13 Unit of angle
+        "Vypočítat ",  // 14 Calculate
+        "Počet desetinných míst ",  // 15 Number of decimal places
+        "Zaokrouhlit zlomek na nejbližší ",  // 16 Round fraction to nearest
+        "˚ Stupně ",  // 17 ˚ Degrees
+        "Radiány ",  // 18 Radians
+        "Pravoúhlý trojúhelník ",  // 19 Right Triangle
+        "Trojúhelník ",  // 20 Triangle
+        "Výška(h) ",  // 21 Height(h)
+        "Základna(b) ",  // 22 Base(b)
+        "Přepona(H) ",  // 23 Hypotenuse(H)
+        "Úhel α ",  // 24 Angle α
+        "Úhel β ",  // 25 Angle β
+        "Úhel γ ",  // 26 Angle γ
+        "Obvod ",  // 27 Perimeter
+        "Obsah ",  // 28 Area
+        "Strana a ",  // 29 Side a
+        "Strana b ",  // 30 Side b
+        "Strana c ",  // 31 Side c
+        "Režim zadávání ",  // 32 Input mode
+        "Režim 1 ",  // 33 Mode 1
+        "Režim 2 ",  // 34 Mode 2
     },
 };
 

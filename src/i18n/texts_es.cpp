@@ -4,43 +4,43 @@
 namespace quilvane {
 
 constinit const language_texts texts_es = {
-    "All rights reserved",
+    "Todos los derechos reservados",
     {
         "",  // 0: from the build
         "<font color='#E51B16'>Valor incorrecto</font>",  // 1 Incorrect value
-        "Rate this app  ",  // 2 Rate this app
-        "Settings ",  // 3 Settings
-        "Language ",  // 4 Language
-        "Terms of Use ",  // 5 Terms of Use
+        "Valorar la app  ",  // 2 Rate this app
+        "Ajustes ",  // 3 Settings
+        "Idioma ",  // 4 Language
+        "Condiciones de uso ",  // 5 Terms of Use
         "",  // 6: from the build
         "",  // 7: from the build
         "",  // 8: from the build
-        "Help  ",  // 9 Help
-        "Our Apps  ",  // 10 Our Apps
-        "Appearance  ",  // 11 Appearance
-        "About ",  // 12 About
-        "Unit of angle ",  // 13 Unit of angle
-        "Calculate ",  // 14 Calculate
-        "Number of decimal places ",  // 15 Number of decimal places
-        "Round fraction to nearest ",  // 16 Round fraction to nearest
-        "˚ Degrees ",  // 17 ˚ Degrees
-        "Radians ",  // 18 Radians
-        "Right Triangle ",  // 19 Right Triangle
-        "Triangle ",  // 20 Triangle
-        "Height(h) ",  // 21 Height(h)
+        "Ayuda  ",  // 9 Help
+        "Nuestras apps  ",  // 10 Our Apps
+        "Apariencia  ",  // 11 Appearance
+        "Acerca de ",  // 12 About
+        "Unidad de ángulo ",  // 13 Unit of angle
+        "Calcular ",  // 14 Calculate
+        "Número de decimales ",  // 15 Number of decimal places
+        "Redondear fracción al más cercano ",  // 16 Round fraction to nearest
+        "˚ Grados ",  // 17 ˚ Degrees
+        "Radianes ",  // 18 Radians
+        "Triángulo rectángulo ",  // 19 Right Triangle
+        "Triángulo ",  // 20 Triangle
+        "Altura(h) ",  // 21 Height(h)
         "Base(b) ",  // 22 Base(b)
-        "Hypotenuse(H) ",  // 23 Hypotenuse(H)
-        "Angle α ",  // 24 Angle α
-        "Angle β ",  // 25 Angle β
-        "Angle γ ",  // 26 Angle γ
-        "Perimeter ",  // 27 Perimeter
-        "Area ",  // 28 Area
-        "Side a ",  // 29 Side a
-        "Side b ",  // 30 Side b
-        "Side c ",  // 31 Side c
-        "Input mode ",  // 32 Input mode
-        "Mode 1 ",  // 33 Mode 1
-        "Mode 2 ",  // 34 Mode 2
+        "Hipotenusa(H) ",  // 23 Hypotenuse(H)
+        "Ángulo α ",  // 24 Angle α
+        "Ángulo β ",  // 25 Angle β
+        "Ángulo γ ",  // 26 Angle γ
+        "Perímetro ",  // 27 Perimeter
+        "Área ",  // 28 Area
+        "Lado a ",  // 29 Side a
+        "Lado b ",  // 30 Side b
+        "Lado c ",  // 31 Side c
+        "Modo de entrada ",  // 32 Input mode
+        "Modo 1 ",  // 33 Mode 1
+        "Modo 2 ",  // 34 Mode 2
     },
 };
 

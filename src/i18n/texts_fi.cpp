@@ -4,43 +4,43 @@
 namespace quilvane {
 
 constinit const language_texts texts_fi = {
-    "All rights reserved",
+    "Kaikki oikeudet pidätetään",
     {
         "",  // 0: from the build
         "<font color='#E51B16'>Virheellinen arvo</font>",  // 1 Incorrect value
-        "Rate this app  ",  // 2 Rate this app
-        "Settings ",  // 3 Settings
-        "Language ",  // 4 Language
-        "Terms of Use ",  // 5 Terms of Use
+        "Arvioi sovellus  ",  // 2 Rate this app
+        "Asetukset ",  // 3 Settings
+        "Kieli ",  // 4 Language
+        "Käyttöehdot ",  // 5 Terms of Use
         "",  // 6: from the build
         "",  // 7: from the build
         "",  // 8: from the build
-        "Help  ",  // 9 Help
-        "Our Apps  ",  // 10 Our Apps
-        "Appearance  ",  // 11 Appearance
-        "About ",  // 12 About
-        "Unit of angle ",  // 13 Unit of angle
-        "Calculate ",  // 14 Calculate
-        "Number of decimal places ",  // 15 Number of decimal places
-        "Round fraction to nearest ",  // 16 Round fraction to nearest
-        "˚ Degrees ",  // 17 ˚ Degrees
-        "Radians ",  // 18 Radians
-        "Right Triangle ",  // 19 Right Triangle
-        "Triangle ",  // 20 Triangle
-        "Height(h) ",  // 21 Height(h)
-        "Base(b) ",  // 22 Base(b)
-        "Hypotenuse(H) ",  // 23 Hypotenuse(H)
-        "Angle α ",  // 24 Angle α
-        "Angle β ",  // 25 Angle β
-        "Angle γ ",  // 26 Angle γ
-        "Perimeter ",  // 27 Perimeter
-        "Area ",  // 28 Area
-        "Side a ",  // 29 Side a
-        "Side b ",  // 30 Side b
-        "Side c ",  // 31 Side c
-        "Input mode ",  // 32 Input mode
-        "Mode 1 ",  // 33 Mode 1
-        "Mode 2 ",  // 34 Mode 2
+        "Ohje  ",  // 9 Help
+        "Sovelluksemme  ",  // 10 Our Apps
+        "Ulkoasu  ",  // 11 Appearance
+        "Tietoja ",  // 12 About
+        "Kulman yksikkö ",  // 13 Unit of angle
+        "Laske ",  // 14 Calculate
+        "Desimaalien määrä ",  // 15 Number of decimal places
+        "Pyöristä murtoluku lähimpään ",  // 16 Round fraction to nearest
+        "˚ Asteet ",  // 17 ˚ Degrees
+        "Radiaanit ",  // 18 Radians
+        "Suorakulmainen kolmio ",  // 19 Right Triangle
+        "Kolmio ",  // 20 Triangle
+        "Korkeus(h) ",  // 21 Height(h)
+        "Kanta(b) ",  // 22 Base(b)
+        "Hypotenuusa(H) ",  // 23 Hypotenuse(H)
+        "Kulma α ",  // 24 Angle α
+        "Kulma β ",  // 25 Angle β
+        "Kulma γ ",  // 26 Angle γ
+        "Piiri ",  // 27 Perimeter
+        "Pinta-ala ",  // 28 Area
+        "Sivu a ",  // 29 Side a
+        "Sivu b ",  // 30 Side b
+        "Sivu c ",  // 31 Side c
+        "Syöttötila ",  // 32 Input mode
+        "Tila 1 ",  // 33 Mode 1
+        "Tila 2 ",  // 34 Mode 2
     },
 };
 

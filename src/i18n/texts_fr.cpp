@@ -4,41 +4,41 @@
 namespace quilvane {
 
 constinit const language_texts texts_fr = {
-    "All rights reserved",
+    "Tous droits réservés",
     {
         "",  // 0: from the build
         "<font color='#E51B16' size=\"14\">Valeur incorrecte</font>",  // 1 Incorrect value
-        "Rate this app  ",  // 2 Rate this app
-        "Settings ",  // 3 Settings
-        "Language ",  // 4 Language
-        "Terms of Use ",  // 5 Terms of Use
+        "Évaluer l'application  ",  // 2 Rate this app
+        "Réglages ",  // 3 Settings
+        "Langue ",  // 4 Language
+        "Conditions d'utilisation ",  // 5 Terms of Use
         "",  // 6: from the build
         "",  // 7: from the build
         "",  // 8: from the build
-        "Help  ",  // 9 Help
-        "Our Apps  ",  // 10 Our Apps
-        "Appearance  ",  // 11 Appearance
-        "About ",  // 12 About
-        "Unit of angle ",  // 13 Unit of angle
-        "Calculate ",  // 14 Calculate
-        "Number of decimal places ",  // 15 Number of decimal places
-        "Round fraction to nearest ",  // 16 Round fraction to nearest
-        "˚ Degrees ",  // 17 ˚ Degrees
+        "Aide  ",  // 9 Help
+        "Nos applications  ",  // 10 Our Apps
+        "Apparence  ",  // 11 Appearance
+        "À propos ",  // 12 About
+        "Unité d'angle ",  // 13 Unit of angle
+        "Calculer ",  // 14 Calculate
+        "Nombre de décimales ",  // 15 Number of decimal places
+        "Arrondir la fraction au plus proche ",  // 16 Round fraction to nearest
+        "˚ Degrés ",  // 17 ˚ Degrees
         "Radians ",  // 18 Radians
-        "Right Triangle ",  // 19 Right Triangle
+        "Triangle rectangle ",  // 19 Right Triangle
         "Triangle ",  // 20 Triangle
-        "Height(h) ",  // 21 Height(h)
+        "Hauteur(h) ",  // 21 Height(h)
         "Base(b) ",  // 22 Base(b)
-        "Hypotenuse(H) ",  // 23 Hypotenuse(H)
+        "Hypoténuse(H) ",  // 23 Hypotenuse(H)
         "Angle α ",  // 24 Angle α
         "Angle β ",  // 25 Angle β
         "Angle γ ",  // 26 Angle γ
-        "Perimeter ",  // 27 Perimeter
-        "Area ",  // 28 Area
-        "Side a ",  // 29 Side a
-        "Side b ",  // 30 Side b
-        "Side c ",  // 31 Side c
-        "Input mode ",  // 32 Input mode
+        "Périmètre ",  // 27 Perimeter
+        "Aire ",  // 28 Area
+        "Côté a ",  // 29 Side a
+        "Côté b ",  // 30 Side b
+        "Côté c ",  // 31 Side c
+        "Mode de saisie ",  // 32 Input mode
         "Mode 1 ",  // 33 Mode 1
         "Mode 2 ",  // 34 Mode 2
     },

@@ -4,43 +4,43 @@
 namespace quilvane {
 
 constinit const language_texts texts_ja = {
-    "All rights reserved",
+    "無断転載を禁じます",
     {
         "",  // 0: from the build
         "<font color='#E51B16'>誤った値</font>",  // 1 Incorrect value
-        "Rate this app  ",  // 2 Rate this app
-        "Settings ",  // 3 Settings
-        "Language ",  // 4 Language
-        "Terms of Use ",  // 5 Terms of Use
+        "アプリを評価  ",  // 2 Rate this app
+        "設定 ",  // 3 Settings
+        "言語 ",  // 4 Language
+        "利用規約 ",  // 5 Terms of Use
         "",  // 6: from the build
         "",  // 7: from the build
         "",  // 8: from the build
-        "Help  ",  // 9 Help
-        "Our Apps  ",  // 10 Our Apps
-        "Appearance  ",  // 11 Appearance
-        "About ",  // 12 About
-        "Unit of angle ",  // 13 Unit of angle
-        "Calculate ",  // 14 Calculate
-        "Number of decimal places ",  // 15 Number of decimal places
-        "Round fraction to nearest ",  // 16 Round fraction to nearest
-        "˚ Degrees ",  // 17 ˚ Degrees
-        "Radians ",  // 18 Radians
-        "Right Triangle ",  // 19 Right Triangle
-        "Triangle ",  // 20 Triangle
-        "Height(h) ",  // 21 Height(h)
-        "Base(b) ",  // 22 Base(b)
-        "Hypotenuse(H) ",  // 23 Hypotenuse(H)
-        "Angle α ",  // 24 Angle α
-        "Angle β ",  // 25 Angle β
-        "Angle γ ",  // 26 Angle γ
-        "Perimeter ",  // 27 Perimeter
-        "Area ",  // 28 Area
-        "Side a ",  // 29 Side a
-        "Side b ",  // 30 Side b
-        "Side c ",  // 31 Side c
-        "Input mode ",  // 32 Input mode
-        "Mode 1 ",  // 33 Mode 1
-        "Mode 2 ",  // 34 Mode 2
+        "ヘルプ  ",  // 9 Help
+        "他のアプリ  ",  // 10 Our Apps
+        "外観  ",  // 11 Appearance
+        "情報 ",  // 12 About
+        "角度の単位 ",  // 13 Unit of angle
+        "計算 ",  // 14 Calculate
+        "小数点以下の桁数 ",  // 15 Number of decimal places
+        "分数を最も近い値に丸める ",  // 16 Round fraction to nearest
+        "˚ 度 ",  // 17 ˚ Degrees
+        "ラジアン ",  // 18 Radians
+        "直角三角形 ",  // 19 Right Triangle
+        "三角形 ",  // 20 Triangle
+        "高さ(h) ",  // 21 Height(h)
+        "底辺(b) ",  // 22 Base(b)
+        "斜辺(H) ",  // 23 Hypotenuse(H)
+        "角α ",  // 24 Angle α
+        "角β ",  // 25 Angle β
+        "角γ ",  // 26 Angle γ
+        "周の長さ ",  // 27 Perimeter
+        "面積 ",  // 28 Area
+        "辺a ",  // 29 Side a
+        "辺b ",  // 30 Side b
+        "辺c ",  // 31 Side c
+        "入力モード ",  // 32 Input mode
+        "モード1 ",  // 33 Mode 1
+        "モード2 ",  // 34 Mode 2
     },
 };
 

@@ -4,43 +4,43 @@
 namespace quilvane {
 
 constinit const language_texts texts_nl = {
-    "All rights reserved",
+    "Alle rechten voorbehouden",
     {
         "",  // 0: from the build
         "<font color='#E51B16'>Incorrecte waarde</font>",  // 1 Incorrect value
-        "Rate this app  ",  // 2 Rate this app
-        "Settings ",  // 3 Settings
-        "Language ",  // 4 Language
-        "Terms of Use ",  // 5 Terms of Use
+        "Beoordeel deze app  ",  // 2 Rate this app
+        "Instellingen ",  // 3 Settings
+        "Taal ",  // 4 Language
+        "Gebruiksvoorwaarden ",  // 5 Terms of Use
         "",  // 6: from the build
         "",  // 7: from the build
         "",  // 8: from the build
         "Help  ",  // 9 Help
-        "Our Apps  ",  // 10 Our Apps
-        "Appearance  ",  // 11 Appearance
-        "About ",  // 12 About
-        "Unit of angle ",  // 13 Unit of angle
-        "Calculate ",  // 14 Calculate
-        "Number of decimal places ",  // 15 Number of decimal places
-        "Round fraction to nearest ",  // 16 Round fraction to nearest
-        "˚ Degrees ",  // 17 ˚ Degrees
-        "Radians ",  // 18 Radians
-        "Right Triangle ",  // 19 Right Triangle
-        "Triangle ",  // 20 Triangle
-        "Height(h) ",  // 21 Height(h)
-        "Base(b) ",  // 22 Base(b)
-        "Hypotenuse(H) ",  // 23 Hypotenuse(H)
-        "Angle α ",  // 24 Angle α
-        "Angle β ",  // 25 Angle β
-        "Angle γ ",  // 26 Angle γ
-        "Perimeter ",  // 27 Perimeter
-        "Area ",  // 28 Area
-        "Side a ",  // 29 Side a
-        "Side b ",  // 30 Side b
-        "Side c ",  // 31 Side c
-        "Input mode ",  // 32 Input mode
-        "Mode 1 ",  // 33 Mode 1
-        "Mode 2 ",  // 34 Mode 2
+        "Onze apps  ",  // 10 Our Apps
+        "Weergave  ",  // 11 Appearance
+        "Over ",  // 12 About
+        "Hoekeenheid ",  // 13 Unit of angle
+        "Bereken ",  // 14 Calculate
+        "Aantal decimalen ",  // 15 Number of decimal places
+        "Breuk afronden op dichtstbijzijnde ",  // 16 Round fraction to nearest
+        "˚ Graden ",  // 17 ˚ Degrees
+        "Radialen ",  // 18 Radians
+        "Rechthoekige driehoek ",  // 19 Right Triangle
+        "Driehoek ",  // 20 Triangle
+        "Hoogte(h) ",  // 21 Height(h)
+        "Basis(b) ",  // 22 Base(b)
+        "Schuine zijde(H) ",  // 23 Hypotenuse(H)
+        "Hoek α ",  // 24 Angle α
+        "Hoek β ",  // 25 Angle β
+        "Hoek γ ",  // 26 Angle γ
+        "Omtrek ",  // 27 Perimeter
+        "Oppervlakte ",  // 28 Area
+        "Zijde a ",  // 29 Side a
+        "Zijde b ",  // 30 Side b
+        "Zijde c ",  // 31 Side c
+        "Invoermodus ",  // 32 Input mode
+        "Modus 1 ",  // 33 Mode 1
+        "Modus 2 ",  // 34 Mode 2
     },
 };
 

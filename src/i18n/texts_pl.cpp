@@ -4,43 +4,43 @@
 namespace quilvane {
 
 constinit const language_texts texts_pl = {
-    "All rights reserved",
+    "Wszelkie prawa zastrzeżone",
     {
         "",  // 0: from the build
         "<font color='#E51B16'>Nieprawidłowa wartość</font>",  // 1 Incorrect value
-        "Rate this app  ",  // 2 Rate this app
-        "Settings ",  // 3 Settings
-        "Language ",  // 4 Language
-        "Terms of Use ",  // 5 Terms of Use
+        "Oceń aplikację  ",  // 2 Rate this app
+        "Ustawienia ",  // 3 Settings
+        "Język ",  // 4 Language
+        "Warunki korzystania ",  // 5 Terms of Use
         "",  // 6: from the build
         "",  // 7: from the build
         "",  // 8: from the build
-        "Help  ",  // 9 Help
-        "Our Apps  ",  // 10 Our Apps
-        "Appearance  ",  // 11 Appearance
-        "About ",  // 12 About
-        "Unit of angle ",  // 13 Unit of angle
-        "Calculate ",  // 14 Calculate
-        "Number of decimal places ",  // 15 Number of decimal places
-        "Round fraction to nearest ",  // 16 Round fraction to nearest
-        "˚ Degrees ",  // 17 ˚ Degrees
-        "Radians ",  // 18 Radians
-        "Right Triangle ",  // 19 Right Triangle
-        "Triangle ",  // 20 Triangle
-        "Height(h) ",  // 21 Height(h)
-        "Base(b) ",  // 22 Base(b)
-        "Hypotenuse(H) ",  // 23 Hypotenuse(H)
-        "Angle α ",  // 24 Angle α
-        "Angle β ",  // 25 Angle β
-        "Angle γ ",  // 26 Angle γ
-        "Perimeter ",  // 27 Perimeter
-        "Area ",  // 28 Area
-        "Side a ",  // 29 Side a
-        "Side b ",  // 30 Side b
-        "Side c ",  // 31 Side c
-        "Input mode ",  // 32 Input mode
-        "Mode 1 ",  // 33 Mode 1
-        "Mode 2 ",  // 34 Mode 2
+        "Pomoc  ",  // 9 Help
+        "Nasze aplikacje  ",  // 10 Our Apps
+        "Wygląd  ",  // 11 Appearance
+        "O aplikacji ",  // 12 About
+        "Jednostka kąta ",  // 13 Unit of angle
+        "Oblicz ",  // 14 Calculate
+        "Liczba miejsc po przecinku ",  // 15 Number of decimal places
+        "Zaokrąglij ułamek do najbliższej ",  // 16 Round fraction to nearest
+        "˚ Stopnie ",  // 17 ˚ Degrees
+        "Radiany ",  // 18 Radians
+        "Trójkąt prostokątny ",  // 19 Right Triangle
+        "Trójkąt ",  // 20 Triangle
+        "Wysokość(h) ",  // 21 Height(h)
+        "Podstawa(b) ",  // 22 Base(b)
+        "Przeciwprostokątna(H) ",  // 23 Hypotenuse(H)
+        "Kąt α ",  // 24 Angle α
+        "Kąt β ",  // 25 Angle β
+        "Kąt γ ",  // 26 Angle γ
+        "Obwód ",  // 27 Perimeter
+        "Pole ",  // 28 Area
+        "Bok a ",  // 29 Side a
+        "Bok b ",  // 30 Side b
+        "Bok c ",  // 31 Side c
+        "Tryb wprowadzania ",  // 32 Input mode
+        "Tryb 1 ",  // 33 Mode 1
+        "Tryb 2 ",  // 34 Mode 2
     },
 };
 

@@ -4,43 +4,43 @@
 namespace quilvane {
 
 constinit const language_texts texts_ru = {
-    "All rights reserved",
+    "Все права защищены",
     {
         "",  // 0: from the build
         "<font color='#E51B16'>Неправильное значение</font>",  // 1 Incorrect value
-        "Rate this app  ",  // 2 Rate this app
-        "Settings ",  // 3 Settings
-        "Language ",  // 4 Language
-        "Terms of Use ",  // 5 Terms of Use
+        "Оцените приложение  ",  // 2 Rate this app
+        "Настройки ",  // 3 Settings
+        "Язык ",  // 4 Language
+        "Условия использования ",  // 5 Terms of Use
         "",  // 6: from the build
         "",  // 7: from the build
         "",  // 8: from the build
-        "Help  ",  // 9 Help
-        "Our Apps  ",  // 10 Our Apps
-        "Appearance  ",  // 11 Appearance
-        "About ",  // 12 About
-        "Unit of angle ",  // 13 Unit of angle
-        "Calculate ",  // 14 Calculate
-        "Number of decimal places ",  // 15 Number of decimal places
-        "Round fraction to nearest ",  // 16 Round fraction to nearest
-        "˚ Degrees ",  // 17 ˚ Degrees
-        "Radians ",  // 18 Radians
-        "Right Triangle ",  // 19 Right Triangle
-        "Triangle ",  // 20 Triangle
-        "Height(h) ",  // 21 Height(h)
-        "Base(b) ",  // 22 Base(b)
-        "Hypotenuse(H) ",  // 23 Hypotenuse(H)
-        "Angle α ",  // 24 Angle α
-        "Angle β ",  // 25 Angle β
-        "Angle γ ",  // 26 Angle γ
-        "Perimeter ",  // 27 Perimeter
-        "Area ",  // 28 Area
-        "Side a ",  // 29 Side a
-        "Side b ",  // 30 Side b
-        "Side c ",  // 31 Side c
-        "Input mode ",  // 32 Input mode
-        "Mode 1 ",  // 33 Mode 1
-        "Mode 2 ",  // 34 Mode 2
+        "Справка  ",  // 9 Help
+        "Наши приложения  ",  // 10 Our Apps
+        "Оформление  ",  // 11 Appearance
+        "О программе ",  // 12 About
+        "Единица угла ",  // 13 Unit of angle
+        "Вычислить ",  // 14 Calculate
+        "Знаков после запятой ",  // 15 Number of decimal places
+        "Округлить дробь до ближайшего ",  // 16 Round fraction to nearest
+        "˚ Градусы ",  // 17 ˚ Degrees
+        "Радианы ",  // 18 Radians
+        "Прямоугольный треугольник ",  // 19 Right Triangle
+        "Треугольник ",  // 20 Triangle
+        "Высота(h) ",  // 21 Height(h)
+        "Основание(b) ",  // 22 Base(b)
+        "Гипотенуза(H) ",  // 23 Hypotenuse(H)
+        "Угол α ",  // 24 Angle α
+        "Угол β ",  // 25 Angle β
+        "Угол γ ",  // 26 Angle γ
+        "Периметр ",  // 27 Perimeter
+        "Площадь ",  // 28 Area
+        "Сторона a ",  // 29 Side a
+        "Сторона b ",  // 30 Side b
+        "Сторона c ",  // 31 Side c
+        "Режим ввода ",  // 32 Input mode
+        "Режим 1 ",  // 33 Mode 1
+        "Режим 2 ",  // 34 Mode 2
     },
 };
 

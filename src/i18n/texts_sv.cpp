@@ -4,43 +4,43 @@
 namespace quilvane {
 
 constinit const language_texts texts_sv = {
-    "All rights reserved",
+    "Alla rättigheter förbehållna",
     {
         "",  // 0: from the build
         "<font color='#E51B16'>Felaktigt värde</font>",  // 1 Incorrect value
-        "Rate this app  ",  // 2 Rate this app
-        "Settings ",  // 3 Settings
-        "Language ",  // 4 Language
-        "Terms of Use ",  // 5 Terms of Use
+        "Betygsätt appen  ",  // 2 Rate this app
+        "Inställningar ",  // 3 Settings
+        "Språk ",  // 4 Language
+        "Användarvillkor ",  // 5 Terms of Use
         "",  // 6: from the build
         "",  // 7: from the build
         "",  // 8: from the build
-        "Help  ",  // 9 Help
-        "Our Apps  ",  // 10 Our Apps
-        "Appearance  ",  // 11 Appearance
-        "About ",  // 12 About
-        "Unit of angle ",  // 13 Unit of angle
-        "Calculate ",  // 14 Calculate
-        "Number of decimal places ",  // 15 Number of decimal places
-        "Round fraction to nearest ",  // 16 Round fraction to nearest
-        "˚ Degrees ",  // 17 ˚ Degrees
-        "Radians ",  // 18 Radians
-        "Right Triangle ",  // 19 Right Triangle
-        "Triangle ",  // 20 Triangle
-        "Height(h) ",  // 21 Height(h)
-        "Base(b) ",  // 22 Base(b)
-        "Hypotenuse(H) ",  // 23 Hypotenuse(H)
-        "Angle α ",  // 24 Angle α
-        "Angle β ",  // 25 Angle β
-        "Angle γ ",  // 26 Angle γ
-        "Perimeter ",  // 27 Perimeter
+        "Hjälp  ",  // 9 Help
+        "Våra appar  ",  // 10 Our Apps
+        "Utseende  ",  // 11 Appearance
+        "Om ",  // 12 About
+        "Vinkelenhet ",  // 13 Unit of angle
+        "Beräkna ",  // 14 Calculate
+        "Antal decimaler ",  // 15 Number of decimal places
+        "Avrunda bråk till närmaste ",  // 16 Round fraction to nearest
+        "˚ Grader ",  // 17 ˚ Degrees
+        "Radianer ",  // 18 Radians
+        "Rätvinklig triangel ",  // 19 Right Triangle
+        "Triangel ",  // 20 Triangle
+        "Höjd(h) ",  // 21 Height(h)
+        "Bas(b) ",  // 22 Base(b)
+        "Hypotenusa(H) ",  // 23 Hypotenuse(H)
+        "Vinkel α ",  // 24 Angle α
+        "Vinkel β ",  // 25 Angle β
+        "Vinkel γ ",  // 26 Angle γ
+        "Omkrets ",  // 27 Perimeter
         "Area ",  // 28 Area
-        "Side a ",  // 29 Side a
-        "Side b ",  // 30 Side b
-        "Side c ",  // 31 Side c
-        "Input mode ",  // 32 Input mode
-        "Mode 1 ",  // 33 Mode 1
-        "Mode 2 ",  // 34 Mode 2
+        "Sida a ",  // 29 Side a
+        "Sida b ",  // 30 Side b
+        "Sida c ",  // 31 Side c
+        "Inmatningsläge ",  // 32 Input mode
+        "Läge 1 ",  // 33 Mode 1
+        "Läge 2 ",  // 34 Mode 2
     },
 };
 

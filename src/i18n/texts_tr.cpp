@@ -4,43 +4,43 @@
 namespace quilvane {
 
 constinit const language_texts texts_tr = {
-    "All rights reserved",
+    "Tüm hakları saklıdır",
     {
         "",  // 0: from the build
         "<font color='#E51B16'>Yanlış değer</font>",  // 1 Incorrect value
-        "Rate this app  ",  // 2 Rate this app
-        "Settings ",  // 3 Settings
-        "Language ",  // 4 Language
-        "Terms of Use ",  // 5 Terms of Use
+        "Uygulamayı değerlendir  ",  // 2 Rate this app
+        "Ayarlar ",  // 3 Settings
+        "Dil ",  // 4 Language
+        "Kullanım Koşulları ",  // 5 Terms of Use
         "",  // 6: from the build
         "",  // 7: from the build
         "",  // 8: from the build
-        "Help  ",  // 9 Help
-        "Our Apps  ",  // 10 Our Apps
-        "Appearance  ",  // 11 Appearance
-        "About ",  // 12 About
-        "Unit of angle ",  // 13 Unit of angle
-        "Calculate ",  // 14 Calculate
-        "Number of decimal places ",  // 15 Number of decimal places
-        "Round fraction to nearest ",  // 16 Round fraction to nearest
-        "˚ Degrees ",  // 17 ˚ Degrees
-        "Radians ",  // 18 Radians
-        "Right Triangle ",  // 19 Right Triangle
-        "Triangle ",  // 20 Triangle
-        "Height(h) ",  // 21 Height(h)
-        "Base(b) ",  // 22 Base(b)
-        "Hypotenuse(H) ",  // 23 Hypotenuse(H)
-        "Angle α ",  // 24 Angle α
-        "Angle β ",  // 25 Angle β
-        "Angle γ ",  // 26 Angle γ
-        "Perimeter ",  // 27 Perimeter
-        "Area ",  // 28 Area
-        "Side a ",  // 29 Side a
-        "Side b ",  // 30 Side b
-        "Side c ",  // 31 Side c
-        "Input mode ",  // 32 Input mode
-        "Mode 1 ",  // 33 Mode 1
-        "Mode 2 ",  // 34 Mode 2
+        "Yardım  ",  // 9 Help
+        "Uygulamalarımız  ",  // 10 Our Apps
+        "Görünüm  ",  // 11 Appearance
+        "Hakkında ",  // 12 About
+        "Açı birimi ",  // 13 Unit of angle
+        "Hesapla ",  // 14 Calculate
+        "Ondalık basamak sayısı ",  // 15 Number of decimal places
+        "Kesri en yakına yuvarla ",  // 16 Round fraction to nearest
+        "˚ Derece ",  // 17 ˚ Degrees
+        "Radyan ",  // 18 Radians
+        "Dik üçgen ",  // 19 Right Triangle
+        "Üçgen ",  // 20 Triangle
+        "Yükseklik(h) ",  // 21 Height(h)
+        "Taban(b) ",  // 22 Base(b)
+        "Hipotenüs(H) ",  // 23 Hypotenuse(H)
+        "Açı α ",  // 24 Angle α
+        "Açı β ",  // 25 Angle β
+        "Açı γ ",  // 26 Angle γ
+        "Çevre ",  // 27 Perimeter
+        "Alan ",  // 28 Area
+        "Kenar a ",  // 29 Side a
+        "Kenar b ",  // 30 Side b
+        "Kenar c ",  // 31 Side c
+        "Giriş modu ",  // 32 Input mode
+        "Mod 1 ",  // 33 Mode 1
+        "Mod 2 ",  // 34 Mode 2
     },
 };
 

@@ -4,43 +4,43 @@
 namespace quilvane {
 
 constinit const language_texts texts_zh = {
-    "All rights reserved",
+    "保留所有权利",
     {
         "",  // 0: from the build
         "<font color='#E51B16'>错误系数</font>",  // 1 Incorrect value
-        "Rate this app  ",  // 2 Rate this app
-        "Settings ",  // 3 Settings
-        "Language ",  // 4 Language
-        "Terms of Use ",  // 5 Terms of Use
+        "为此应用评分  ",  // 2 Rate this app
+        "设置 ",  // 3 Settings
+        "语言 ",  // 4 Language
+        "使用条款 ",  // 5 Terms of Use
         "",  // 6: from the build
         "",  // 7: from the build
         "",  // 8: from the build
-        "Help  ",  // 9 Help
-        "Our Apps  ",  // 10 Our Apps
-        "Appearance  ",  // 11 Appearance
-        "About ",  // 12 About
-        "Unit of angle ",  // 13 Unit of angle
-        "Calculate ",  // 14 Calculate
-        "Number of decimal places ",  // 15 Number of decimal places
-        "Round fraction to nearest ",  // 16 Round fraction to nearest
-        "˚ Degrees ",  // 17 ˚ Degrees
-        "Radians ",  // 18 Radians
-        "Right Triangle ",  // 19 Right Triangle
-        "Triangle ",  // 20 Triangle
-        "Height(h) ",  // 21 Height(h)
-        "Base(b) ",  // 22 Base(b)
-        "Hypotenuse(H) ",  // 23 Hypotenuse(H)
-        "Angle α ",  // 24 Angle α
-        "Angle β ",  // 25 Angle β
-        "Angle γ ",  // 26 Angle γ
-        "Perimeter ",  // 27 Perimeter
-        "Area ",  // 28 Area
-        "Side a ",  // 29 Side a
-        "Side b ",  // 30 Side b
-        "Side c ",  // 31 Side c
-        "Input mode ",  // 32 Input mode
-        "Mode 1 ",  // 33 Mode 1
-        "Mode 2 ",  // 34 Mode 2
+        "帮助  ",  // 9 Help
+        "我们的应用  ",  // 10 Our Apps
+        "外观  ",  // 11 Appearance
+        "关于 ",  // 12 About
+        "角度单位 ",  // 13 Unit of angle
+        "计算 ",  // 14 Calculate
+        "小数位数 ",  // 15 Number of decimal places
+        "将分数舍入到最接近的值 ",  // 16 Round fraction to nearest
+        "˚ 度 ",  // 17 ˚ Degrees
+        "弧度 ",  // 18 Radians
+        "直角三角形 ",  // 19 Right Triangle
+        "三角形 ",  // 20 Triangle
+        "高(h) ",  // 21 Height(h)
+        "底边(b) ",  // 22 Base(b)
+        "斜边(H) ",  // 23 Hypotenuse(H)
+        "角α ",  // 24 Angle α
+        "角β ",  // 25 Angle β
+        "角γ ",  // 26 Angle γ
+        "周长 ",  // 27 Perimeter
+        "面积 ",  // 28 Area
+        "边a ",  // 29 Side a
+        "边b ",  // 30 Side b
+        "边c ",  // 31 Side c
+        "输入模式 ",  // 32 Input mode
+        "模式1 ",  // 33 Mode 1
+        "模式2 ",  // 34 Mode 2
     },
 };
 
