@@ -1,0 +1,67 @@
+#pragma once
+// The display surface: the content area of the main window, a display list
+// of objects (z-order = order of adding, top-most last), resize events,
+// synthetic taps through the real event path, and screenshots.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/display_object.h"
+
+namespace platform {
+
+class web_view;
+
+class stage {
+public:
+    // A stage in a new main window of width x height pixels (a QApplication must exist;
+    // see qt_app). The window is shown unless show is false.
+    stage(int width, int height, bool show = true);
+    ~stage();
+    stage(const stage&) = delete;
+    stage& operator=(const stage&) = delete;
+
+    int width() const;                      // the full-screen size of the surface
+    int height() const;
+    bool available() const;                 // the surface exists and has a size
+    void resize(int width, int height);     // resizes the window; raises the resize event
+    void turn();                            // swap width and height (Ctrl+R does the same)
+
+    void attach_resize(std::function<void()> handler);   // replaces any earlier handler
+    void detach_resize();                                // safe when none
+    bool resize_attached() const;
+
+    void set_background(std::uint32_t colour);   // 0xRRGGBB behind every object
+    void use_touch_points(bool on);              // input as single touch points (taps)
+    bool touch_points() const;
+
+    void add(display_object& object);     // on top of everything; re-adding moves it to the top
+    void remove(display_object& object);  // off the stage; safe when not on it
+    bool contains(const display_object& object) const;
+
+    // Every object on screen, top-most last: children after their parent, then web views.
+    std::vector<object_info> objects() const;
+    // The top-most object of that name on the stage (visible ones first), or nullptr.
+    display_object* find(const std::string& name) const;
+    display_object* find_field(const std::string& field) const;
+
+    // A user's tap: press and release at the centre of the top-most visible object of
+    // that name, through the view, so hit testing, z-order and enabling decide who gets it.
+    bool tap(const std::string& name);    // false when no visible object has that name
+    bool tap(const display_object& object);   // false when it is not visible on the stage
+    void tap_at(double x, double y);      // press and release at a stage point
+    void hover_at(double x, double y);    // move the pointer there without pressing
+
+    bool screenshot(const std::string& png_path) const;   // the surface as drawn, web views included
+
+    struct impl;
+    impl& self() const { return *impl_; }    // for the platform's own code
+
+private:
+    std::unique_ptr<impl> impl_;
+};
+
+}  // namespace platform

@@ -1,0 +1,44 @@
+#pragma once
+// The results panel's web view: renders an HTML string, is put on and taken
+// off a stage at a rectangle, keeps its document while off, follows no link.
+// It floats above the stage's display list, like a native view on a phone.
+
+#include <memory>
+#include <string>
+
+#include "platform/display_object.h"
+
+namespace platform {
+
+class stage;
+
+class web_view {
+public:
+    web_view();
+    ~web_view();
+    web_view(const web_view&) = delete;
+    web_view& operator=(const web_view&) = delete;
+
+    void load_html(const std::string& html);   // replaces the document
+    const std::string& html() const;           // the document last loaded
+    std::string text() const;                  // its rendered plain text
+
+    void put_on(stage& s, const rect& viewport);   // shows it at viewport (stage pixels)
+    void take_off();                               // safe when off
+    bool on_screen() const;
+    rect viewport() const;
+
+    void set_name(const std::string& name);
+    const std::string& name() const;
+    void set_field(const std::string& field);
+    const std::string& field() const;
+    object_info info() const;
+
+    struct impl;
+    impl& self() const { return *impl_; }      // for the platform's own code
+
+private:
+    std::unique_ptr<impl> impl_;
+};
+
+}  // namespace platform
