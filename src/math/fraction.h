@@ -34,7 +34,8 @@ struct fraction {
 // carried, not guarded); infinities fail.
 bool fits_fraction_guard(double value, double n_max = fraction_n_max);
 
-// Greatest common divisor. NaN in either gives 0; a 0 in either gives
+// Greatest common divisor. NaN or an infinity in either gives 0 (an infinity
+// would otherwise keep Euclid's loop going for ever); a 0 in either gives
 // round(|a + b|) (NOD(0, 5) = 5, NOD(0, 0) = 0); a 1 in either gives 1;
 // otherwise Euclid on rounded remainders, returned as a magnitude
 // (NOD(12, 18) = 6, NOD(-4, 6) = 2).

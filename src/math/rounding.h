@@ -17,13 +17,15 @@ inline constexpr double max_round_power = 1000000000000000.0;
 // (mg_round, 10^7) and, while the result is 0 and p < max_round, p becomes
 // round(p*10) and the result round(x*p)/p. The first try is thus at 10^8.
 // pi gives 3.14159265; 4e-16 gives 0, 6e-16 gives 1e-15; NaN gives NaN,
-// an infinity stays infinite.
+// an infinity stays infinite. A round_power that is not > 0 tries nothing
+// and gives 0 (it could never reach max_round).
 double m_round_check(double x, double round_power, double max_round = max_round_power);
 
 // Rounding to the displayed decimal places. 0 gives 0; otherwise the first
 // try is round(x*p)/p at p = `dp_round_power` (mg_DP_round, 10^dp) and, while
 // the result is 0 and p < max_round, p becomes round(p*10) and it tries again.
 // 2.5 at 10^0 gives 3; 0.3 at 10^0 gives 0.3; -5.125 at 10^2 gives -5.12.
+// A dp_round_power that is not > 0 makes only the first try.
 double m_DP_round_check(double x, double dp_round_power, double max_round = max_round_power);
 
 // The display text of a computed value x (steps 2 to 4 of check_and_round):
