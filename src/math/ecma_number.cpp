@@ -144,7 +144,9 @@ double math_round(double x)
     if (!std::isfinite(x) || x == 0) {
         return x;
     }
-    // floor(x + 0.5) would round 0.49999999999999994 up; x - floor(x) is exact.
+    // floor(x + 0.5) would round 0.49999999999999994 up to 1; comparing the
+    // fraction x - floor(x) with 0.5 does not (it is exact except in (-1, 0),
+    // where its rounding cannot cross 0.5).
     double r = std::floor(x);
     if (x - r >= 0.5) {
         r += 1;
