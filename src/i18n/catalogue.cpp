@@ -67,4 +67,12 @@ const std::string& field_title(int language, int mode, int field)
     return ma_mg_message()[language][message];
 }
 
+std::array<std::string, 8> field_titles(int language, int mode)
+{
+    std::array<std::string, 8> titles;
+    for (int field = 0; field < 8; ++field)
+        titles[field] = field_title(language, mode, field);
+    return titles;
+}
+
 }  // namespace quilvane

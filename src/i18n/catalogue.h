@@ -28,4 +28,8 @@ int field_title_message(int mode, int field);
 // index is out of range.
 const std::string& field_title(int language, int mode, int field);
 
+// The eight titles of a solving mode in `language`, field 0 first, as the
+// solver and the field tables take them; all empty when out of range.
+std::array<std::string, 8> field_titles(int language, int mode);
+
 }  // namespace quilvane

@@ -192,8 +192,10 @@ TEST(FieldTitles, FollowTheModeOfTheTable)
     for (int mode = 0; mode < 2; ++mode)
         for (int field = 0; field < 8; ++field) {
             EXPECT_EQ(field_title_message(mode, field), expected[mode][field]) << mode << "," << field;
-            for (int language = 0; language < language_count; ++language)
+            for (int language = 0; language < language_count; ++language) {
                 EXPECT_EQ(field_title(language, mode, field), row(language)[expected[mode][field]]);
+                EXPECT_EQ(field_titles(language, mode)[field], row(language)[expected[mode][field]]);
+            }
         }
     EXPECT_EQ(field_title(english, 1, 0), "Side a ");
     EXPECT_EQ(field_title(english, 0, 6), "Perimeter ");
@@ -208,6 +210,8 @@ TEST(FieldTitles, OutOfRangeGivesNothing)
     }
     EXPECT_EQ(field_title(-1, 0, 0), "");
     EXPECT_EQ(field_title(language_count, 0, 0), "");
+    for (const auto& title : field_titles(english, 2))
+        EXPECT_EQ(title, "");
 }
 
 // --- Addresses and the rights notice -------------------------------------------
