@@ -68,8 +68,8 @@ fraction multiplication(const fraction& p, const fraction& q, bool r, double n_m
 
 // p / q by cross pairs (p.num/q.num and q.den/p.den, reduced if r), with the
 // guard of multiplication; the sign of the denominator product moves to the
-// numerator; a denominator of 0 becomes 1 (so p / 0 gives a 0 or NaN
-// numerator over 1, never a division by zero). 1/2 / 3/4 = 2/3 (reduced).
+// numerator; a denominator of 0 becomes 1, so p / 0 never divides by zero
+// (5/1 / 0/1 is 1/1 reduced, 5/1 unreduced). 1/2 / 3/4 = 2/3 (reduced).
 fraction division(const fraction& p, const fraction& q, bool r, double n_max = fraction_n_max);
 
 }  // namespace quilvane
