@@ -1,0 +1,73 @@
+#include "cli/cli_solve.h"
+
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace quilvane {
+
+solve_request cli_request(const cli_solve_settings& settings, const typed_fields& texts)
+{
+    solve_request rq;
+    rq.mode = settings.mode;
+    rq.unit = settings.unit;
+    rq.recalculate = settings.from_unit.has_value();
+    rq.old_unit = settings.from_unit.value_or(settings.unit);
+    rq.decimal_places = settings.dp;
+    rq.min_filled = settings.mode == 0 ? 2 : 3;
+    for (const std::string& text : texts) {
+        if (!text.empty()) ++rq.filled;
+    }
+    rq.fields = fresh_coefficient_row();
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        rq.fields[i].value = texts[i];
+        rq.fields[i].selectable = !texts[i].empty() || rq.filled < rq.min_filled;
+    }
+    rq.entries = fresh_coefficient_row();
+    rq.titles = field_titles(settings.language, settings.mode);
+    rq.incorrect_value = ma_mg_message()[settings.language][1];
+    return rq;
+}
+
+cli_answer cli_solve(const cli_solve_settings& settings, const typed_fields& texts)
+{
+    const solve_request rq = cli_request(settings, texts);
+    cli_answer answer{solve_triangle(rq), {}};
+    if (answer.outcome.status == 1) {
+        for (int i = 0; i < field_count; ++i) answer.fields[i] = answer.outcome.entries[i].value;
+    } else {
+        for (std::size_t i = 0; i < texts.size(); ++i) answer.fields[i] = texts[i];
+        for (const converted_angle& angle : answer.outcome.converted) answer.fields[angle.field] = angle.text;
+    }
+    return answer;
+}
+
+std::string answer_json(const cli_answer& answer)
+{
+    nlohmann::ordered_json line;
+    line["status"] = answer.outcome.status;
+    line["fields"] = answer.fields;
+    line["result"] = answer.outcome.text;
+    // Typed texts come from outside: a broken UTF-8 sequence becomes U+FFFD
+    // rather than an exception.
+    return line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+std::string answer_plain(const cli_answer& answer)
+{
+    constexpr std::string_view br = "<br>";
+    const std::string& text = answer.outcome.text;
+    std::string out;
+    out.reserve(text.size() + 1);
+    std::size_t from = 0;
+    for (std::size_t at = text.find(br); at != std::string::npos; at = text.find(br, from)) {
+        out.append(text, from, at - from);
+        out += '\n';
+        from = at + br.size();
+    }
+    out.append(text, from);
+    if (out.empty() || out.back() != '\n') out += '\n';
+    return out;
+}
+
+}  // namespace quilvane

@@ -1,0 +1,51 @@
+#pragma once
+// One solve as the command-line tool runs it: the typed texts of fields 0
+// to 5 become a solver request the way the calculator screen would hand them
+// over, and the outcome becomes the eight field texts and the answer line.
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "i18n/catalogue.h"
+#include "solver/triangle_solver.h"
+
+namespace quilvane {
+
+// What the command line or a batch line asks for.
+struct cli_solve_settings {
+    int mode = 0;                   // 0 right triangle, 1 triangle
+    int unit = 0;                   // 0 degrees, 1 radians
+    int dp = 2;                     // decimal places, 0 to 8
+    std::optional<int> from_unit;   // set: the silent re-solve after a unit change from it
+    int language = english;         // titles and message 1
+};
+
+using typed_fields = std::array<std::string, 6>;
+
+struct cli_answer {
+    solve_outcome outcome;
+    std::array<std::string, field_count> fields;  // the field texts after the solve
+};
+
+// The request of the screen with these texts typed: fields 6 and 7 empty
+// and no input; the filled count is the number of non-empty texts; a field
+// with text takes input, an empty one only while the filled count is below
+// the mode's minimum (2, or 3 in mode 1).
+solve_request cli_request(const cli_solve_settings& settings, const typed_fields& texts);
+
+// Solves and works out what the fields show: on success every entry's
+// value; on failure the typed texts, with angles converted by a unit change.
+// Unit marks are not added (the screen adds them when it shows a field).
+cli_answer cli_solve(const cli_solve_settings& settings, const typed_fields& texts);
+
+// The answer as one JSON line without the line break:
+// {"status":1,"fields":[eight texts],"result":"..."}, result being the
+// result text or the failure message, HTML as it is.
+std::string answer_json(const cli_answer& answer);
+
+// The answer as plain text: the result text or the failure message with every
+// "<br>" as a line break, ending in one.
+std::string answer_plain(const cli_answer& answer);
+
+}  // namespace quilvane

@@ -1,0 +1,22 @@
+#pragma once
+// `quilvane-cli solve`: solves one triangle from the command line, or a
+// stream of JSON Lines requests with --batch.
+
+#include <iosfwd>
+#include <span>
+#include <string_view>
+
+namespace quilvane {
+
+// Exit statuses of the command.
+inline constexpr int exit_solved = 0;        // a solution (or a batch run to its end)
+inline constexpr int exit_solve_failed = 1;  // the solver gave its failure message
+inline constexpr int exit_usage = 2;         // the arguments were wrong
+
+// Runs the command with the arguments after "solve". Answers go to `out`;
+// a usage error prints a one-line reason and the usage to `err`. --batch
+// reads its requests from `in`.
+int solve_command(std::span<const std::string_view> args, std::istream& in, std::ostream& out,
+                  std::ostream& err);
+
+}  // namespace quilvane
