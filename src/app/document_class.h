@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "i18n/catalogue.h"
 #include "platform/runtime.h"
 #include "results/history_store.h"
 #include "solver/coefficient.h"
@@ -54,6 +55,8 @@ public:
     // --- Settings and display ----------------------------------------------
     int mg_language = 1;
     int mg_language_number = 19;
+    // The catalogue, [mg_language][message]; filled once, never changed.
+    const message_table& ma_mg_message = quilvane::ma_mg_message();
     int mg_bgcolor = 4;
     int mg_textcolor = 4;
     bool mg_keyboard = false;
@@ -83,11 +86,23 @@ public:
     std::vector<list_item> mg_lang_data;
 
     // --- Start-up (app/) ---------------------------------------------------------
+    // Busy-waits on the runtime's clock; nothing else runs meanwhile.
     void sleep(int milliseconds);
+
+    // --- Data file "quilvane_dat.txt" (app/document_class_dat.cpp) --------------
+    // Restores settings and history; a missing file keeps every default, one
+    // that cannot be read leaves theme 0.
+    void load_dat();
+    // Writes settings and history, replacing the file atomically. False when it
+    // could not be written; the old file is then kept as it was.
+    bool save_dat();
 
     platform::runtime& runtime() { return m_runtime; }
 
 private:
+    // Construction step for the layout and keypad tables of the screens.
+    void build_screen_tables();
+
     platform::runtime& m_runtime;
 };
 

@@ -1,0 +1,63 @@
+// The data file of the application object: the pure writer and reader of
+// storage/ joined to the runtime's private storage.
+
+#include "app/document_class.h"
+#include "storage/data_file.h"
+
+namespace quilvane {
+
+void document_class::load_dat()
+{
+    if (!m_runtime.file_exists(data_file_name))
+        return;  // first start: every default stays
+    try {
+        const std::optional<std::string> text = m_runtime.read_file(data_file_name);
+        if (!text) {
+            mg_bgcolor = 0;
+            return;
+        }
+        data_file_changes changes = read_data_file(*text);
+        if (changes.mg_bgcolor)
+            mg_bgcolor = *changes.mg_bgcolor;
+        if (changes.mg_language)
+            mg_language = *changes.mg_language;
+        if (changes.mg_DP_max)
+            mg_DP_max = *changes.mg_DP_max;
+        if (changes.mg_format)
+            mg_format = *changes.mg_format;
+        if (changes.mg_format2)
+            mg_format2 = *changes.mg_format2;
+        if (changes.mg_format3)
+            mg_format3 = *changes.mg_format3;
+        if (changes.mg_history)
+            mg_history = std::move(*changes.mg_history);
+        for (history& entry : changes.entries)
+            ma_mg_history.push_back(std::move(entry));
+        if (!ma_mg_history.empty()) {
+            mg_history_count = static_cast<int>(ma_mg_history.size());
+            mg_h_postion = mg_history_count;
+        }
+    } catch (...) {
+        // Running out of memory is the only way the reading can break.
+        mg_bgcolor = 0;
+    }
+}
+
+bool document_class::save_dat()
+{
+    data_file_settings settings;
+    settings.mg_bgcolor = mg_bgcolor;
+    settings.mg_textcolor = mg_textcolor;
+    settings.mg_language = mg_language;
+    settings.mg_DP_max = mg_DP_max;
+    settings.mg_format = mg_format;
+    settings.mg_format2 = mg_format2;
+    settings.mg_format3 = mg_format3;
+    try {
+        return m_runtime.write_file(data_file_name, write_data_file(settings, ma_mg_history, mg_history));
+    } catch (...) {
+        return false;  // out of memory: the old file stays
+    }
+}
+
+}  // namespace quilvane

@@ -1,0 +1,251 @@
+#include "app/document_class.h"
+
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "i18n/languages.h"
+#include "storage/data_file.h"
+#include "support/temp_folder.h"
+
+namespace quilvane {
+namespace {
+
+using testing::temp_folder;
+
+// A device of our choosing with a private storage folder of its own.
+struct app_fixture : ::testing::Test {
+    temp_folder dir;
+    platform::plain_runtime rt;
+    app_fixture() { rt.folder = dir.str(); }
+    void store(const std::string& text) const { dir.write(data_file_name, text); }
+};
+
+struct device_case {
+    const char* os;
+    int kind;
+    const char* mgDevice;
+    double number;
+};
+
+class device_detection : public app_fixture, public ::testing::WithParamInterface<device_case> {};
+
+TEST_P(device_detection, KindAndModelFromTheDescription)
+{
+    const device_case& c = GetParam();
+    rt.os = c.os;
+    document_class doc(rt);
+    EXPECT_EQ(doc.mg_device, c.kind);
+    EXPECT_EQ(doc.mgDevice, c.mgDevice);
+    EXPECT_EQ(doc.mg_number, c.number);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    cases, device_detection,
+    ::testing::Values(
+        device_case{"iPhone OS 16.1 iPhone10,3", 0, "10.3", 10.3},
+        device_case{"iOS iPhone10,3", 0, "10.3", 10.3},
+        device_case{"iPhone10,3", 0, "iPhone10,3", 0},           // last "iPhone" at the start
+        device_case{"iPhone OS 9 iPhone8,1,2", 0, "8.1,2", 0},    // only the first comma; no number
+        device_case{"iPhone OS 17 iPhone 15", 0, " 15", 15},      // blanks do not spoil the number
+        device_case{"Mac iPhone", 0, "", 0},                      // nothing left reads as 0
+        device_case{"iPhone OS 7 iPad4,1", 2, "", 0},             // iPad wins over iPhone
+        device_case{"iPod touch iPhone OS 6", 1, "", 0},
+        device_case{"Android Linux 13", 3, "", 0},
+        device_case{"ipad iphone", 3, "", 0},                     // case matters
+        device_case{"", 3, "", 0}));
+
+struct language_case {
+    const char* code;
+    int language;
+};
+
+class language_detection : public app_fixture, public ::testing::WithParamInterface<language_case> {};
+
+TEST_P(language_detection, FirstTwoLettersOfTheSystemCode)
+{
+    rt.language = GetParam().code;
+    EXPECT_EQ(document_class(rt).mg_language, GetParam().language);
+}
+
+INSTANTIATE_TEST_SUITE_P(cases, language_detection,
+                         ::testing::Values(language_case{"cs", 0}, language_case{"cz", 0}, language_case{"cz-CZ", 0},
+                                           language_case{"nb", 1}, language_case{"no-NO", 15},
+                                           language_case{"zh-Hant", 17}, language_case{"de_DE", 3},
+                                           language_case{"pl", 18}, language_case{"x", 1}, language_case{"", 1}));
+
+TEST_F(app_fixture, FirstStartWithoutADataFile)
+{
+    rt.language = "fi-FI";
+    document_class doc(rt);
+    EXPECT_EQ(doc.mg_language, 10);
+    EXPECT_EQ(doc.mg_format, 0);
+    EXPECT_EQ(doc.mg_format2, 0);
+    EXPECT_EQ(doc.mg_DP_max, 2);
+    EXPECT_EQ(doc.mg_bgcolor, 4);
+    EXPECT_EQ(doc.mg_format3, 0);  // input mode 1
+    EXPECT_TRUE(doc.ma_mg_history.empty());
+    EXPECT_EQ(doc.mg_history, "");
+    EXPECT_EQ(doc.mg_history_count, 0);
+    EXPECT_EQ(doc.mg_h_postion, -1);
+    EXPECT_TRUE(doc.mg_undo.is_fresh());
+    for (const coefficient_row& row : doc.ma_mg_Coefficients)
+        EXPECT_EQ(row, fresh_coefficient_row());
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / data_file_name));  // starting writes nothing
+}
+
+TEST_F(app_fixture, OptionListsHoldTheirIndexesAsData)
+{
+    document_class doc(rt);
+    ASSERT_EQ(doc.mg_dp_data.size(), 9u);
+    ASSERT_EQ(doc.mg_lang_data.size(), 19u);
+    for (std::size_t i = 0; i < doc.mg_dp_data.size(); ++i) {
+        EXPECT_EQ(doc.mg_dp_data[i].label, std::to_string(i));
+        EXPECT_EQ(doc.mg_dp_data[i].data, std::to_string(i));
+    }
+    for (std::size_t i = 0; i < doc.mg_lang_data.size(); ++i) {
+        EXPECT_EQ(doc.mg_lang_data[i].label, language_labels()[i]);
+        EXPECT_EQ(doc.mg_lang_data[i].data, std::to_string(i));
+    }
+    EXPECT_EQ(doc.mg_lang_data[13].label, "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E ");
+    for (const auto* list : {&doc.mg_format_data, &doc.mg_format2_data, &doc.mg_format3_data}) {
+        ASSERT_EQ(list->size(), 2u);
+        EXPECT_EQ((*list)[0].data, "0");
+        EXPECT_EQ((*list)[1].data, "1");
+    }
+}
+
+TEST_F(app_fixture, StoredLanguageWinsOverTheSystemLanguage)
+{
+    store("mg_language_3;");
+    for (const char* code : {"cs", "en-GB", "ja", "xx"}) {
+        SCOPED_TRACE(code);
+        rt.language = code;
+        EXPECT_EQ(document_class(rt).mg_language, 3);
+    }
+}
+
+TEST_F(app_fixture, OutOfRangeStoredSettingsKeepDetectedAndDefaultValues)
+{
+    rt.language = "sv";
+    store("btncolor_7_4;mg_language_40;mg_DP_max_-1;mg_format_1;");
+    document_class doc(rt);
+    EXPECT_EQ(doc.mg_bgcolor, 4);
+    EXPECT_EQ(doc.mg_language, 16);
+    EXPECT_EQ(doc.mg_DP_max, 2);
+    EXPECT_EQ(doc.mg_format, 1);  // the valid one still counts
+}
+
+TEST_F(app_fixture, AFileThatCannotBeReadLeavesTheme0)
+{
+    std::filesystem::create_directory(dir.path() / data_file_name);
+    rt.language = "de";
+    document_class doc(rt);
+    EXPECT_EQ(doc.mg_bgcolor, 0);
+    EXPECT_EQ(doc.mg_language, 3);
+    EXPECT_EQ(doc.mg_h_postion, -1);
+}
+
+TEST_F(app_fixture, AnEmptyFileChangesNothing)
+{
+    store("");
+    document_class doc(rt);
+    EXPECT_EQ(doc.mg_bgcolor, 4);
+    EXPECT_EQ(doc.mg_h_postion, -1);
+    EXPECT_TRUE(doc.ma_mg_history.empty());
+}
+
+// 25 solves stored by one run come back to the next in order, position 25.
+TEST_F(app_fixture, SavedSettingsAndHistoryComeBackAtTheNextStart)
+{
+    document_class first(rt);
+    first.mg_bgcolor = 1;
+    first.mg_language = 11;
+    first.mg_DP_max = 0;
+    first.mg_format = 1;
+    first.mg_format2 = 1;
+    first.mg_format3 = 1;
+    for (int k = 0; k < 25; ++k) {
+        history e;
+        e.mg_LastKey = 0;
+        e.mg_filledin = 2;
+        e.mg_result = "Height(h) : " + std::to_string(k + 3) + "<br><br>";
+        e.ma_mg_Coefficients[0].value = std::to_string(k + 3);
+        e.ma_mg_Coefficients[3].value = std::to_string(k) + "\xCB\x9A";
+        e.ma_mg_Coefficients[4].selectable = false;
+        first.append_history(e);
+    }
+    ASSERT_TRUE(first.save_dat());
+
+    rt.language = "en";
+    document_class next(rt);
+    EXPECT_EQ(next.mg_bgcolor, 1);
+    EXPECT_EQ(next.mg_language, 11);
+    EXPECT_EQ(next.mg_DP_max, 0);
+    EXPECT_EQ(next.mg_format, 1);
+    EXPECT_EQ(next.mg_format2, 1);
+    EXPECT_EQ(next.mg_format3, 1);
+    EXPECT_EQ(next.mg_history, first.mg_history);
+    EXPECT_EQ(next.mg_history_count, 25);
+    EXPECT_EQ(next.mg_h_postion, 25);
+    ASSERT_EQ(next.ma_mg_history.size(), 25u);
+    for (std::size_t k = 0; k < 25; ++k) {
+        history expected = first.ma_mg_history[k];
+        expected.mg_LastKey = -1;  // the key state is not stored
+        EXPECT_EQ(next.ma_mg_history[k], expected) << k;
+    }
+}
+
+TEST_F(app_fixture, AFailedSaveSaysSoAndKeepsTheOldFile)
+{
+    store("mg_language_5;");
+    document_class doc(rt);
+    doc.mg_language = 9;
+    std::filesystem::create_directory(dir.path() / (std::string(data_file_name) + ".tmp"));
+    EXPECT_FALSE(doc.save_dat());
+    EXPECT_EQ(dir.read(data_file_name), "mg_language_5;");
+    EXPECT_EQ(document_class(rt).mg_language, 5);
+}
+
+// A clock that moves by a fixed step at every reading.
+struct stepping_runtime : platform::plain_runtime {
+    mutable double clock = 1000;
+    mutable int reads = 0;
+    double step = 1;
+    double now_ms() const override
+    {
+        ++reads;
+        const double now = clock;
+        clock += step;
+        return now;
+    }
+};
+
+TEST(document_class_sleep, WaitsUntilTheClockHasMovedThatFar)
+{
+    struct sleep_case {
+        double step;
+        int milliseconds;
+        int reads;  // the start, then every reading until the distance is reached
+    } cases[] = {
+        {7, 100, 1 + 15},    // 105 is the first reading at least 100 away
+        {10, 100, 1 + 10},   // exactly 100 is enough
+        {-30, 100, 1 + 4},   // a clock going back counts by its distance
+        {5, 0, 1 + 1},
+    };
+    for (const sleep_case& c : cases) {
+        SCOPED_TRACE(c.step);
+        temp_folder dir;
+        stepping_runtime rt;
+        rt.folder = dir.str();
+        document_class doc(rt);
+        rt.step = c.step;
+        rt.reads = 0;
+        doc.sleep(c.milliseconds);
+        EXPECT_EQ(rt.reads, c.reads);
+    }
+}
+
+}  // namespace
+}  // namespace quilvane
