@@ -10,6 +10,11 @@
 #include "platform/runtime.h"
 #include "results/history_store.h"
 #include "solver/coefficient.h"
+#include "ui/calculator/layout_tables.h"
+
+namespace platform {
+class stage;
+}
 
 namespace quilvane {
 
@@ -78,6 +83,59 @@ public:
     bool mg_resizing = false;
     std::vector<double> mga_stack;
 
+    // --- Screen geometry (ui/calculator/: scaling.cpp, resize.cpp) --------------
+    // Design tables, built here once; only their titles change later.
+    field_table mga_fields = make_mga_fields();    // [variant][orientation][field]
+    scene_table mga_scene = make_mga_scene();      // [screen][orientation][row]
+    // Scaled copies; only the current orientation's rows are kept up to date.
+    field_table mgla_fields = make_mga_fields();
+    scene_table mgla_scene = make_mga_scene();
+    int mg_LEFT = 0;            // top-left corner of the usable area, pixels
+    int mg_TOP = 0;
+    int mg_marginTop = 0;       // safe-area insets chosen by is_safe_area
+    int mg_marginBottom = 0;
+    int mg_style0_size = 20;    // design text sizes of the keypad and toolbar
+    int mg_style1_size = 32;
+    int mg_btns_e_size = 24;
+    int mgl_style0_size = 20;   // the same, scaled
+    int mgl_style1_size = 32;
+    int mgl_btns_e_size = 24;
+    int mg_current_screen = 0;  // 0 calculator, 1 settings; set by the entry routines
+    platform::stage* m_stage = nullptr;   // the display surface; none in pure tests
+
+    // One design value scaled: axis 0 vertical, 1 horizontal (both with swap
+    // set), 2 font (swap clear); any other axis returns the value.
+    int recalculate(int value, int axis, bool swap) const;
+    // Scales the style sizes, the calculator rows and all four field variants
+    // of the current orientation.
+    void resize_elements();
+    // Scales the settings rows of the current orientation (no bottom marker).
+    void resize_elements2();
+    // Chooses the safe-area insets for a measured size; writes mg_marginTop and
+    // mg_marginBottom; true when a safe area applies.
+    bool is_safe_area(int width, int height);
+    // Serves one layout request: 1 served, -1 another is being served, 0 not
+    // first in the queue, -2 screen too small (100 pixels or less).
+    int processResize(double stamp);
+    // The display surface's resize event.
+    void handleResize();
+    // Queues `stamp` and serves it, retrying every 50 ms for about 2 seconds at
+    // most; on success waits settle_ms, releases the guard and dequeues the
+    // stamp. On giving up the stamp leaves the queue and the next resize event
+    // tries again. Returns processResize's last result.
+    int serve_layout_request(double stamp, int settle_ms);
+    // The resize handler's registration with the display surface.
+    bool resize_handler_attached() const;
+    void attach_resize_handler();
+    void detach_resize_handler();
+
+    // Called by processResize, defined by the screens.
+    void update_data_in();            // value fields -> coefficient table
+    void clear_screen(bool detachView);
+    void init_app(bool first);
+    void clear_screen2();
+    void init_app2();
+
     // --- Option lists ----------------------------------------------------------
     std::vector<list_item> mg_format_data;
     std::vector<list_item> mg_format2_data;
@@ -104,6 +162,7 @@ private:
     void build_screen_tables();
 
     platform::runtime& m_runtime;
+    bool m_resize_attached = false;   // without a stage: whether handleResize listens
 };
 
 }  // namespace quilvane
