@@ -35,7 +35,10 @@ int usage(std::ostream& to)
 
 int main(int argc, char** argv)
 {
-    if (argc < 2) return usage(std::cerr);
+    if (argc < 2) {
+        std::cerr << "quilvane-cli: no command given\n";
+        return usage(std::cerr);
+    }
     const std::string_view name = argv[1];
     const std::vector<std::string_view> args(argv + 2, argv + argc);
     for (const command& c : commands) {
