@@ -104,16 +104,6 @@ double parse_radix_integer(std::string_view digits, int radix)
     return std::ldexp(static_cast<double>(mantissa), static_cast<int>(shift));
 }
 
-const double_conversion::StringToDoubleConverter& decimal_reader()
-{
-    // No flag: no hex or octal, no junk, no spaces (trimmed before), exact
-    // case, so "infinity" and "0x1A" are junk; only "Infinity" is a symbol.
-    static const double_conversion::StringToDoubleConverter reader(
-        double_conversion::StringToDoubleConverter::NO_FLAGS,
-        0.0, nan_value, "Infinity", nullptr);
-    return reader;
-}
-
 }  // namespace
 
 double to_number(std::string_view text)
@@ -130,8 +120,12 @@ double to_number(std::string_view text)
         default: break;
         }
     }
+    // No flag: no hex or octal, no junk, no spaces (trimmed above), exact
+    // case, so "infinity" and "0x1A" are junk; only "Infinity" is a symbol.
+    const double_conversion::StringToDoubleConverter reader(
+        double_conversion::StringToDoubleConverter::NO_FLAGS, 0.0, nan_value, "Infinity", nullptr);
     int processed = 0;
-    const double value = decimal_reader().StringToDouble(
+    const double value = reader.StringToDouble(
         core.data(), static_cast<int>(core.size()), &processed);
     if (processed != static_cast<int>(core.size())) {
         return nan_value;

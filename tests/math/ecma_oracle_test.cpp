@@ -62,7 +62,6 @@ std::string hex_bytes(const std::string& hex)
 std::vector<double> oracle_values()
 {
     std::mt19937_64 rng(20261223);
-    std::vector<double> values;
     const auto uniform = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); };
     const auto sign = [&](double x) { return (rng() & 1) ? -x : x; };
 
@@ -79,7 +78,7 @@ std::vector<double> oracle_values()
         -2147483648.0, -2147483649.0, 4294967295.0, 4294967296.0, 4294967296.5, -4294967297.0,
         1e60, 1e61, 123456789012345680000.0, 0.1, 0.2, 0.3, 1.0 / 3, 2.0 / 3,
     };
-    values.insert(values.end(), std::begin(specials), std::end(specials));
+    std::vector<double> values(std::begin(specials), std::end(specials));
 
     // Random bit patterns: all magnitudes, NaN payloads included.
     for (int i = 0; i < 40000; ++i) {

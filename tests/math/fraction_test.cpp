@@ -103,6 +103,9 @@ INSTANTIATE_TEST_SUITE_P(Table, FractionOperation, testing::Values(
     operation_case{"summa", summa, {2, 3}, {0, 1}, false, 2, 3},
     operation_case{"summa", summa, {12, 1}, {5, 10}, false, 125, 10},
     operation_case{"summa", summa, {nan_value, 1}, {1, 2}, false, nan_value, 2},
+    // The layout's font ratio of a 410 x 640 screen: 410/640 + 640/410, then halved.
+    operation_case{"summa", summa, {410, 640}, {640, 410}, true, 5777, 2624},
+    operation_case{"division", division, {5777, 2624}, {2, 1}, true, 5777, 5248},
     operation_case{"summa", summa, {999999999999999, 1}, {1, 1}, true, nan_value, nan_value},
     operation_case{"subtraction", subtraction, {0, 1}, {2, 3}, true, -2, 3},
     operation_case{"subtraction", subtraction, {1, 2}, {1, 3}, true, 1, 6},

@@ -18,9 +18,10 @@ struct validation_case {
 
 void PrintTo(const validation_case& c, std::ostream* os) { *os << '"' << c.text << '"'; }
 
-std::string no_break_spaces(int n)
+// "1" and n U+00A0 (2 bytes, 1 unit each).
+std::string one_and_no_break_spaces(int n)
 {
-    std::string text;
+    std::string text = "1";
     for (int i = 0; i < n; ++i) {
         text += "\xc2\xa0";
     }
@@ -50,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(Accepted, Prepare3, testing::Values(
     validation_case{"2_1/3", 7, 3}, validation_case{"-2_1/3", -7, 3}, validation_case{"1.5()", 1, 2},
     validation_case{"999999999999999", 999999999999999, 1},
     // 16 UTF-16 units in 31 bytes: within the limit, which counts units.
-    validation_case{"1" + no_break_spaces(15), 1, 1}));
+    validation_case{one_and_no_break_spaces(15), 1, 1}));
 
 INSTANTIATE_TEST_SUITE_P(TooLongOrLarge, Prepare3, testing::Values(
     validation_case{"12345678901234567", nan_value, 0}, validation_case{"1e21", nan_value, 0},
@@ -58,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(TooLongOrLarge, Prepare3, testing::Values(
     validation_case{"1/12345678901234567", nan_value, 0}, validation_case{"12345678901234567/1", nan_value, 0},
     validation_case{"1/1000000000000000", nan_value, 0}, validation_case{"12345678901234567_1/2", nan_value, 0},
     validation_case{"1234567890123456/7", nan_value, 0}, validation_case{"Infinity", nan_value, 0},
-    validation_case{"1" + no_break_spaces(16), nan_value, 0}));
+    validation_case{one_and_no_break_spaces(16), nan_value, 0}));
 
 INSTANTIATE_TEST_SUITE_P(WrongShape, Prepare3, testing::Values(
     validation_case{"/4", nan_value, nan_value}, validation_case{"3/", nan_value, nan_value},
