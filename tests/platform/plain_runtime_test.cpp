@@ -31,7 +31,8 @@ TEST_F(plain_runtime_test, WriteReplacesTheWholeFileAndLeavesNoTemporary)
 
 TEST_F(plain_runtime_test, WriteKeepsEveryByte)
 {
-    std::string text("line\r\n\0zero \xCB\x9A ring", 21);
+    using namespace std::string_literals;
+    std::string text = "line\r\n\0zero \xCB\x9A ring"s;
     text += std::string(200000, 'x');
     ASSERT_TRUE(rt.write_file(name, text));
     EXPECT_EQ(rt.read_file(name), text);
