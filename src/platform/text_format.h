@@ -11,11 +11,11 @@ namespace platform {
 enum class text_align { left, centre, right };
 
 struct text_format {
-    std::optional<std::string> face;       // font name, e.g. "Helvetica", "Webdings"
-    std::optional<double> size;            // pixels
-    std::optional<std::uint32_t> colour;   // 0xRRGGBB
-    std::optional<text_align> align;
-    std::optional<bool> bold;
+    std::optional<std::string> face{};       // font name, e.g. "Helvetica", "Webdings"
+    std::optional<double> size{};            // pixels
+    std::optional<std::uint32_t> colour{};   // 0xRRGGBB
+    std::optional<text_align> align{};
+    std::optional<bool> bold{};
 
     // This format with every property that `over` names taken from `over`.
     text_format merged(const text_format& over) const;

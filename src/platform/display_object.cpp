@@ -1,0 +1,244 @@
+#include "platform/display_object.h"
+
+#include <QGraphicsScene>
+
+#include <algorithm>
+
+#include "platform/qt/object_impl.h"
+#include "platform/qt/stage_impl.h"
+
+namespace platform {
+
+const char* kind_name(object_kind kind)
+{
+    switch (kind) {
+    case object_kind::shape: return "shape";
+    case object_kind::text: return "text";
+    case object_kind::button: return "button";
+    case object_kind::web_view: return "web_view";
+    case object_kind::list: return "list";
+    }
+    return "shape";
+}
+
+// ---- the item ----
+
+object_item::object_item(object_impl& o) : object(o)
+{
+    setAcceptHoverEvents(true);
+}
+
+void object_item::mousePressEvent(QGraphicsSceneMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    object.pressed();
+    object.bubble(&object_impl::touch_begin);
+}
+
+void object_item::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
+{
+    // The handlers may destroy this item: read all we need first.
+    const bool inside = shape().contains(event->pos());
+    const std::weak_ptr<int> alive = object.alive;
+    object.released();
+    object.bubble(&object_impl::touch_end);
+    if (inside && !alive.expired())
+        object.bubble(&object_impl::click);
+}
+
+void object_item::hoverEnterEvent(QGraphicsSceneHoverEvent*)
+{
+    object.hovered(true);
+}
+
+void object_item::hoverLeaveEvent(QGraphicsSceneHoverEvent*)
+{
+    object.hovered(false);
+}
+
+// ---- the object's Qt side ----
+
+object_impl::object_impl(object_kind k) : kind(k) {}
+
+object_impl::~object_impl() = default;
+
+void object_impl::bubble(display_object::handler object_impl::* which)
+{
+    // Collect the chain first: a handler may tear down the objects above it.
+    struct step {
+        std::weak_ptr<int> alive;
+        display_object* target;
+    };
+    std::vector<step> chain;
+    for (object_impl* o = this; o; o = o->parent ? &o->parent->impl() : nullptr)
+        chain.push_back({o->alive, o->owner});
+    for (const step& s : chain) {
+        if (s.alive.expired())
+            return;
+        display_object::handler h = s.target->impl().*which;   // a copy: it may be replaced meanwhile
+        if (h)
+            h(*s.target);
+    }
+}
+
+stage::impl* object_impl::shown_on() const
+{
+    const object_impl* o = this;
+    while (o->parent)
+        o = &o->parent->impl();
+    return o->on;
+}
+
+void object_impl::update_hit_testing()
+{
+    // A disabled object lets presses fall through to what lies beneath.
+    item().setAcceptedMouseButtons(enabled ? Qt::LeftButton : Qt::NoButton);
+    item().setAcceptHoverEvents(enabled);
+}
+
+// ---- display_object ----
+
+display_object::display_object(std::unique_ptr<object_impl> impl) : impl_(std::move(impl))
+{
+    impl_->owner = this;
+}
+
+display_object::~display_object()
+{
+    object_impl& o = *impl_;
+    if (o.parent)
+        o.parent->remove_child(*this);
+    if (o.on)
+        o.on->erase(*this);
+    // Children outlive us as loose objects; the item must not take theirs along.
+    for (display_object* child : o.children) {
+        child->impl().parent = nullptr;
+        QGraphicsItem& ci = child->impl().item();
+        if (ci.scene())
+            ci.scene()->removeItem(&ci);
+        ci.setParentItem(nullptr);
+    }
+    o.children.clear();
+}
+
+object_kind display_object::kind() const { return impl_->kind; }
+
+void display_object::set_name(const std::string& name) { impl_->name = name; }
+const std::string& display_object::name() const { return impl_->name; }
+void display_object::set_field(const std::string& field) { impl_->field = field; }
+const std::string& display_object::field() const { return impl_->field; }
+
+void display_object::move(double x, double y) { impl_->item().setPos(x, y); }
+double display_object::x() const { return impl_->item().pos().x(); }
+double display_object::y() const { return impl_->item().pos().y(); }
+
+void display_object::set_size(double width, double height)
+{
+    impl_->item().geometry_changing();
+    impl_->width = std::max(0.0, width);
+    impl_->height = std::max(0.0, height);
+    impl_->size_changed();
+    impl_->item().update();
+}
+
+double display_object::width() const { return impl_->box().width(); }
+double display_object::height() const { return impl_->box().height(); }
+
+void display_object::set_rotation(double degrees) { impl_->item().setRotation(degrees); }
+double display_object::rotation() const { return impl_->item().rotation(); }
+
+void display_object::set_visible(bool visible)
+{
+    impl_->visible = visible;
+    impl_->item().setVisible(visible);
+}
+
+bool display_object::visible() const { return impl_->visible; }
+
+void display_object::set_enabled(bool enabled)
+{
+    impl_->enabled = enabled;
+    impl_->update_hit_testing();
+    impl_->enabling_changed();
+    impl_->item().update();
+}
+
+bool display_object::enabled() const { return impl_->enabled; }
+
+void display_object::add_child(display_object& child)
+{
+    if (&child == this)
+        return;
+    for (const display_object* p = this; p; p = p->parent())
+        if (p == &child)
+            return;   // would make a loop
+    object_impl& c = child.impl();
+    if (c.parent)
+        c.parent->remove_child(child);
+    if (c.on)
+        c.on->erase(child);
+    c.parent = this;
+    impl_->children.push_back(&child);
+    c.item().setParentItem(&impl_->item());
+    c.item().setZValue(impl_->next_child_z++);
+}
+
+void display_object::remove_child(display_object& child)
+{
+    auto& kids = impl_->children;
+    const auto at = std::find(kids.begin(), kids.end(), &child);
+    if (at == kids.end())
+        return;
+    kids.erase(at);
+    object_impl& c = child.impl();
+    c.parent = nullptr;
+    if (c.item().scene())
+        c.item().scene()->removeItem(&c.item());
+    c.item().setParentItem(nullptr);
+    c.left_stage();
+}
+
+display_object* display_object::parent() const { return impl_->parent; }
+
+bool display_object::on_stage() const { return impl_->shown_on() != nullptr; }
+
+rect display_object::stage_bounds() const
+{
+    const QRectF r = impl_->item().sceneBoundingRect();
+    return {r.x(), r.y(), r.width(), r.height()};
+}
+
+void display_object::on_click(handler h) { impl_->click = std::move(h); }
+void display_object::on_touch_begin(handler h) { impl_->touch_begin = std::move(h); }
+void display_object::on_touch_end(handler h) { impl_->touch_end = std::move(h); }
+bool display_object::has_click() const { return static_cast<bool>(impl_->click); }
+
+void display_object::click() { impl_->bubble(&object_impl::click); }
+
+object_info display_object::info() const
+{
+    object_info i;
+    i.field = impl_->field;
+    i.name = impl_->name;
+    i.kind = impl_->kind;
+    const QRectF box = impl_->box();
+    const QPointF origin = impl_->item().mapToScene(box.topLeft());
+    i.x = origin.x();
+    i.y = origin.y();
+    i.width = box.width();
+    i.height = box.height();
+    i.rotation = impl_->item().rotation();
+    i.visible = impl_->visible;
+    for (const display_object* p = parent(); p && i.visible; p = p->parent())
+        i.visible = p->visible();
+    i.enabled = impl_->enabled;
+    i.text = impl_->plain_text();
+    i.label = impl_->label_text();
+    return i;
+}
+
+}  // namespace platform

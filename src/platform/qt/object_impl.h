@@ -1,0 +1,74 @@
+#pragma once
+// Internal to the platform: the Qt side of a display object. Each object owns
+// one graphics item; the item forwards pointer events to the object, which
+// runs the app's handlers along the chain of parents.
+
+#include <QGraphicsItem>
+#include <QGraphicsSceneHoverEvent>
+#include <QGraphicsSceneMouseEvent>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/display_object.h"
+#include "platform/stage.h"
+
+namespace platform {
+
+struct object_impl;
+
+// The graphics item of an object: hit testing by its shape, pointer events to the object.
+class object_item : public QGraphicsItem {
+public:
+    explicit object_item(object_impl& object);
+    object_impl& object;
+    void geometry_changing() { prepareGeometryChange(); }
+
+protected:
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+    void hoverEnterEvent(QGraphicsSceneHoverEvent* event) override;
+    void hoverLeaveEvent(QGraphicsSceneHoverEvent* event) override;
+};
+
+struct object_impl {
+    object_impl(object_kind kind);
+    virtual ~object_impl();
+
+    object_kind kind;
+    display_object* owner = nullptr;   // set by display_object's constructor
+    std::string name, field;
+    double width = 0, height = 0;
+    bool enabled = true;
+    bool visible = true;               // the object's own flag; parents may still hide it
+    stage::impl* on = nullptr;         // the stage it was added to directly
+    display_object* parent = nullptr;
+    std::vector<display_object*> children;
+    display_object::handler click, touch_begin, touch_end;
+    // Expires with the object, so that a handler that destroys objects stops the chain.
+    std::shared_ptr<int> alive = std::make_shared<int>(0);
+    double next_child_z = 0;
+
+    virtual object_item& item() = 0;
+    // The object's box in its own coordinates (a shape: its drawing).
+    virtual QRectF box() const { return {0, 0, width, height}; }
+
+    // Hooks of the kinds.
+    virtual void pressed() {}
+    virtual void released() {}
+    virtual void hovered(bool) {}
+    virtual void enabling_changed() {}
+    virtual void size_changed() {}
+    virtual void left_stage() {}     // taken off the stage (or the stage went away)
+    virtual std::string plain_text() const { return {}; }
+    virtual std::string label_text() const { return {}; }
+
+    // Runs the handler chosen by which on this object and each parent up the chain.
+    void bubble(display_object::handler object_impl::* which);
+    // The stage this object shows on, directly or through its parents; nullptr when off.
+    stage::impl* shown_on() const;
+    void update_hit_testing();
+};
+
+}  // namespace platform

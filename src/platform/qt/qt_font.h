@@ -1,0 +1,21 @@
+#pragma once
+// Internal to the platform: Qt fonts and colours of the app's text formats.
+
+#include <QColor>
+#include <QFont>
+
+#include "platform/text_format.h"
+
+namespace platform {
+
+// The format with every unnamed property filled in: Helvetica 12 px, black, left, regular.
+text_format complete(const text_format& format);
+
+// The font of a complete format (pixel size, the family that draws its face).
+QFont qt_font(const text_format& format);
+
+Qt::Alignment qt_align(text_align align);
+
+QColor qt_colour(std::uint32_t rgb);
+
+}  // namespace platform

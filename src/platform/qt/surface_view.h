@@ -1,0 +1,25 @@
+#pragma once
+// Internal to the platform: the main window's content, a graphics view that
+// shows the scene unscaled from its top-left corner and reports resizes.
+
+#include <QGraphicsView>
+#include <QKeyEvent>
+#include <QResizeEvent>
+
+#include "platform/qt/stage_impl.h"
+
+namespace platform {
+
+class surface_view : public QGraphicsView {
+public:
+    explicit surface_view(stage::impl& owner);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    stage::impl& owner_;
+};
+
+}  // namespace platform

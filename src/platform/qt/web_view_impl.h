@@ -1,0 +1,32 @@
+#pragma once
+// Internal to the platform: the web view's Qt side, a text browser that
+// renders the document and reaches for nothing outside it.
+
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVariant>
+
+#include <memory>
+#include <string>
+
+#include "platform/stage.h"
+#include "platform/web_view.h"
+
+namespace platform {
+
+// Follows no link and loads no image, style sheet or file the document names.
+class closed_browser : public QTextBrowser {
+public:
+    closed_browser();
+    QVariant loadResource(int type, const QUrl& name) override;
+};
+
+struct web_view::impl {
+    std::unique_ptr<closed_browser> browser;
+    std::string html;
+    std::string name, field;
+    stage* on = nullptr;
+    rect viewport;
+};
+
+}  // namespace platform

@@ -1,0 +1,69 @@
+#include "platform/qt_app.h"
+
+#include <QApplication>
+
+#include <cstdlib>
+
+#include "platform/fonts.h"
+
+namespace platform {
+
+bool display_available()
+{
+#if defined(Q_OS_LINUX) && !defined(Q_OS_ANDROID)
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* value = std::getenv(name);
+        if (value && *value)
+            return true;
+    }
+    return false;
+#else
+    return true;
+#endif
+}
+
+struct qt_app::impl {
+    int argc = 1;
+    char name[9] = "quilvane";
+    char* argv[2] = {name, nullptr};
+    std::unique_ptr<QApplication> app;   // only when we made it
+    std::unique_ptr<platform::stage> stage;
+
+    void start(int& count, char** arguments, const app_options& options)
+    {
+        if (!QApplication::instance()) {
+            if (options.offscreen)
+                qputenv("QT_QPA_PLATFORM", "offscreen");
+            app = std::make_unique<QApplication>(count, arguments);
+            QApplication::setApplicationName(QStringLiteral("Quilvane"));
+            QApplication::setApplicationVersion(QStringLiteral(QUILVANE_VERSION));
+        }
+        load_fonts();
+        stage = std::make_unique<platform::stage>(options.width, options.height, options.show);
+    }
+};
+
+qt_app::qt_app(int& argc, char** argv, const app_options& options) : impl_(std::make_unique<impl>())
+{
+    impl_->start(argc, argv, options);
+}
+
+qt_app::qt_app(const app_options& options) : impl_(std::make_unique<impl>())
+{
+    impl_->start(impl_->argc, impl_->argv, options);
+}
+
+qt_app::~qt_app()
+{
+    impl_->stage.reset();
+}
+
+platform::stage& qt_app::stage() { return *impl_->stage; }
+
+int qt_app::run() { return QApplication::exec(); }
+
+void qt_app::process_events() { QApplication::processEvents(); }
+
+void qt_app::quit() { QApplication::quit(); }
+
+}  // namespace platform

@@ -1,0 +1,136 @@
+#include "platform/qt_runtime.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QSaveFile>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QSysInfo>
+#include <QUrl>
+
+#include "platform/stage.h"
+
+namespace platform {
+
+struct qt_runtime::impl {
+    const stage* surface = nullptr;
+    device_overrides overrides;
+    QElapsedTimer clock;
+    std::function<void(const address_request&)> hook;
+    std::vector<address_request> recorded;
+};
+
+qt_runtime::qt_runtime(const stage* surface, device_overrides overrides) : impl_(std::make_unique<impl>())
+{
+    impl_->surface = surface;
+    impl_->overrides = std::move(overrides);
+    impl_->clock.start();
+}
+
+qt_runtime::~qt_runtime() = default;
+
+std::string qt_runtime::os_description() const
+{
+    if (impl_->overrides.os)
+        return *impl_->overrides.os;
+    return QSysInfo::prettyProductName().toStdString();
+}
+
+std::string qt_runtime::manufacturer() const
+{
+    if (impl_->overrides.manufacturer)
+        return *impl_->overrides.manufacturer;
+    return QSysInfo::productType().toStdString();
+}
+
+std::string qt_runtime::language_code() const
+{
+    if (impl_->overrides.language)
+        return *impl_->overrides.language;
+    return QLocale::system().name().replace(QLatin1Char('_'), QLatin1Char('-')).toStdString();
+}
+
+int qt_runtime::screen_width() const { return impl_->surface ? impl_->surface->width() : 0; }
+int qt_runtime::screen_height() const { return impl_->surface ? impl_->surface->height() : 0; }
+
+int qt_runtime::visible_height() const
+{
+#ifdef Q_OS_ANDROID
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        return screen->availableGeometry().height();
+#endif
+    return 0;
+}
+
+std::string qt_runtime::version() const { return QUILVANE_VERSION; }
+
+std::string qt_runtime::storage_dir() const
+{
+    const QString dir = impl_->overrides.data_dir ? QString::fromStdString(*impl_->overrides.data_dir)
+                                                  : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (!dir.isEmpty())
+        QDir().mkpath(dir);
+    return dir.toStdString();
+}
+
+std::optional<std::string> qt_runtime::read_file(const std::string& name) const
+{
+    QFile file(QDir(QString::fromStdString(storage_dir())).filePath(QString::fromStdString(name)));
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return bytes.toStdString();
+}
+
+bool qt_runtime::write_file(const std::string& name, const std::string& text)
+{
+    const std::string dir = storage_dir();
+    if (dir.empty())
+        return false;
+    QSaveFile file(QDir(QString::fromStdString(dir)).filePath(QString::fromStdString(name)));
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const qint64 size = static_cast<qint64>(text.size());
+    if (file.write(text.data(), size) != size) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+double qt_runtime::now_ms() const { return static_cast<double>(impl_->clock.nsecsElapsed()) / 1e6; }
+
+void qt_runtime::open_address(const std::string& address, const std::string& method)
+{
+    const address_request request{address, method};
+    if (impl_->hook) {
+        impl_->hook(request);
+        return;
+    }
+    // Only pages and mail: an address must never start a program or open a local file.
+    const QUrl url(QString::fromStdString(address), QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || (scheme != "http" && scheme != "https" && scheme != "mailto"))
+        return;
+    QDesktopServices::openUrl(url);
+}
+
+void qt_runtime::set_address_hook(std::function<void(const address_request&)> hook)
+{
+    impl_->hook = std::move(hook);
+}
+
+void qt_runtime::record_addresses()
+{
+    impl_->hook = [this](const address_request& request) { impl_->recorded.push_back(request); };
+}
+
+const std::vector<address_request>& qt_runtime::requests() const { return impl_->recorded; }
+
+}  // namespace platform

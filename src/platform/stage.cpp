@@ -1,0 +1,273 @@
+#include "platform/stage.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QPixmap>
+
+#include <algorithm>
+
+#include "platform/qt/object_impl.h"
+#include "platform/qt/stage_impl.h"
+#include "platform/qt/surface_view.h"
+#include "platform/qt/web_view_impl.h"
+#include "platform/web_view.h"
+
+namespace platform {
+
+namespace {
+
+// Every object on the stage, bottom first, each parent before its children.
+void flatten(display_object& object, std::vector<display_object*>& out)
+{
+    out.push_back(&object);
+    for (display_object* child : object.impl().children)
+        flatten(*child, out);
+}
+
+bool shown(const display_object& object)
+{
+    for (const display_object* o = &object; o; o = o->parent())
+        if (!o->visible())
+            return false;
+    return true;
+}
+
+void send_mouse(QWidget* target, QEvent::Type type, QPointF local, Qt::MouseButton button,
+                Qt::MouseButtons buttons)
+{
+    QMouseEvent event(type, local, target->mapToGlobal(local), button, buttons, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &event);
+}
+
+}  // namespace
+
+// ---- the view ----
+
+surface_view::surface_view(stage::impl& owner) : owner_(owner)
+{
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setTransformationAnchor(QGraphicsView::NoAnchor);
+    setResizeAnchor(QGraphicsView::NoAnchor);
+    setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    setMouseTracking(true);
+    setWindowTitle(QStringLiteral("Quilvane"));
+}
+
+void surface_view::resizeEvent(QResizeEvent* event)
+{
+    QGraphicsView::resizeEvent(event);
+    owner_.surface_resized(event->size().width(), event->size().height());
+}
+
+void surface_view::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_R && (event->modifiers() & Qt::ControlModifier)) {
+        owner_.owner->turn();
+        return;
+    }
+    QGraphicsView::keyPressEvent(event);
+}
+
+// ---- the stage's Qt side ----
+
+void stage::impl::surface_resized(int w, int h)
+{
+    if (w == width && h == height)
+        return;
+    width = w;
+    height = h;
+    scene->setSceneRect(0, 0, w, h);
+    if (resize_handler) {
+        const std::function<void()> handler = resize_handler;   // it may detach itself
+        handler();
+    }
+}
+
+QWidget* stage::impl::viewport() const { return view->viewport(); }
+
+void stage::impl::press_release(QPointF scene_point)
+{
+    QWidget* target = viewport();
+    QPointF local = view->mapFromScene(scene_point);
+    // A web view floats above the display list and takes what lands on it.
+    if (QWidget* child = target->childAt(local.toPoint())) {
+        for (web_view* w : web_views)
+            if (w->self().browser->isAncestorOf(child) || w->self().browser.get() == child) {
+                target = w->self().browser->viewport();
+                local = target->mapFrom(viewport(), local.toPoint());
+                break;
+            }
+    }
+    send_mouse(target, QEvent::MouseMove, local, Qt::NoButton, Qt::NoButton);
+    send_mouse(target, QEvent::MouseButtonPress, local, Qt::LeftButton, Qt::LeftButton);
+    send_mouse(target, QEvent::MouseButtonRelease, local, Qt::LeftButton, Qt::NoButton);
+}
+
+void stage::impl::erase(display_object& object)
+{
+    const auto at = std::find(objects.begin(), objects.end(), &object);
+    if (at != objects.end())
+        objects.erase(at);
+    object_impl& o = object.impl();
+    if (o.item().scene() == scene.get())
+        scene->removeItem(&o.item());
+    o.on = nullptr;
+    o.left_stage();
+}
+
+// ---- stage ----
+
+stage::stage(int width, int height, bool show) : impl_(std::make_unique<impl>())
+{
+    impl_->owner = this;
+    impl_->scene = std::make_unique<QGraphicsScene>();
+    impl_->scene->setItemIndexMethod(QGraphicsScene::NoIndex);   // a small list that changes often
+    impl_->view = new surface_view(*impl_);
+    impl_->view->setScene(impl_->scene.get());
+    impl_->width = width;
+    impl_->height = height;
+    impl_->scene->setSceneRect(0, 0, width, height);
+    impl_->view->resize(width, height);
+    if (show) {
+        impl_->view->show();
+        QCoreApplication::processEvents();
+    }
+}
+
+stage::~stage()
+{
+    const std::vector<web_view*> views = impl_->web_views;
+    for (web_view* w : views)
+        w->take_off();
+    const std::vector<display_object*> objects = impl_->objects;
+    for (display_object* o : objects)
+        impl_->erase(*o);
+    impl_->resize_handler = nullptr;
+    impl_->view->setScene(nullptr);
+    delete impl_->view;
+}
+
+int stage::width() const { return impl_->width; }
+int stage::height() const { return impl_->height; }
+bool stage::available() const { return impl_->view && impl_->width > 0 && impl_->height > 0; }
+
+void stage::resize(int width, int height)
+{
+    impl_->view->resize(width, height);
+    if (impl_->view->isVisible())
+        QCoreApplication::processEvents();
+    // A hidden window gets its resize event only when shown; report the new size now.
+    impl_->surface_resized(impl_->view->width(), impl_->view->height());
+}
+
+void stage::turn() { resize(impl_->height, impl_->width); }
+
+void stage::attach_resize(std::function<void()> handler) { impl_->resize_handler = std::move(handler); }
+void stage::detach_resize() { impl_->resize_handler = nullptr; }
+bool stage::resize_attached() const { return static_cast<bool>(impl_->resize_handler); }
+
+void stage::set_background(std::uint32_t colour)
+{
+    impl_->scene->setBackgroundBrush(QColor(QRgb(colour)));
+}
+
+void stage::use_touch_points(bool on) { impl_->touch = on; }
+bool stage::touch_points() const { return impl_->touch; }
+
+void stage::add(display_object& object)
+{
+    object_impl& o = object.impl();
+    if (o.parent)
+        o.parent->remove_child(object);
+    if (o.on && o.on != impl_.get())
+        o.on->erase(object);
+    const auto at = std::find(impl_->objects.begin(), impl_->objects.end(), &object);
+    if (at != impl_->objects.end())
+        impl_->objects.erase(at);
+    if (o.item().scene() != impl_->scene.get())
+        impl_->scene->addItem(&o.item());
+    o.item().setZValue(impl_->next_z++);
+    impl_->objects.push_back(&object);
+    o.on = impl_.get();
+}
+
+void stage::remove(display_object& object)
+{
+    if (object.impl().on == impl_.get())
+        impl_->erase(object);
+}
+
+bool stage::contains(const display_object& object) const { return object.impl().on == impl_.get(); }
+
+std::vector<object_info> stage::objects() const
+{
+    std::vector<display_object*> all;
+    for (display_object* o : impl_->objects)
+        flatten(*o, all);
+    std::vector<object_info> out;
+    out.reserve(all.size() + impl_->web_views.size());
+    for (const display_object* o : all)
+        out.push_back(o->info());
+    for (const web_view* w : impl_->web_views)
+        out.push_back(w->info());
+    return out;
+}
+
+display_object* stage::find(const std::string& name) const
+{
+    std::vector<display_object*> all;
+    for (display_object* o : impl_->objects)
+        flatten(*o, all);
+    for (auto it = all.rbegin(); it != all.rend(); ++it)
+        if ((*it)->name() == name && shown(**it))
+            return *it;
+    for (auto it = all.rbegin(); it != all.rend(); ++it)
+        if ((*it)->name() == name)
+            return *it;
+    return nullptr;
+}
+
+display_object* stage::find_field(const std::string& field) const
+{
+    std::vector<display_object*> all;
+    for (display_object* o : impl_->objects)
+        flatten(*o, all);
+    for (auto it = all.rbegin(); it != all.rend(); ++it)
+        if ((*it)->field() == field)
+            return *it;
+    return nullptr;
+}
+
+bool stage::tap(const std::string& name)
+{
+    const display_object* object = find(name);
+    return object && tap(*object);
+}
+
+bool stage::tap(const display_object& object)
+{
+    if (object.impl().shown_on() != impl_.get() || !shown(object))
+        return false;
+    object_impl& o = object.impl();
+    impl_->press_release(o.item().mapToScene(o.box().center()));
+    return true;
+}
+
+void stage::tap_at(double x, double y) { impl_->press_release(QPointF(x, y)); }
+
+void stage::hover_at(double x, double y)
+{
+    QWidget* vp = impl_->viewport();
+    send_mouse(vp, QEvent::MouseMove, impl_->view->mapFromScene(QPointF(x, y)), Qt::NoButton, Qt::NoButton);
+}
+
+bool stage::screenshot(const std::string& png_path) const
+{
+    const QPixmap picture = impl_->view->grab();
+    return !picture.isNull() && picture.save(QString::fromStdString(png_path), "PNG");
+}
+
+}  // namespace platform

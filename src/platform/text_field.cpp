@@ -1,0 +1,234 @@
+#include "platform/text_field.h"
+
+#include <QPainter>
+#include <QTextBlock>
+#include <QTextBlockFormat>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextOption>
+
+#include "platform/qt/object_impl.h"
+#include "platform/qt/qt_font.h"
+
+namespace platform {
+
+namespace {
+
+constexpr double gutter = 2;   // pixels between the box and its text
+
+struct text_impl;
+
+class text_item : public object_item {
+public:
+    explicit text_item(text_impl& t);
+    QRectF boundingRect() const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
+
+private:
+    text_impl& text_;
+};
+
+struct text_impl : object_impl {
+    text_impl() : object_impl(object_kind::text), item_(*this)
+    {
+        document.setDocumentMargin(gutter);
+        item_.setFlag(QGraphicsItem::ItemClipsToShape);
+        layout_defaults();
+    }
+
+    object_item& item() override { return item_; }
+    std::string plain_text() const override { return document.toPlainText().toStdString(); }
+    void size_changed() override { layout_width(); }
+
+    void layout_width()
+    {
+        QTextOption option = document.defaultTextOption();
+        option.setWrapMode(multiline ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+        document.setDefaultTextOption(option);
+        document.setTextWidth(width);
+    }
+
+    // What new text starts with: the default format's face, size, colour and alignment.
+    void layout_defaults()
+    {
+        const text_format f = complete(defaults);
+        document.setDefaultFont(qt_font(f));
+        QTextOption option = document.defaultTextOption();
+        option.setAlignment(qt_align(*f.align));
+        document.setDefaultTextOption(option);
+        layout_width();
+    }
+
+    // New text takes the default colour and alignment wherever its markup names none.
+    void fill_defaults()
+    {
+        const text_format f = complete(defaults);
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            QTextCursor at(block);
+            if (!block.blockFormat().hasProperty(QTextFormat::BlockAlignment)) {
+                QTextBlockFormat align;
+                align.setAlignment(qt_align(*f.align));
+                at.mergeBlockFormat(align);
+            }
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextFragment fragment = it.fragment();
+                if (!fragment.isValid() || fragment.charFormat().hasProperty(QTextFormat::ForegroundBrush))
+                    continue;
+                QTextCursor part(&document);
+                part.setPosition(fragment.position());
+                part.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+                QTextCharFormat colour;
+                colour.setForeground(qt_colour(*f.colour));
+                part.mergeCharFormat(colour);
+            }
+        }
+    }
+
+    // Puts the properties a format names on the whole present text.
+    void apply(const text_format& f)
+    {
+        QTextCursor all(&document);
+        all.select(QTextCursor::Document);
+        QTextCharFormat chars;
+        if (f.face)
+            chars.setFontFamilies(QStringList{qt_font(f).family()});
+        if (f.size)
+            chars.setProperty(QTextFormat::FontPixelSize, qt_font(f).pixelSize());
+        if (f.colour)
+            chars.setForeground(qt_colour(*f.colour));
+        if (f.bold)
+            chars.setFontWeight(*f.bold ? QFont::Bold : QFont::Normal);
+        all.mergeCharFormat(chars);
+        if (f.align) {
+            QTextBlockFormat blocks;
+            blocks.setAlignment(qt_align(*f.align));
+            all.mergeBlockFormat(blocks);
+        }
+    }
+
+    QTextDocument document;
+    std::string html;
+    text_format defaults;
+    text_format present;   // what was applied to the present text
+    bool selectable = false;
+    bool multiline = false;
+    bool border = false;
+    std::uint32_t border_colour = 0x000000;
+    bool background = false;
+    std::uint32_t background_colour = 0xffffff;
+    display_object::handler change;
+    text_item item_;
+};
+
+text_item::text_item(text_impl& t) : object_item(t), text_(t) {}
+
+QRectF text_item::boundingRect() const { return {0, 0, text_.width, text_.height}; }
+
+void text_item::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    const QRectF box = boundingRect();
+    if (text_.background)
+        painter->fillRect(box, qt_colour(text_.background_colour));
+    painter->save();
+    painter->setClipRect(box);
+    text_.document.drawContents(painter, box);
+    painter->restore();
+    if (text_.border) {
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        painter->setPen(QPen(qt_colour(text_.border_colour), 1));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(box.adjusted(0, 0, -1, -1));
+    }
+}
+
+text_impl& self(const text_field& t) { return static_cast<text_impl&>(t.impl()); }
+
+}  // namespace
+
+text_field::text_field() : display_object(std::make_unique<text_impl>()) {}
+
+void text_field::set_html(const std::string& html)
+{
+    text_impl& t = self(*this);
+    t.html = html;
+    t.present = {};
+    t.layout_defaults();
+    t.document.setHtml(QString::fromStdString(html));
+    t.fill_defaults();
+    t.item_.update();
+}
+
+void text_field::set_text(const std::string& text)
+{
+    text_impl& t = self(*this);
+    t.html = QString::fromStdString(text).toHtmlEscaped().toStdString();
+    t.present = {};
+    t.layout_defaults();
+    t.document.setPlainText(QString::fromStdString(text));
+    t.fill_defaults();
+    t.item_.update();
+}
+
+std::string text_field::text() const { return self(*this).plain_text(); }
+std::string text_field::html() const { return self(*this).html; }
+
+void text_field::set_default_format(const text_format& format)
+{
+    self(*this).defaults = format;
+}
+
+const text_format& text_field::default_format() const { return self(*this).defaults; }
+
+void text_field::set_format(const text_format& format)
+{
+    text_impl& t = self(*this);
+    t.present = t.present.merged(format);
+    t.apply(format);
+    t.item_.update();
+}
+
+text_format text_field::format() const
+{
+    const text_impl& t = self(*this);
+    return complete(t.defaults.merged(t.present));
+}
+
+void text_field::set_selectable(bool selectable) { self(*this).selectable = selectable; }
+bool text_field::selectable() const { return self(*this).selectable; }
+
+void text_field::set_multiline(bool multiline)
+{
+    text_impl& t = self(*this);
+    t.multiline = multiline;
+    t.layout_width();
+    t.item_.update();
+}
+
+bool text_field::multiline() const { return self(*this).multiline; }
+
+void text_field::set_border(bool on, std::uint32_t colour)
+{
+    self(*this).border = on;
+    self(*this).border_colour = colour;
+    self(*this).item_.update();
+}
+
+void text_field::set_background(bool on, std::uint32_t colour)
+{
+    self(*this).background = on;
+    self(*this).background_colour = colour;
+    self(*this).item_.update();
+}
+
+void text_field::on_change(handler h) { self(*this).change = std::move(h); }
+bool text_field::has_change() const { return static_cast<bool>(self(*this).change); }
+
+void text_field::dispatch_change()
+{
+    const handler h = self(*this).change;   // a copy: the handler may replace itself
+    if (h)
+        h(*this);
+}
+
+}  // namespace platform

@@ -1,0 +1,98 @@
+#include "platform/web_view.h"
+
+
+#include <algorithm>
+
+#include "platform/qt/stage_impl.h"
+#include "platform/qt/web_view_impl.h"
+
+namespace platform {
+
+closed_browser::closed_browser()
+{
+    setOpenLinks(false);
+    setOpenExternalLinks(false);
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+QVariant closed_browser::loadResource(int, const QUrl&)
+{
+    return {};
+}
+
+web_view::web_view() : impl_(std::make_unique<impl>())
+{
+    impl_->browser = std::make_unique<closed_browser>();
+    impl_->browser->hide();
+}
+
+web_view::~web_view()
+{
+    take_off();
+}
+
+void web_view::load_html(const std::string& html)
+{
+    impl_->html = html;
+    impl_->browser->setHtml(QString::fromStdString(html));
+}
+
+const std::string& web_view::html() const { return impl_->html; }
+
+std::string web_view::text() const { return impl_->browser->toPlainText().toStdString(); }
+
+void web_view::put_on(stage& s, const rect& viewport)
+{
+    if (impl_->on && impl_->on != &s)
+        take_off();
+    impl_->viewport = viewport;
+    closed_browser& b = *impl_->browser;
+    if (!impl_->on) {
+        b.setParent(s.self().viewport());
+        s.self().web_views.push_back(this);
+        impl_->on = &s;
+    }
+    b.setGeometry(static_cast<int>(viewport.x), static_cast<int>(viewport.y),
+                  static_cast<int>(viewport.width), static_cast<int>(viewport.height));
+    b.raise();
+    b.show();
+}
+
+void web_view::take_off()
+{
+    if (!impl_->on)
+        return;
+    auto& views = impl_->on->self().web_views;
+    views.erase(std::remove(views.begin(), views.end(), this), views.end());
+    impl_->browser->hide();
+    impl_->browser->setParent(nullptr);   // keeps the document; a parentless hidden widget shows nowhere
+    impl_->on = nullptr;
+}
+
+bool web_view::on_screen() const { return impl_->on != nullptr; }
+rect web_view::viewport() const { return impl_->viewport; }
+
+void web_view::set_name(const std::string& name) { impl_->name = name; }
+const std::string& web_view::name() const { return impl_->name; }
+void web_view::set_field(const std::string& field) { impl_->field = field; }
+const std::string& web_view::field() const { return impl_->field; }
+
+object_info web_view::info() const
+{
+    object_info i;
+    i.field = impl_->field;
+    i.name = impl_->name;
+    i.kind = object_kind::web_view;
+    i.x = impl_->viewport.x;
+    i.y = impl_->viewport.y;
+    i.width = impl_->viewport.width;
+    i.height = impl_->viewport.height;
+    i.visible = impl_->on != nullptr;
+    i.text = text();
+    return i;
+}
+
+}  // namespace platform
