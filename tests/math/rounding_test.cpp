@@ -91,5 +91,22 @@ TEST(Rounding, TwiceDiffersFromOnce)
     EXPECT_EQ(check_and_round_text(0.1234499999, 4, dp_power(4)), "0.1234");
 }
 
+TEST(Rounding, TinyRightTriangleKeepsItsValues)
+{
+    // Height and base 1e-5 at 2 places: what the solver shows for the
+    // hypotenuse, perimeter and area after both roundings.
+    const double side = 0.00001;
+    const double a = m_round_check(side, mg_round);
+    const double c = m_round_check(std::sqrt(side * side + side * side), mg_round);
+    const double area = m_round_check(a * a / 2, mg_round);  // 5e-11 rounds up to 1e-10
+    const double perimeter = m_round_check(a + a + c, mg_round);
+    EXPECT_EQ(c, 0.00001414);
+    EXPECT_EQ(area, 1e-10);
+    EXPECT_EQ(check_and_round_text(a, 2, dp_power(2)), "0.00001");
+    EXPECT_EQ(check_and_round_text(c, 2, dp_power(2)), "0.00");
+    EXPECT_EQ(check_and_round_text(perimeter, 2, dp_power(2)), "0.00");
+    EXPECT_EQ(check_and_round_text(area, 2, dp_power(2)), "1e-10");
+}
+
 }  // namespace
 }  // namespace quilvane
