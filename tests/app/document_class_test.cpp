@@ -27,6 +27,7 @@ struct device_case {
     int kind;
     const char* mgDevice;
     double number;
+    friend void PrintTo(const device_case& c, std::ostream* os) { *os << '"' << c.os << '"'; }
 };
 
 class device_detection : public app_fixture, public ::testing::WithParamInterface<device_case> {};
@@ -59,6 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct language_case {
     const char* code;
     int language;
+    friend void PrintTo(const language_case& c, std::ostream* os) { *os << '"' << c.code << '"'; }
 };
 
 class language_detection : public app_fixture, public ::testing::WithParamInterface<language_case> {};

@@ -110,6 +110,7 @@ TEST(data_file_round_trip, TwentyFiveEntriesComeBackInOrderWithTheirTextsValuesA
 struct settings_case {
     const char* text;
     std::optional<int> theme, language, dp, format, format2, format3;
+    friend void PrintTo(const settings_case& c, std::ostream* os) { *os << '"' << c.text << '"'; }
 };
 
 class data_file_settings_read : public ::testing::TestWithParam<settings_case> {};
