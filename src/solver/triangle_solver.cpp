@@ -23,6 +23,9 @@ double power_of_ten(int exponent)
     return p;
 }
 
+// ToNumber of an entry; most entries are empty, which ToNumber reads as 0.
+double number_of(const std::string& value) { return value.empty() ? 0 : to_number(value); }
+
 bool is_side_or_angle(double v) { return v > 0 && !std::isinf(v); }
 
 // Gathers the fields into the entries. Returns false when a field's text is
@@ -87,12 +90,12 @@ solve_outcome solve_triangle(const solve_request& rq)
     if (missing) return fail(std::move(out), msg_missing_values);
 
     triangle t;
-    t.a = to_number(e[0].value);
-    t.b = to_number(e[1].value);
-    t.c = to_number(e[2].value);
-    t.A = to_number(e[3].value);
-    t.B = to_number(e[4].value);
-    t.C = rq.mode == 0 ? k.Q : to_number(e[5].value);
+    t.a = number_of(e[0].value);
+    t.b = number_of(e[1].value);
+    t.c = number_of(e[2].value);
+    t.A = number_of(e[3].value);
+    t.B = number_of(e[4].value);
+    t.C = rq.mode == 0 ? k.Q : number_of(e[5].value);
 
     if (const std::string_view rule = broken_rule(t, k); !rule.empty()) return fail(std::move(out), rule);
 
@@ -126,16 +129,14 @@ solve_outcome solve_triangle(const solve_request& rq)
     check_and_round(6, P);
     check_and_round(7, S);
 
-    std::size_t length = 4;
-    for (int i = 0; i < field_count; ++i) length += rq.titles[i].size() + e[i].value.size() + 6;
+    constexpr std::string_view colon = ": ", br = "<br>";
+    std::size_t length = br.size();
+    for (int i = 0; i < field_count; ++i) length += rq.titles[i].size() + colon.size() + e[i].value.size() + br.size();
     out.text.reserve(length);
     for (int i = 0; i < field_count; ++i) {
-        out.text += rq.titles[i];
-        out.text += ": ";
-        out.text += e[i].value;
-        out.text += "<br>";
+        out.text.append(rq.titles[i]).append(colon).append(e[i].value).append(br);
     }
-    out.text += "<br>";
+    out.text.append(br);
     out.status = 1;
     return out;
 }
