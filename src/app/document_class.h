@@ -10,7 +10,9 @@
 #include "platform/runtime.h"
 #include "results/history_store.h"
 #include "solver/coefficient.h"
+#include "ui/calculator/calculator_elements.h"
 #include "ui/calculator/layout_tables.h"
+#include "ui/settings/palette.h"
 
 namespace platform {
 class stage;
@@ -24,7 +26,9 @@ struct list_item {
     std::string data;
 };
 
-class document_class : public history_store {
+// The calculator screen's display objects are fields of the base
+// calculator_elements (ui/calculator/calculator_elements.h).
+class document_class : public history_store, public calculator_elements {
 public:
     explicit document_class(platform::runtime& runtime);
 
@@ -135,6 +139,50 @@ public:
     void init_app(bool first);
     void clear_screen2();
     void init_app2();
+
+    // --- Calculator screen (ui/calculator/) ----------------------------------------
+    // The display surface the screens are built on.
+    void attach_stage(platform::stage& stage);
+    // The calculator screen's entry routine; waits about 2 s at most for the surface.
+    void enter_calculator_screen();
+    void update_screen();                      // all but the working area
+    void update_fields(bool refreshToolbar);   // mode buttons, figure, value fields
+    void update_frames(bool recompute);        // frames, selectability, keypad state
+    int update_field0_font(int length);        // value text size for a text length
+    void field_changed(platform::display_object& field);
+    void clear_fields(bool flag);
+    void mRemoveChild(const std::string& name);
+    int update_ml_num() const;                 // number of value fields
+    // Views: keypad, fields or panel, as mg_keyboard and mg_ishistory say.
+    void show_hide();
+    void button_show();
+    void button_hide();
+    void select_frame();
+    void show_hide_triangle(bool visible);
+    void update_show_hide_button();
+    void show_hide_email();
+    void update_buttons_view();                // key enabling
+    void update_toolbar();                     // history, back, forward, undo enabling
+    // Results panel: the document's frame in the theme, and loading a text.
+    void update_header_font();
+    void show_results(const std::string& text, int kind);
+    std::string m_header, m_header1, m_footter1;
+    // Tap and touch-end handlers.
+    void btn_Click(platform::display_object& control);
+    void btn_bgClick();
+    void btn_ClickShowHide();
+    void btn_emailClick();
+    void field_select(platform::display_object& field);
+    void btn_RollOut(platform::display_object& control);
+    void btn_ShowHideRollOut(platform::display_object& control);
+    void btn_emailRollOut(platform::display_object& control);
+    // Helpers of the build.
+    const theme_colors& current_theme() const;
+    std::uint32_t theme_colour(std::string_view role_text) const;
+    platform::rect panel_rect() const;          // where the results panel goes
+    int bottom_bar_top() const;
+    int field_variant_now() const;
+    void set_field_shown(int field, bool shown);
 
     // --- Option lists ----------------------------------------------------------
     std::vector<list_item> mg_format_data;

@@ -1,0 +1,47 @@
+#include "ui/calculator/calculator_formats.h"
+
+namespace quilvane {
+
+namespace {
+
+platform::text_format format(const char* face, int size, std::uint32_t colour,
+                             platform::text_align align = platform::text_align::centre, bool bold = false)
+{
+    platform::text_format f;
+    f.face = face;
+    f.size = size;
+    f.colour = colour;
+    f.align = align;
+    f.bold = bold;
+    return f;
+}
+
+}  // namespace
+
+calculator_formats make_calculator_formats(const theme_colors& theme, const calculator_text_sizes& s)
+{
+    using platform::colour_of;
+    const std::uint32_t text = colour_of(std::string(theme.textcolor));
+    const std::uint32_t disabled = colour_of(std::string(theme.disabledtextcolor));
+    constexpr std::uint32_t pictogram = 0x252525;
+
+    calculator_formats f;
+    f.style0_Format = format("Helvetica", s.style0, 0xffffff);
+    f.style1_Format = format("Helvetica", s.style1, key_text_colour);
+    f.style2_Format = format("Helvetica", s.style1, 0x434343);
+    f.stylec_Format = format("Wingdings 3", s.style1, pictogram);
+    f.btns_hFormat = format("MS Reference Specialty", s.history_font, text);
+    f.btns_h_dFormat = format("MS Reference Specialty", s.history_font, disabled);
+    f.btns_back_forward_Format = format("Webdings", s.back_font, text);
+    f.btns_back_forward_d_Format = format("Webdings", s.back_font, disabled);
+    f.btns_undo_Format = format("Wingdings 3", s.back_font, text);
+    f.btns_undo_d_Format = format("Wingdings 3", s.back_font, disabled);
+    f.btns_eFormat = format("Wingdings", s.btns_e, pictogram, platform::text_align::centre, true);
+    f.btns_e2Format = format("Wingdings", s.btns_e, text, platform::text_align::left, true);
+    f.btns_clearhistoryFormat = format("Wingdings 2", s.style0, pictogram, platform::text_align::centre, true);
+    f.btns_shFormat = format("Webdings", s.style1, pictogram);
+    f.btns_fdFormat = format("Helvetica", s.style1, 0xff0000);
+    return f;
+}
+
+}  // namespace quilvane

@@ -1,0 +1,136 @@
+// The three views of the calculator screen (keypad, fields, panel) as the
+// flags mg_keyboard and mg_ishistory choose them, and the bottom bar.
+
+#include "app/document_class.h"
+#include "platform/stage.h"
+
+namespace quilvane {
+
+namespace {
+
+template <class T>
+void set_shown(const std::unique_ptr<T>& object, bool shown)
+{
+    if (object)
+        object->set_visible(shown);
+}
+
+}  // namespace
+
+void document_class::set_field_shown(int i, bool shown)
+{
+    const std::size_t n = static_cast<std::size_t>(i);
+    set_shown(ma_textFields[n], shown);
+    set_shown(ma_Titles[n], shown);
+    set_shown(ma_Rect[n], shown);
+}
+
+void document_class::show_hide()
+{
+    const bool right_triangle = mg_format == 0;
+    if (mg_keyboard) {
+        if (result_webview)
+            result_webview->take_off();
+        mg_ishistory = false;
+        set_field_shown(6, false);
+        set_field_shown(7, false);
+        show_hide_triangle(false);
+    } else if (!mg_ishistory) {
+        if (result_webview)
+            result_webview->take_off();
+        for (int i = 0; i < update_ml_num(); ++i)
+            set_field_shown(i, !(right_triangle && i == 5));
+        show_hide_triangle(true);
+    } else {
+        set_field_shown(6, false);
+        set_field_shown(7, false);
+        if (right_triangle)
+            set_field_shown(5, false);
+        show_hide_triangle(false);
+        if (result_webview && m_stage)
+            result_webview->put_on(*m_stage, panel_rect());
+    }
+
+    set_shown(r_black, mg_keyboard);
+    // The empty cell never shows: it holds no key.
+    for (auto& key : ma_btns)
+        if (key)
+            key->set_visible(mg_keyboard && !key->label().empty());
+
+    update_show_hide_button();
+    update_buttons_view();
+}
+
+void document_class::button_show()
+{
+    if (!mg_keyboard) {
+        mg_keyboard = true;
+        show_hide();
+    }
+}
+
+void document_class::button_hide()
+{
+    if (mg_keyboard) {
+        mg_keyboard = false;
+        show_hide();
+    }
+}
+
+void document_class::select_frame()
+{
+    update_frames(false);
+    update_buttons_view();
+    show_hide();
+}
+
+void document_class::show_hide_triangle(bool visible)
+{
+    // In input mode 2 in portrait the fields stand on the figure: it stays.
+    if (mg_format3 == 1 && mg_orientation == 0)
+        return;
+    set_shown(m_Triangle, visible);
+    for (std::size_t c = 0; c < 3; ++c) {
+        set_shown(ma_angles[c], visible);
+        set_shown(ma_angles2[c], visible);
+        set_shown(ma_sides[c], visible);
+    }
+}
+
+void document_class::update_show_hide_button()
+{
+    const bool panel_view = !mg_keyboard && mg_ishistory;
+    for (platform::push_button* b : {btn_show_hide.get(), btn_email.get(), btn_clearhistory.get()}) {
+        if (!b)
+            continue;
+        b->set_visible(panel_view);
+        b->set_enabled(panel_view);
+    }
+    if (panel_view && btn_show_hide)
+        btn_show_hide->set_label("5");
+    show_hide_email();
+}
+
+void document_class::show_hide_email()
+{
+    if (!btn_email2)
+        return;
+    const bool shown = !mg_result.empty() && !mg_keyboard && !mg_ishistory;
+    btn_email2->set_visible(shown);
+    btn_email2->set_enabled(shown);
+}
+
+void document_class::update_buttons_view()
+{
+    keypad_row& keys = mg_buttons_data[static_cast<std::size_t>(mg_orientation)];
+    for (int k = 0; k < key_count; ++k) {
+        key_entry& e = keys[static_cast<std::size_t>(k)];
+        e.enable = e.type == key_period && mg_period ? 0 : 1;
+        platform::push_button* key = ma_btns[static_cast<std::size_t>(k)].get();
+        // A key without a label (the empty cell) takes no taps.
+        if (key)
+            key->set_enabled(e.enable == 1 && !key->label().empty());
+    }
+}
+
+}  // namespace quilvane

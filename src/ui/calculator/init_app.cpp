@@ -1,0 +1,100 @@
+// Building the calculator screen: the controls, the text formats and the
+// order in which the screen is put together.
+
+#include <string>
+
+#include "app/document_class.h"
+#include "i18n/catalogue.h"
+#include "ui/calculator/calculator_formats.h"
+#include "ui/calculator/layout_tables.h"
+
+namespace quilvane {
+
+namespace {
+
+template <class T>
+std::unique_ptr<T> make_named(const std::string& name, const std::string& field)
+{
+    auto object = std::make_unique<T>();
+    object->set_name(name);
+    object->set_field(field);
+    return object;
+}
+
+}  // namespace
+
+void document_class::init_app(bool first)
+{
+    // 1. The background layers; the working area's objects are made by update_fields.
+    btn_bg = make_named<platform::push_button>("btn_bg", "btn_bg");
+    r_main_bg = make_named<platform::shape>("r_main_bg", "r_main_bg");
+    r_white = make_named<platform::shape>("r_white", "r_white");
+    r_line2 = make_named<platform::shape>("r_line2", "r_line2");
+    r_black = make_named<platform::shape>("r_black", "r_black");
+
+    // 2. The choice lists in the current language.
+    const message_row& message = ma_mg_message[static_cast<std::size_t>(mg_language)];
+    mg_format_data = {{message[19], "0"}, {message[20], "1"}};
+    mg_format2_data = {{message[17], "0"}, {message[18], "1"}};
+
+    // 3. The field captions of every variant and orientation.
+    for (int variant = 0; variant < field_variants; ++variant) {
+        for (int orientation = 0; orientation < 2; ++orientation) {
+            for (int i = 0; i < field_rows_count; ++i) {
+                const std::string& title = field_title(mg_language, variant % 2, i);
+                mga_fields[variant][orientation][i].title = title;
+                mgla_fields[variant][orientation][i].title = title;
+            }
+        }
+    }
+
+    // 4. The results panel lives for the whole run.
+    if (first && !result_webview) {
+        result_webview = std::make_unique<platform::web_view>();
+        result_webview->set_name("result_webview");
+        result_webview->set_field("result_webview");
+    }
+
+    // 5. The frame of the results document in the current theme.
+    update_header_font();
+
+    // 6. Keypad, toolbar and bottom-bar controls and their formats.
+    for (int cell = 0; cell < key_count; ++cell)
+        ma_btns[cell] = make_named<platform::push_button>("", "ma_btns[" + std::to_string(cell) + "]");
+    const std::vector<layout_row>& rows = mgla_scene[0][static_cast<std::size_t>(mg_orientation)];
+    calculator_text_sizes sizes;
+    sizes.style0 = mgl_style0_size;
+    sizes.style1 = mgl_style1_size;
+    sizes.btns_e = mgl_btns_e_size;
+    sizes.history_font = rows[row_history].font;
+    sizes.back_font = rows[row_back].font;
+    formats = make_calculator_formats(current_theme(), sizes);
+
+    btn_show_hide = make_named<platform::push_button>("show_hide", "btn_show_hide");
+    btn_email = make_named<platform::push_button>("email", "btn_email");
+    btn_email2 = make_named<platform::push_button>("email", "btn_email2");
+    btn_clearhistory = make_named<platform::push_button>("btn_clearhistory", "btn_clearhistory");
+    btn_info = make_named<platform::push_button>("btn_info", "btn_info");
+    btn_info_text = make_named<platform::text_field>("btn_info_text", "btn_info_text");
+    btn_history = make_named<platform::push_button>("btn_history", "btn_history");
+    btn_back = make_named<platform::push_button>("btn_back", "btn_back");
+    btn_forward = make_named<platform::push_button>("btn_forward", "btn_forward");
+    btn_undo = make_named<platform::push_button>("btn_undo", "btn_undo");
+
+    const keypad_grid& grid = mga_buttons_number[static_cast<std::size_t>(mg_orientation)];
+    m_row = grid.r_n;
+    m_col = grid.c_n;
+    const key_cell_size& cell = mg_buttons_standard[static_cast<std::size_t>(mg_format3 == 1)]
+                                                   [static_cast<std::size_t>(mg_orientation)];
+    mg_btn0_height = recalculate(cell.height, 0, true);
+
+    // 7. Put the screen together and enable the keys.
+    update_screen();
+    update_buttons_view();
+
+    // 8. Built. (The activation, deactivation and exit handlers are armed
+    // here once the runtime reports those events.)
+    mg_done = true;
+}
+
+}  // namespace quilvane

@@ -1,0 +1,59 @@
+// The screen side of the results panel and of the toolbar: composing and
+// loading the document, enabling the history buttons, and copying the value
+// fields into the coefficient table.
+
+#include "app/document_class.h"
+#include "results/results_document.h"
+
+namespace quilvane {
+
+void document_class::update_header_font()
+{
+    const results_header_texts pieces = results_header_for(current_theme().btnovercolor);
+    m_header = pieces.m_header;
+    m_header1 = pieces.m_header1;
+    m_footter1 = pieces.m_footter1;
+}
+
+void document_class::show_results(const std::string& text, int kind)
+{
+    if (kind != 2)
+        mg_selected_index1 = -1;
+    button_hide();
+    if (kind == 1)
+        mg_ishistory = true;
+    const std::string tidied = tidy_results_text(text);
+    update_header_font();
+    if (result_webview)
+        result_webview->load_html(compose_results_document({m_header, m_header1, m_footter1}, tidied));
+    show_hide();
+}
+
+void document_class::update_toolbar()
+{
+    const toolbar_enabling enabled = toolbar_enabling_of(*this, mg_is_solved);
+    if (btn_history)
+        btn_history->set_enabled(enabled.btn_history);
+    if (btn_back)
+        btn_back->set_enabled(enabled.btn_back);
+    if (btn_forward)
+        btn_forward->set_enabled(enabled.btn_forward);
+    if (btn_undo)
+        btn_undo->set_enabled(enabled.btn_undo);
+}
+
+void document_class::update_data_in()
+{
+    if (mg_current_screen != 0)
+        return;
+    coefficient_row& row = ma_mg_Coefficients[static_cast<std::size_t>(mg_format)];
+    for (int i = 0; i < update_ml_num(); ++i) {
+        const platform::text_field* field = ma_textFields[static_cast<std::size_t>(i)].get();
+        if (!field)
+            continue;
+        row[static_cast<std::size_t>(i)].value = field->text();
+        row[static_cast<std::size_t>(i)].selectable = field->selectable();
+    }
+}
+
+}  // namespace quilvane

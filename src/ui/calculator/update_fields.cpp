@@ -1,0 +1,236 @@
+// The working area of the calculator screen: the two mode buttons, the
+// triangle figure with its labels, and the eight value fields with captions
+// and frames.
+
+#include <cmath>
+#include <string>
+
+#include "app/document_class.h"
+#include "math/utf16.h"
+#include "platform/stage.h"
+#include "ui/calculator/control_skins.h"
+#include "ui/calculator/layout_tables.h"
+#include "ui/calculator/triangle_figure.h"
+
+namespace quilvane {
+
+namespace {
+
+template <class T>
+std::unique_ptr<T> make_named(const std::string& name, const std::string& field)
+{
+    auto object = std::make_unique<T>();
+    object->set_name(name);
+    object->set_field(field);
+    return object;
+}
+
+platform::text_format helvetica(int size, std::uint32_t colour, platform::text_align align)
+{
+    platform::text_format f;
+    f.face = "Helvetica";
+    f.size = size;
+    f.colour = colour;
+    f.align = align;
+    f.bold = false;
+    return f;
+}
+
+figure_corner corner_of(const layout_row& row)
+{
+    return {row.x, row.y, row.width, row.height, row.font};
+}
+
+}  // namespace
+
+int document_class::field_variant_now() const
+{
+    return field_variant(mg_format, mg_format3);
+}
+
+void document_class::update_fields(bool refreshToolbar)
+{
+    platform::stage& stage = *m_stage;
+    const theme_colors& theme = current_theme();
+    const std::size_t o = static_cast<std::size_t>(mg_orientation);
+    const std::vector<layout_row>& rows = mgla_scene[0][o];
+    const message_row& message = ma_mg_message[static_cast<std::size_t>(mg_language)];
+    auto X = [this](int v) { return recalculate(v, 1, true); };
+    auto Y = [this](int v) { return recalculate(v, 0, true); };
+    auto F = [this](int v) { return recalculate(v, 2, false); };
+    const std::uint32_t bgcolor = theme_colour(theme.bgcolor);
+    const std::uint32_t btncolor = theme_colour(theme.btncolor);
+    const std::uint32_t black = theme_colour(mg_bg_color);
+    const bool portrait = mg_orientation == 0;
+
+    // Mode buttons: flat faces in the main colour, a caption and a triangle icon.
+    for (int i = 0; i < mg_combo_num; ++i) {
+        const std::string index = std::to_string(i);
+        const layout_row& row = rows[static_cast<std::size_t>(i)];
+        auto& button = ma_btnFormats[static_cast<std::size_t>(i)];
+        button = make_named<platform::push_button>("btn_format_" + index, "ma_btnFormats[" + index + "]");
+        set_flat_skins(*button, bgcolor);
+        button->set_label("");
+        button->move(row.x, row.y);
+        button->set_size(row.width, row.height);
+        const platform::text_format format = helvetica(row.font - F(2), btncolor, platform::text_align::left);
+        button->set_label_format(format);
+        button->set_disabled_label_format(format);
+        button->on_click([this](platform::display_object& b) { btn_Click(b); });
+
+        auto& caption = ma_btnText[static_cast<std::size_t>(i)];
+        caption = make_named<platform::text_field>("btn_format_text_" + index, "ma_btnText[" + index + "]");
+        caption->set_default_format(format);
+        caption->set_selectable(false);
+        caption->set_multiline(true);
+        caption->move(X(5), Y(8));
+        caption->set_size(rows[row_mode_caption].width, rows[row_mode_caption].height);
+        caption->set_html(mg_format_data.size() > static_cast<std::size_t>(i) ? mg_format_data[i].label
+                                                                               : message[19 + i]);
+        button->add_child(*caption);
+
+        auto& icon = ma_Triangles[static_cast<std::size_t>(i)];
+        icon = make_named<platform::shape>("btn_format_icon_" + index, "ma_Triangles[" + index + "][0]");
+        const double ox = row.width - X(45);
+        const double oy = Y(5);
+        const double w = X(35);
+        const double h = Y(25);
+        icon->line_style(X(2), btncolor);
+        icon->begin_fill(bgcolor);
+        if (i == 0)
+            icon->draw_polygon({{ox + w, oy}, {ox + w, oy + h}, {ox, oy + h}});
+        else
+            icon->draw_polygon({{ox + X(17), oy}, {ox + w, oy + h}, {ox, oy + h}});
+        icon->end_fill();
+        button->add_child(*icon);
+        stage.add(*button);
+    }
+
+    // The figure, from the corner rows of the mode and input mode.
+    const int first_corner = corner_rows_of(mg_format, mg_format3);
+    const figure_layout figure =
+        layout_figure(mg_format, mg_format3, mg_orientation, corner_of(rows[first_corner]),
+                      corner_of(rows[first_corner + 1]), corner_of(rows[first_corner + 2]), X, Y);
+    const std::uint32_t outline = figure.fields_on_figure ? bgcolor : btncolor;
+    const std::uint32_t fill = figure.fields_on_figure ? btncolor : bgcolor;
+    const std::uint32_t corner_text = figure.fields_on_figure ? black : btncolor;
+    const int label_font = rows[first_corner].font;
+
+    m_Triangle = make_named<platform::shape>("m_Triangle", "m_Triangle");
+    m_Triangle->line_style(figure.outline, outline);
+    m_Triangle->begin_fill(fill);
+    std::vector<platform::point> corners;
+    for (const figure_point& p : figure.triangle)
+        corners.push_back({static_cast<double>(p.x), static_cast<double>(p.y)});
+    m_Triangle->draw_polygon(corners);
+    m_Triangle->end_fill();
+    stage.add(*m_Triangle);
+
+    auto make_label = [&](const std::string& name, const std::string& field, const figure_label& at,
+                          std::uint32_t colour, const std::string& html) {
+        auto label = make_named<platform::text_field>(name, field);
+        label->set_default_format(helvetica(label_font, colour, platform::text_align::centre));
+        label->set_selectable(false);
+        label->move(at.x, at.y);
+        label->set_size(at.width, at.height);
+        label->set_rotation(at.turn);
+        label->set_html(html);
+        return label;
+    };
+
+    static const char* const letters[3] = {"\xCE\xB1", "\xCE\xB2", "\xCE\xB3"};  // alpha, beta, gamma
+    for (int c = 0; c < 3; ++c) {
+        const std::string index = std::to_string(c);
+        // The right triangle has no gamma label: its entry stays empty and off screen.
+        const bool drawn = c < 2 || figure.has_gamma;
+        ma_angles[static_cast<std::size_t>(c)] =
+            make_label("angle_" + index, "ma_angles[" + index + "]", figure.corners[static_cast<std::size_t>(c)],
+                       corner_text, drawn ? letters[c] : "");
+        if (drawn)
+            stage.add(*ma_angles[static_cast<std::size_t>(c)]);
+    }
+
+    for (int c = 0; c < 3; ++c) {
+        const std::string index = std::to_string(c);
+        ma_angles2[static_cast<std::size_t>(c)] = make_named<platform::shape>("mark_" + index, "ma_angles2[" + index + "]");
+    }
+    if (figure.has_right_angle_mark) {
+        platform::shape& mark = *ma_angles2[2];
+        mark.line_style(1, outline);
+        mark.move_to(figure.right_angle_mark[0].x, figure.right_angle_mark[0].y);
+        mark.line_to(figure.right_angle_mark[1].x, figure.right_angle_mark[1].y);
+        mark.line_to(figure.right_angle_mark[2].x, figure.right_angle_mark[2].y);
+        stage.add(mark);
+    }
+
+    const field_rows& field_row = mgla_fields[static_cast<std::size_t>(field_variant_now())][o];
+    for (int s = 0; s < 3; ++s) {
+        const std::string index = std::to_string(s);
+        auto& side = ma_sides[static_cast<std::size_t>(s)];
+        side = make_label("side_" + index, "ma_sides[" + index + "]", figure.sides[static_cast<std::size_t>(s)], black,
+                          field_row[static_cast<std::size_t>(s)].title);
+        side->set_visible(figure.sides_shown);
+        if (figure.sides_shown)
+            stage.add(*side);
+    }
+
+    // The value fields with their captions and frames.
+    const int count = update_ml_num();
+    const coefficient_row& coefficients = ma_mg_Coefficients[static_cast<std::size_t>(mg_format)];
+    const std::uint32_t frame_line = theme_colour(theme.btnovercolor);
+    for (int i = 0; i < count; ++i) {
+        const std::size_t n = static_cast<std::size_t>(i);
+        const std::string index = std::to_string(i);
+        const layout_row& row = field_row[n];
+        const bool shown = !(mg_format == 0 && i == 5);
+
+        auto& title = ma_Titles[n];
+        title = make_named<platform::text_field>("title_" + index + "_0", "ma_Titles[" + index + "]");
+        title->set_default_format(helvetica(row.font, black, platform::text_align::centre));
+        title->set_selectable(false);
+        title->move(portrait ? row.x - X(10) : row.x, row.y - row.font - Y(5));
+        title->set_size(row.width + X(20), row.height);
+        title->set_html(row.title);
+        // Input mode 2 in portrait: the figure's corner letters name the angle fields.
+        const bool angle_title_hidden = figure.fields_on_figure && i >= 3 && i <= 5;
+        title->set_background(true, theme_colour(theme.screencolor));
+        title->on_click([this](platform::display_object&) { btn_bgClick(); });
+
+        auto& frame = ma_Rect[n];
+        frame = make_named<platform::shape>("rect_" + index + "_0", "ma_Rect[" + index + "]");
+        frame->line_style(mg_selected_index1 == i ? 3 : 1, i <= 5 ? frame_line : theme_colour(mg_disabledrectangle));
+        frame->begin_fill(btncolor);
+        frame->draw_rect(row.x - 1, row.y - 1, row.width + 2, row.height + 2);
+        frame->end_fill();
+
+        const coefficient& entry = coefficients[n];
+        auto& field = ma_textFields[n];
+        field = make_named<platform::text_field>("field_" + index + "_0", "ma_textFields[" + index + "]");
+        platform::text_format format = helvetica(update_field0_font(static_cast<int>(utf16_length(entry.value))),
+                                                 theme_colour(theme.textcolor3), platform::text_align::centre);
+        field->set_default_format(format);
+        field->move(row.x, row.y);
+        field->set_size(row.width, row.height);
+        field->set_text(entry.value);
+        field->set_selectable(i <= 5 ? entry.selectable : false);
+        field->on_click([this](platform::display_object& f) { field_select(f); });
+        field->on_change([this](platform::display_object& f) { field_changed(f); });
+
+        if (shown) {
+            if (!angle_title_hidden)
+                stage.add(*title);
+            stage.add(*frame);
+            stage.add(*field);
+        } else {
+            title->set_visible(false);
+            frame->set_visible(false);
+            field->set_visible(false);
+        }
+    }
+
+    if (refreshToolbar)
+        update_toolbar();
+    show_hide_email();
+}
+
+}  // namespace quilvane

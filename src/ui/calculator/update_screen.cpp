@@ -1,0 +1,267 @@
+// Everything on the calculator screen that is not a value field: the
+// background layers, the toolbar, the bottom bar, the keypad and the place of
+// the results panel.
+
+#include <string>
+
+#include "app/document_class.h"
+#include "platform/stage.h"
+#include "ui/calculator/calculator_formats.h"
+#include "ui/calculator/control_skins.h"
+#include "ui/calculator/layout_tables.h"
+
+namespace quilvane {
+
+namespace {
+
+constexpr std::uint32_t main_background = 0xfbfbfb;
+constexpr std::uint32_t bar_face = 0xd3d3cb;
+constexpr std::uint32_t key_face_style1 = 0xfbfbfb;
+constexpr std::uint32_t key_face_style2 = 0xe9e9e9;
+
+void draw_filled_rect(platform::shape& s, std::uint32_t colour, double x, double y, double w, double h)
+{
+    s.clear();
+    s.line_style(0, 0);
+    s.begin_fill(colour);
+    s.draw_rect(x, y, w, h);
+    s.end_fill();
+}
+
+void place(platform::display_object& o, const layout_row& row)
+{
+    o.move(row.x, row.y);
+    o.set_size(row.width, row.height);
+}
+
+}  // namespace
+
+std::uint32_t document_class::theme_colour(std::string_view role_text) const
+{
+    return platform::colour_of(std::string(role_text));
+}
+
+const theme_colors& document_class::current_theme() const
+{
+    return theme_at(mg_bgcolor);
+}
+
+platform::rect document_class::panel_rect() const
+{
+    const std::vector<layout_row>& rows = mgla_scene[0][static_cast<std::size_t>(mg_orientation)];
+    const layout_row& mode0 = rows[row_mode_button_0];
+    const double top = mode0.y + mode0.height + recalculate(10, 0, true);
+    const double bottom = bottom_bar_top() - recalculate(2, 0, true);
+    return {static_cast<double>(mg_LEFT), top, static_cast<double>(mg_screen_width), bottom - top};
+}
+
+int document_class::bottom_bar_top() const
+{
+    const layout_row& bar = mgla_scene[0][static_cast<std::size_t>(mg_orientation)][row_bottom_bar];
+    return mg_TOP + mg_screen_height - bar.height;
+}
+
+void document_class::update_screen()
+{
+    platform::stage& stage = *m_stage;
+    const theme_colors& theme = current_theme();
+    const std::vector<layout_row>& rows = mgla_scene[0][static_cast<std::size_t>(mg_orientation)];
+    const message_row& message = ma_mg_message[static_cast<std::size_t>(mg_language)];
+    const int screen_w = stage.width();
+    const int screen_h = stage.height();
+    const int bottom = mg_TOP + mg_screen_height;
+    const std::uint32_t screencolor = theme_colour(theme.screencolor);
+    auto on_background = [this](platform::display_object&) { btn_bgClick(); };
+    auto on_command = [this](platform::display_object& o) { btn_Click(o); };
+    auto on_roll_out = [this](platform::display_object& o) { btn_RollOut(o); };
+
+    // 1-3. Background button, main background, the white screen area.
+    set_flat_skins(*btn_bg, theme_colour(theme.bgcolor));
+    btn_bg->set_label("");
+    btn_bg->move(0, 0);
+    btn_bg->set_size(screen_w - 2, screen_h - 2);
+    btn_bg->on_click(on_background);
+    stage.add(*btn_bg);
+    draw_filled_rect(*r_main_bg, main_background, 0, 0, screen_w, screen_h);
+    stage.add(*r_main_bg);
+    draw_filled_rect(*r_white, screencolor, 0, 0, screen_w, screen_h);
+    r_white->on_click(on_background);
+    stage.add(*r_white);
+
+    // 4. The divider just above the usable area (off screen without a top offset).
+    draw_filled_rect(*r_line2, theme_colour(mg_bg_color), 0, mg_TOP - 2, screen_w, 2);
+    stage.add(*r_line2);
+
+    // 5-6. The keypad backdrop; its 2-pixel gaps show as black lines between keys.
+    const key_cell_size& standard = mg_buttons_standard[static_cast<std::size_t>(mg_format3 == 1)]
+                                                       [static_cast<std::size_t>(mg_orientation)];
+    const keypad_grid& grid = mga_buttons_number[static_cast<std::size_t>(mg_orientation)];
+    m_row = grid.r_n;
+    m_col = grid.c_n;
+    const int W = recalculate(standard.width, 1, true);
+    const int H = recalculate(standard.height, 0, true);
+    mg_btn0_height = H;
+    draw_filled_rect(*r_black, theme_colour(mg_bg_color), mg_LEFT - 2, bottom - m_row * (H + 2),
+                     mg_screen_width + 4, m_row * (H + 2) + 2);
+    r_black->set_visible(mg_keyboard);
+    stage.add(*r_black);
+
+    // 7. The toolbar: settings, back, forward, undo, history.
+    set_flat_skins(*btn_info, screencolor);
+    btn_info->set_label("");
+    place(*btn_info, rows[row_settings]);
+    platform::text_format info_format;
+    info_format.face = "Helvetica";
+    info_format.size = rows[row_settings].font;
+    info_format.colour = theme_colour(theme.textcolor);
+    info_format.align = platform::text_align::left;
+    info_format.bold = false;
+    btn_info_text->set_default_format(info_format);
+    btn_info_text->set_selectable(false);
+    btn_info_text->set_multiline(true);
+    btn_info_text->move(0, recalculate(10, 0, true));
+    btn_info_text->set_size(rows[row_settings].width, rows[row_settings].height);
+    btn_info_text->set_html(message[3]);
+    btn_info->add_child(*btn_info_text);
+    btn_info->set_enabled(true);
+    btn_info->on_click(on_command);
+
+    struct toolbar_button {
+        platform::push_button& button;
+        const char* label;
+        const layout_row& row;
+        int shift;   // the forward button stands two widths right of back
+        const platform::text_format& format;
+        const platform::text_format& disabled;
+    };
+    const toolbar_button toolbar[] = {
+        {*btn_history, ":", rows[row_history], 0, formats.btns_hFormat, formats.btns_h_dFormat},
+        {*btn_back, "3", rows[row_back], 0, formats.btns_back_forward_Format, formats.btns_back_forward_d_Format},
+        {*btn_forward, "4", rows[row_back], 2 * rows[row_back].width, formats.btns_back_forward_Format,
+         formats.btns_back_forward_d_Format},
+        {*btn_undo, "O", rows[row_undo], 0, formats.btns_undo_Format, formats.btns_undo_d_Format},
+    };
+    stage.add(*btn_info);
+    for (const toolbar_button& t : toolbar) {
+        set_flat_skins(t.button, screencolor);
+        t.button.set_label(t.label);
+        t.button.set_label_format(t.format);
+        t.button.set_disabled_label_format(t.disabled);
+        place(t.button, t.row);
+        t.button.move(t.row.x + t.shift, t.row.y);
+        t.button.set_enabled(false);
+        t.button.set_visible(true);
+        t.button.on_click(on_command);
+        stage.add(t.button);
+    }
+
+    // 8. Mode buttons, value fields and the figure.
+    update_fields(false);
+
+    // 9. The bottom bar: e-mail at the left end, clear history at the right end,
+    // show/hide in between with a 2-pixel gap on each side.
+    const layout_row& bar = rows[row_bottom_bar];
+    const int bar_top = bottom - bar.height;
+    const bool panel_view = !mg_keyboard && mg_ishistory;
+    btn_show_hide->set_label("5");
+    btn_show_hide->set_label_format(formats.btns_shFormat);
+    btn_show_hide->set_disabled_label_format(formats.btns_fdFormat);
+    set_flat_skins(*btn_show_hide, bar_face);
+    btn_show_hide->move(mg_LEFT + bar.width + 2, bar_top);
+    btn_show_hide->set_size(mg_screen_width - 2 * (bar.width + 2), bar.height);
+    btn_show_hide->on_click([this](platform::display_object&) { btn_ClickShowHide(); });
+    btn_show_hide->on_touch_end([this](platform::display_object& o) { btn_ShowHideRollOut(o); });
+
+    btn_email->set_label("*");
+    btn_email->set_label_format(formats.btns_eFormat);
+    btn_email->set_disabled_label_format(formats.btns_eFormat);
+    set_flat_skins(*btn_email, bar_face);
+    btn_email->on_touch_end([this](platform::display_object& o) { btn_emailRollOut(o); });
+
+    btn_email2->set_label("*");
+    btn_email2->set_label_format(formats.btns_e2Format);
+    btn_email2->set_disabled_label_format(formats.btns_e2Format);
+    set_flat_skins(*btn_email2, 0xffffff);
+
+    for (platform::push_button* mail : {btn_email.get(), btn_email2.get()}) {
+        mail->move(mg_LEFT, bar_top);
+        mail->set_size(bar.width, bar.height);
+        mail->on_click([this](platform::display_object&) { btn_emailClick(); });
+    }
+
+    btn_clearhistory->set_label("3");
+    btn_clearhistory->set_label_format(formats.btns_clearhistoryFormat);
+    btn_clearhistory->set_disabled_label_format(formats.btns_clearhistoryFormat);
+    set_pressable_skins(*btn_clearhistory, bar_face, 0.9);
+    btn_clearhistory->move(mg_LEFT + mg_screen_width - bar.width, bar_top);
+    btn_clearhistory->set_size(bar.width, bar.height);
+    btn_clearhistory->on_click(on_command);
+    btn_clearhistory->on_touch_end(on_roll_out);
+
+    for (platform::push_button* b : {btn_show_hide.get(), btn_email.get(), btn_email2.get(), btn_clearhistory.get()}) {
+        b->set_visible(panel_view);
+        b->set_enabled(panel_view);
+        stage.add(*b);
+    }
+
+    // 10. The keypad, row by row; the last column reaches the right edge and a
+    // key of n cells spans their gaps too.
+    const keypad_row& keys = mg_buttons_data[static_cast<std::size_t>(mg_orientation)];
+    for (int j = 0; j < m_row; ++j) {
+        for (int i = 0; i < m_col; ++i) {
+            const int k = j * m_col + i;
+            if (k >= key_count)
+                continue;
+            const key_entry& e = keys[static_cast<std::size_t>(k)];
+            platform::push_button& key = *ma_btns[static_cast<std::size_t>(k)];
+            int width = W;
+            if (i == m_col - 1) {
+                width = mg_screen_width - (m_col - 1) * (W + 2);
+            } else if (e.width == 0) {
+                width = 0;
+            } else {
+                const int w = recalculate(e.width, 1, true);
+                const int n = W > 0 ? w / W : 0;
+                if (n >= 2)
+                    width = n * W + 2 * (n - 1);
+            }
+            key.move(mg_LEFT + (W + 2) * i, mg_TOP + mg_screen_height - (H + 2) * m_row + 2 + (H + 2) * j);
+            key.set_size(width, H);
+
+            if (e.style == "btn_style0") {
+                set_pressable_skins(key, theme_colour(theme.bgcolor), 0.95);
+                key.set_label_format(formats.style0_Format);
+                key.set_disabled_label_format(formats.style0_Format);
+                key.set_name("=");
+                key.set_label(message[14]);
+            } else {
+                const bool style2 = e.style == "btn_style2";
+                set_pressable_skins(key, style2 ? key_face_style2 : key_face_style1, 0.9);
+                key.set_label_format(style2 ? formats.style2_Format : formats.style1_Format);
+                key.set_disabled_label_format(formats.btns_fdFormat);
+                key.set_name(std::to_string(k));
+                key.set_label(e.label);
+            }
+            const bool usable = !key.label().empty();
+            key.set_visible(mg_keyboard && usable);
+            key.set_enabled(usable);
+            key.on_touch_end(on_roll_out);
+            key.on_click(on_command);
+            stage.add(key);
+        }
+    }
+
+    // 11. The results panel comes back at its new place when it was up.
+    if (panel_view && result_webview)
+        result_webview->put_on(stage, panel_rect());
+
+    // 12-14. Bring the screen into the current state.
+    update_show_hide_button();
+    if (mg_ishistory)
+        show_results(mg_history, 2);
+    update_toolbar();
+    select_frame();
+    show_hide();
+}
+
+}  // namespace quilvane
