@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cli/language_option.h"
+
 namespace quilvane {
 namespace {
 
@@ -54,6 +56,20 @@ std::string answer_request_line(std::string_view line, const cli_solve_settings&
             settings.from_unit = from;
         } else {
             return error_line("\"from_unit\" must be null, 0 or 1");
+        }
+    }
+
+    if (const auto it = request.find("lang"); it != request.end()) {
+        // A code or index as --lang takes it, or the index as a JSON integer.
+        int index = 0;
+        if (it->is_string()) {
+            const std::optional<int> language = language_option(it->get<std::string>());
+            if (!language) return error_line("\"lang\" must be a language code or an index 0 to 18");
+            settings.language = *language;
+        } else if (read_int(*it, 0, language_count - 1, index)) {
+            settings.language = index;
+        } else {
+            return error_line("\"lang\" must be a language code or an index 0 to 18");
         }
     }
 

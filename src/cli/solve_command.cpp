@@ -6,19 +6,23 @@
 #include <string>
 
 #include "cli/cli_solve.h"
+#include "cli/language_option.h"
 #include "cli/solve_batch.h"
 
 namespace quilvane {
 namespace {
 
 constexpr std::string_view usage =
-    "usage: quilvane-cli solve [--mode 0|1] [--unit 0|1] [--dp 0..8] [--from-unit 0|1] [--json] [I=TEXT ...]\n"
-    "       quilvane-cli solve --batch [--mode 0|1] [--unit 0|1] [--dp 0..8] [--from-unit 0|1]\n"
+    "usage: quilvane-cli solve [--mode 0|1] [--unit 0|1] [--dp 0..8] [--from-unit 0|1] [--lang CODE]\n"
+    "                          [--json] [I=TEXT ...]\n"
+    "       quilvane-cli solve --batch [--mode 0|1] [--unit 0|1] [--dp 0..8] [--from-unit 0|1] [--lang CODE]\n"
     "  I=TEXT   the text of value field I (0 to 5), as typed; it may carry a unit mark or be empty\n"
     "  --mode   0 right triangle (default), 1 triangle\n"
     "  --unit   0 degrees (default), 1 radians\n"
     "  --dp     decimal places (default 2)\n"
     "  --from-unit U  solve as after the angle unit was changed from U: typed angles are converted\n"
+    "  --lang   the language of the titles and of the rejected-value message: a code\n"
+    "           (de, cs, zh-Hant, ...) or an index 0 to 18 (default en)\n"
     "  --json   answer {\"status\":1,\"fields\":[...],\"result\":\"...\"} on one line\n"
     "  --batch  read one JSON request a line from standard input, answer one JSON line each;\n"
     "           the options give the values a request leaves out\n"
@@ -63,6 +67,12 @@ std::optional<std::string> parse(std::span<const std::string_view> args, parsed_
             if (arg == "--unit") cmd.settings.unit = *v;
             if (arg == "--dp") cmd.settings.dp = *v;
             if (arg == "--from-unit") cmd.settings.from_unit = *v;
+        } else if (arg == "--lang") {
+            if (i + 1 == args.size()) return std::string(arg) + " needs a value";
+            const std::string_view value = args[++i];
+            const std::optional<int> language = language_option(value);
+            if (!language) return "--lang takes a language code or an index 0 to 18, not '" + std::string(value) + "'";
+            cmd.settings.language = *language;
         } else if (arg.starts_with("-")) {
             return "unknown option '" + std::string(arg) + "'";
         } else {
