@@ -98,4 +98,17 @@ style_sizes scale_styles(const fraction& fr, int style0, int style1, int btns_e)
     return style_sizes{scaled(style0, fr), scaled(style1, fr), scaled(btns_e, fr)};
 }
 
+calculator_scaling scale_calculator(const scene_table& scene, const field_table& fields, int orientation,
+                                    const usable_area& area, const style_sizes& design_styles)
+{
+    const scale_ratios r = make_ratios(area.width, area.height, orientation);
+    calculator_scaling out;
+    out.styles = scale_styles(r.fr, design_styles.style0, design_styles.style1, design_styles.btns_e);
+    out.scene = scale_rows(scene[0][orientation], r, area, true);
+    for (int v = 0; v < field_variants; ++v)
+        for (int f = 0; f < field_rows_count; ++f)
+            out.fields[v][f] = scale_row(fields[v][orientation][f], r, area, true);
+    return out;
+}
+
 }  // namespace quilvane

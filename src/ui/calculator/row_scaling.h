@@ -3,6 +3,7 @@
 // screen, one scaled value, the row rule, and `recalculate`'s choice of ratio.
 // Pure: the screen's state comes in as arguments.
 
+#include <array>
 #include <vector>
 
 #include "math/fraction.h"
@@ -56,6 +57,16 @@ struct style_sizes {
     int btns_e = 0;   // mgl_btns_e_size
 };
 style_sizes scale_styles(const fraction& fr, int style0 = 20, int style1 = 32, int btns_e = 24);
+
+// What resize_elements computes for one orientation: the style sizes, the
+// calculator screen's rows and the field rows of all four variants.
+struct calculator_scaling {
+    style_sizes styles;
+    std::vector<layout_row> scene;                      // [row]
+    std::array<field_rows, field_variants> fields;      // [variant][field]
+};
+calculator_scaling scale_calculator(const scene_table& scene, const field_table& fields, int orientation,
+                                    const usable_area& area, const style_sizes& design_styles = {20, 32, 24});
 
 // The orientation of a measured size: 1 (landscape) when strictly wider than
 // tall, else 0 (a square screen is portrait).

@@ -23,16 +23,14 @@ int document_class::recalculate(int value, int axis, bool swap) const
 void document_class::resize_elements()
 {
     const int o = mg_orientation;
-    const scale_ratios ratios = make_ratios(mg_screen_width, mg_screen_height, o);
-    const usable_area area = area_of(*this);
-    const style_sizes styles = scale_styles(ratios.fr, mg_style0_size, mg_style1_size, mg_btns_e_size);
-    mgl_style0_size = styles.style0;
-    mgl_style1_size = styles.style1;
-    mgl_btns_e_size = styles.btns_e;
-    mgla_scene[0][o] = scale_rows(mga_scene[0][o], ratios, area, true);
+    const calculator_scaling scaled_layout = scale_calculator(
+        mga_scene, mga_fields, o, area_of(*this), style_sizes{mg_style0_size, mg_style1_size, mg_btns_e_size});
+    mgl_style0_size = scaled_layout.styles.style0;
+    mgl_style1_size = scaled_layout.styles.style1;
+    mgl_btns_e_size = scaled_layout.styles.btns_e;
+    mgla_scene[0][o] = scaled_layout.scene;
     for (int v = 0; v < field_variants; ++v)
-        for (int f = 0; f < field_rows_count; ++f)
-            mgla_fields[v][o][f] = scale_row(mga_fields[v][o][f], ratios, area, true);
+        mgla_fields[v][o] = scaled_layout.fields[v];
 }
 
 void document_class::resize_elements2()
