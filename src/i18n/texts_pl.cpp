@@ -22,7 +22,7 @@ constinit const language_texts texts_pl = {
         "Jednostka kąta ",  // 13 Unit of angle
         "Oblicz ",  // 14 Calculate
         "Liczba miejsc po przecinku ",  // 15 Number of decimal places
-        "Zaokrąglij ułamek do najbliższej ",  // 16 Round fraction to nearest
+        "Zaokrąglij ułamek do najbliższego ",  // 16 Round fraction to nearest
         "˚ Stopnie ",  // 17 ˚ Degrees
         "Radiany ",  // 18 Radians
         "Trójkąt prostokątny ",  // 19 Right Triangle
