@@ -1,0 +1,109 @@
+// Which elements the calculator screen shows, and where, in each solving
+// mode, input mode and orientation.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "screen_fixture.h"
+
+namespace quilvane {
+namespace {
+
+using testing::calculator_screen;
+using testing::screen_setup;
+using testing::sized;
+
+struct layout_case {
+    const char* name;
+    screen_setup setup;
+};
+
+std::ostream& operator<<(std::ostream& out, const layout_case& c) { return out << c.name; }
+
+const layout_case layouts[] = {
+    {"right, mode 1, portrait", sized(410, 640, 0, 0)},
+    {"right, mode 2, portrait", sized(410, 640, 0, 1)},
+    {"general, mode 1, portrait", sized(410, 640, 1, 0)},
+    {"general, mode 2, portrait", sized(410, 640, 1, 1)},
+    {"right, mode 1, landscape", sized(640, 410, 0, 0)},
+    {"right, mode 2, landscape", sized(640, 410, 0, 1)},
+    {"general, mode 1, landscape", sized(640, 410, 1, 0)},
+    {"general, mode 2, landscape", sized(640, 410, 1, 1)},
+    {"general, mode 2, tablet portrait", sized(768, 1024, 1, 1)},
+    {"right, mode 1, tablet landscape", sized(1024, 768, 0, 0)},
+};
+
+class screen_layout : public ::testing::TestWithParam<layout_case> {};
+
+bool overlaps(const platform::object_info& a, const platform::object_info& b)
+{
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+TEST_P(screen_layout, shows_the_fields_labels_and_captions_of_its_mode)
+{
+    const layout_case& c = GetParam();
+    calculator_screen screen(c.setup);
+    const bool right = c.setup.mode == 0;
+    const bool on_figure = c.setup.input_mode == 1 && c.setup.width <= c.setup.height;
+
+    // Gamma is the right angle in the right triangle: no field, caption, frame or label.
+    EXPECT_EQ(screen.shown("field_5_0").has_value(), !right);
+    EXPECT_EQ(screen.shown("rect_5_0").has_value(), !right);
+    EXPECT_EQ(screen.shown("title_5_0").has_value(), !right && !on_figure);
+    EXPECT_EQ(screen.shown("angle_2").has_value(), !right);
+    EXPECT_EQ(screen.shown("mark_2").has_value(), right);
+
+    // With the fields on the figure, the fields' own captions name the sides
+    // and the corner letters name the angle fields.
+    for (int s = 0; s < 3; ++s)
+        EXPECT_EQ(screen.shown("side_" + std::to_string(s)).has_value(), !on_figure) << "side " << s;
+    for (int a = 3; a <= 4; ++a)
+        EXPECT_EQ(screen.shown("title_" + std::to_string(a) + "_0").has_value(), !on_figure) << "title " << a;
+    for (int i : {0, 1, 2, 6, 7})
+        EXPECT_TRUE(screen.shown("title_" + std::to_string(i) + "_0").has_value()) << "title " << i;
+
+    // Every shown field has its frame around it and takes its text from the table.
+    std::vector<platform::object_info> fields;
+    for (int i = 0; i < 8; ++i) {
+        const auto field = screen.shown("field_" + std::to_string(i) + "_0");
+        if (!field)
+            continue;
+        fields.push_back(*field);
+        EXPECT_EQ(field->field, "ma_textFields[" + std::to_string(i) + "]");
+        const auto frame = screen.shown("rect_" + std::to_string(i) + "_0");
+        ASSERT_TRUE(frame);
+        EXPECT_LT(frame->x, field->x);
+        EXPECT_GT(frame->x + frame->width, field->x + field->width);
+    }
+    EXPECT_EQ(fields.size(), right ? 7u : 8u);
+    for (std::size_t a = 0; a < fields.size(); ++a)
+        for (std::size_t b = a + 1; b < fields.size(); ++b)
+            EXPECT_FALSE(overlaps(fields[a], fields[b])) << fields[a].name << " and " << fields[b].name;
+
+    // The toolbar reads settings, back, forward, undo, history from left to right.
+    std::vector<double> xs;
+    for (const char* name : {"btn_info", "btn_back", "btn_forward", "btn_undo", "btn_history"}) {
+        const auto b = screen.shown(name);
+        ASSERT_TRUE(b) << name;
+        xs.push_back(b->x);
+    }
+    EXPECT_TRUE(std::is_sorted(xs.begin(), xs.end()));
+    EXPECT_TRUE(screen.shown("btn_info")->enabled);
+    EXPECT_FALSE(screen.shown("btn_history")->enabled);
+
+    // The fields view: no keys, no bottom bar, no panel.
+    EXPECT_FALSE(screen.shown("7"));
+    EXPECT_FALSE(screen.shown("="));
+    EXPECT_FALSE(screen.shown("show_hide"));
+    EXPECT_FALSE(screen.shown("email"));
+    EXPECT_FALSE(screen.shown("result_webview"));
+}
+
+INSTANTIATE_TEST_SUITE_P(layouts, screen_layout, ::testing::ValuesIn(layouts));
+
+}  // namespace
+}  // namespace quilvane

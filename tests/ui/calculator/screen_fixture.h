@@ -1,0 +1,99 @@
+#pragma once
+// The real calculator screen on Qt's offscreen platform: a stage of a given
+// size, the Qt runtime with a fresh storage folder, and the application
+// entered on its calculator screen.
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <QApplication>
+
+#include "app/document_class.h"
+#include "platform/qt_app.h"
+#include "platform/qt_runtime.h"
+#include "platform/stage.h"
+
+namespace quilvane::testing {
+
+inline platform::qt_app& qt()
+{
+    // Made once and kept: Qt does not take well to a second application per process.
+    static platform::qt_app* app = new platform::qt_app(platform::app_options{.offscreen = true, .show = false});
+    return *app;
+}
+
+struct screen_setup {
+    int width = 410;
+    int height = 640;
+    int mode = 0;          // mg_format
+    int input_mode = 0;    // mg_format3
+    int theme = 4;         // mg_bgcolor
+    int language = 1;      // mg_language
+    std::optional<std::string> os;
+};
+
+inline screen_setup sized(int width, int height, int mode = 0, int input_mode = 0)
+{
+    screen_setup s;
+    s.width = width;
+    s.height = height;
+    s.mode = mode;
+    s.input_mode = input_mode;
+    return s;
+}
+
+class calculator_screen {
+public:
+    explicit calculator_screen(const screen_setup& setup = {},
+                               const std::function<void(document_class&)>& before_entry = {})
+    {
+        qt();
+        folder = std::filesystem::temp_directory_path() /
+                 ("quilvane_screen_" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+        std::filesystem::remove_all(folder);
+        stage = std::make_unique<platform::stage>(setup.width, setup.height, false);
+        platform::device_overrides overrides;
+        overrides.data_dir = folder.string();
+        overrides.os = setup.os.value_or("Linux");
+        overrides.manufacturer = "unknown";
+        overrides.language = "en";
+        runtime = std::make_unique<platform::qt_runtime>(stage.get(), overrides);
+        doc = std::make_unique<document_class>(*runtime);
+        doc->attach_stage(*stage);
+        doc->mg_format = setup.mode;
+        doc->mg_format3 = setup.input_mode;
+        doc->mg_bgcolor = setup.theme;
+        doc->mg_language = setup.language;
+        if (before_entry)
+            before_entry(*doc);
+        doc->enter_calculator_screen();
+    }
+
+    ~calculator_screen()
+    {
+        doc.reset();
+        runtime.reset();
+        stage.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
+    }
+
+    // The listing line of the visible object of that name, if any.
+    std::optional<platform::object_info> shown(const std::string& name) const
+    {
+        for (const platform::object_info& o : stage->objects())
+            if (o.name == name && o.visible)
+                return o;
+        return std::nullopt;
+    }
+
+    std::filesystem::path folder;
+    std::unique_ptr<platform::stage> stage;
+    std::unique_ptr<platform::qt_runtime> runtime;
+    std::unique_ptr<document_class> doc;
+};
+
+}  // namespace quilvane::testing
