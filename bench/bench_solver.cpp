@@ -1,6 +1,7 @@
 // The whole pure solve (texts in, texts out) against a baseline that
 // evaluates the same formulas on doubles with no text handling. After the
-// table it prints the ratio solve / baseline of each triangle (CPU time).
+// table it prints the ratio solve / baseline of each triangle (CPU time; the
+// median when run with --benchmark_repetitions).
 
 #include <benchmark/benchmark.h>
 
@@ -99,9 +100,15 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
+        // With repetitions the median stands for the benchmark.
         for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
-                cpu_ns_[run.benchmark_name()] = run.GetAdjustedCPUTime();
+            if (run.error_occurred) continue;
+            const std::string name = run.run_name.str();
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+                cpu_ns_[name] = run.GetAdjustedCPUTime();
+                has_median_[name] = true;
+            } else if (run.run_type == Run::RT_Iteration && !has_median_[name]) {
+                cpu_ns_[name] = run.GetAdjustedCPUTime();
             }
         }
     }
@@ -121,6 +128,7 @@ public:
 
 private:
     std::map<std::string, double> cpu_ns_;
+    std::map<std::string, bool> has_median_;
 };
 
 }  // namespace
