@@ -36,18 +36,27 @@ void object_item::mousePressEvent(QGraphicsSceneMouseEvent* event)
     }
     event->accept();
     object.pressed();
-    object.bubble(&object_impl::touch_begin);
+    object_impl* o = &object;
+    object.post([o, alive = std::weak_ptr<int>(object.alive)] {
+        if (!alive.expired())
+            o->bubble(&object_impl::touch_begin);
+    });
 }
 
 void object_item::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 {
-    // The handlers may destroy this item: read all we need first.
     const bool inside = shape().contains(event->pos());
-    const std::weak_ptr<int> alive = object.alive;
     object.released();
-    object.bubble(&object_impl::touch_end);
-    if (inside && !alive.expired())
-        object.bubble(&object_impl::click);
+    object_impl* o = &object;
+    object.post([o, inside, alive = std::weak_ptr<int>(object.alive)] {
+        if (alive.expired())
+            return;
+        o->bubble(&object_impl::touch_end);
+        if (inside && !alive.expired())
+            o->clicked();
+        if (inside && !alive.expired())
+            o->bubble(&object_impl::click);
+    });
 }
 
 void object_item::hoverEnterEvent(QGraphicsSceneHoverEvent*)
@@ -91,6 +100,14 @@ stage::impl* object_impl::shown_on() const
     while (o->parent)
         o = &o->parent->impl();
     return o->on;
+}
+
+void object_impl::post(std::function<void()> work)
+{
+    if (stage::impl* s = shown_on())
+        s->pending.push_back(std::move(work));
+    else
+        work();
 }
 
 void object_impl::update_hit_testing()

@@ -67,3 +67,11 @@ void qt_app::process_events() { QApplication::processEvents(); }
 void qt_app::quit() { QApplication::quit(); }
 
 }  // namespace platform
+
+// Under LeakSanitizer: fontconfig, behind Qt's font database, keeps its
+// configuration and the patterns of added fonts until exit by design. Only
+// stacks through those two libraries are excused; ours are still checked.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\nleak:libexpat.so\n";
+}

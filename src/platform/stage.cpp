@@ -71,7 +71,41 @@ void surface_view::keyPressEvent(QKeyEvent* event)
     QGraphicsView::keyPressEvent(event);
 }
 
+void surface_view::mousePressEvent(QMouseEvent* event)
+{
+    QGraphicsView::mousePressEvent(event);
+    owner_.run_pending();
+}
+
+void surface_view::mouseReleaseEvent(QMouseEvent* event)
+{
+    QGraphicsView::mouseReleaseEvent(event);
+    owner_.run_pending();
+}
+
+void surface_view::mouseMoveEvent(QMouseEvent* event)
+{
+    QGraphicsView::mouseMoveEvent(event);
+    owner_.run_pending();
+}
+
+void surface_view::wheelEvent(QWheelEvent* event)
+{
+    QGraphicsView::wheelEvent(event);
+    owner_.run_pending();
+}
+
 // ---- the stage's Qt side ----
+
+void stage::impl::run_pending()
+{
+    while (!pending.empty()) {
+        std::vector<std::function<void()>> work;
+        work.swap(pending);
+        for (const auto& w : work)
+            w();
+    }
+}
 
 void stage::impl::surface_resized(int w, int h)
 {
@@ -146,6 +180,7 @@ stage::~stage()
     for (display_object* o : objects)
         impl_->erase(*o);
     impl_->resize_handler = nullptr;
+    impl_->pending.clear();
     impl_->view->setScene(nullptr);
     delete impl_->view;
 }

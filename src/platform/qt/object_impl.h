@@ -7,6 +7,7 @@
 #include <QGraphicsSceneHoverEvent>
 #include <QGraphicsSceneMouseEvent>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -57,6 +58,7 @@ struct object_impl {
     // Hooks of the kinds.
     virtual void pressed() {}
     virtual void released() {}
+    virtual void clicked() {}        // before the click handlers run
     virtual void hovered(bool) {}
     virtual void enabling_changed() {}
     virtual void size_changed() {}
@@ -69,6 +71,8 @@ struct object_impl {
     // The stage this object shows on, directly or through its parents; nullptr when off.
     stage::impl* shown_on() const;
     void update_hit_testing();
+    // Runs work after the pointer event in delivery (at once when off stage).
+    void post(std::function<void()> work);
 };
 
 }  // namespace platform

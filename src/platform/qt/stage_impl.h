@@ -26,6 +26,11 @@ struct stage::impl {
     double next_z = 0;
     int width = 0, height = 0;
 
+    // The app's handlers of a pointer event, run once Qt has finished delivering it,
+    // so that a handler may destroy the very objects the event went through.
+    std::vector<std::function<void()>> pending;
+    void run_pending();
+
     void surface_resized(int w, int h);
     QWidget* viewport() const;
     void press_release(QPointF scene_point);

@@ -1,0 +1,345 @@
+#include "platform/drop_down_list.h"
+
+#include <QGraphicsScene>
+#include <QGraphicsSceneWheelEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/qt/object_impl.h"
+#include "platform/qt/qt_font.h"
+
+namespace platform {
+
+namespace {
+
+// Open rows and the press catcher stand above everything the app adds.
+constexpr double popup_z = 1e12;
+
+struct list_impl;
+
+void paint_face(QPainter* painter, const QRectF& box, const skin& face)
+{
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    QColor fill = qt_colour(face.fill);
+    fill.setAlphaF(static_cast<float>(std::clamp(face.fill_alpha, 0.0, 1.0)));
+    painter->fillRect(box, fill);
+    if (face.line_width > 0) {
+        const double inset = face.line_width / 2;
+        QColor line = qt_colour(face.line_colour);
+        line.setAlphaF(static_cast<float>(std::clamp(face.line_alpha, 0.0, 1.0)));
+        painter->setPen(QPen(line, face.line_width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(box.adjusted(inset, inset, -inset, -inset));
+    }
+}
+
+void paint_label(QPainter* painter, const QRectF& box, const text_format& format, const std::string& label)
+{
+    const text_format f = complete(format);
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    painter->setFont(qt_font(f));
+    painter->setPen(qt_colour(*f.colour));
+    painter->drawText(box.adjusted(4, 0, -4, 0), static_cast<int>(qt_align(*f.align) | Qt::AlignVCenter),
+                      QString::fromStdString(label));
+}
+
+class list_face : public object_item {
+public:
+    explicit list_face(list_impl& l);
+    QRectF boundingRect() const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
+
+private:
+    list_impl& list_;
+};
+
+// The open rows.
+class list_rows : public QGraphicsItem {
+public:
+    explicit list_rows(list_impl& l);
+    QRectF boundingRect() const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
+
+protected:
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+    void hoverMoveEvent(QGraphicsSceneHoverEvent* event) override;
+    void hoverLeaveEvent(QGraphicsSceneHoverEvent* event) override;
+    void wheelEvent(QGraphicsSceneWheelEvent* event) override;
+
+private:
+    int row_at(QPointF p) const;
+    list_impl& list_;
+    int hover_ = -1;
+    int pressed_ = -1;
+};
+
+// Takes a press anywhere outside the open rows and closes the list.
+class press_catcher : public QGraphicsItem {
+public:
+    explicit press_catcher(list_impl& l) : list_(l) {}
+    QRectF boundingRect() const override { return scene() ? scene()->sceneRect() : QRectF(); }
+    void paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) override {}
+
+protected:
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+
+private:
+    list_impl& list_;
+};
+
+struct list_impl : object_impl {
+    list_impl() : object_impl(object_kind::list), item_(*this) {}
+    ~list_impl() override { drop_popup(); }
+
+    object_item& item() override { return item_; }
+    std::string plain_text() const override
+    {
+        return selected >= 0 ? items[static_cast<std::size_t>(selected)].label : std::string();
+    }
+    void clicked() override;
+    void left_stage() override { drop_popup(); }
+    void enabling_changed() override
+    {
+        if (!enabled)
+            drop_popup();
+    }
+
+    int shown_rows() const { return std::min(rows, static_cast<int>(items.size())); }
+    double open_w() const { return open_width > 0 ? open_width : width; }
+
+    void drop_popup()
+    {
+        popup.reset();
+        catcher.reset();
+    }
+
+    void raise(display_object::handler list_impl::* which)
+    {
+        const display_object::handler h = this->*which;   // a copy: it may replace itself
+        if (h)
+            h(*owner);
+    }
+
+    void open();
+    void close();
+    void choose(int index);
+
+    std::vector<list_item> items;
+    int selected = -1;
+    int rows = 5;
+    double row_height = 20;
+    double open_width = 0;
+    int first_row = 0;   // the item shown in the top open row
+    skin face;
+    text_format format;
+    display_object::handler open_h, close_h, change_h;
+    std::unique_ptr<list_rows> popup;
+    std::unique_ptr<press_catcher> catcher;
+    list_face item_;
+};
+
+list_face::list_face(list_impl& l) : object_item(l), list_(l) {}
+
+QRectF list_face::boundingRect() const { return {0, 0, list_.width, list_.height}; }
+
+void list_face::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    paint_face(painter, boundingRect(), list_.face);
+    paint_label(painter, boundingRect(), list_.format, list_.plain_text());
+}
+
+list_rows::list_rows(list_impl& l) : list_(l)
+{
+    setAcceptHoverEvents(true);
+    setAcceptedMouseButtons(Qt::LeftButton);
+}
+
+QRectF list_rows::boundingRect() const { return {0, 0, list_.open_w(), list_.shown_rows() * list_.row_height}; }
+
+int list_rows::row_at(QPointF p) const
+{
+    if (!boundingRect().contains(p) || list_.row_height <= 0)
+        return -1;
+    const int row = static_cast<int>(std::floor(p.y() / list_.row_height)) + list_.first_row;
+    return row < static_cast<int>(list_.items.size()) ? row : -1;
+}
+
+void list_rows::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    for (int r = 0; r < list_.shown_rows(); ++r) {
+        const int index = list_.first_row + r;
+        const QRectF box(0, r * list_.row_height, list_.open_w(), list_.row_height);
+        paint_face(painter, box, list_.face);
+        if (index == hover_ || index == list_.selected) {
+            QColor mark = qt_colour(*complete(list_.format).colour);
+            mark.setAlphaF(index == hover_ ? 0.18f : 0.10f);
+            painter->fillRect(box, mark);
+        }
+        paint_label(painter, box, list_.format, list_.items[static_cast<std::size_t>(index)].label);
+    }
+}
+
+void list_rows::mousePressEvent(QGraphicsSceneMouseEvent* event)
+{
+    pressed_ = row_at(event->pos());
+    event->accept();
+}
+
+void list_rows::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
+{
+    const int row = row_at(event->pos());
+    if (row >= 0 && row == pressed_) {
+        list_impl* l = &list_;
+        list_.post([l, row, alive = std::weak_ptr<int>(list_.alive)] {
+            if (!alive.expired())
+                l->choose(row);
+        });
+    }
+}
+
+void list_rows::hoverMoveEvent(QGraphicsSceneHoverEvent* event)
+{
+    hover_ = row_at(event->pos());
+    update();
+}
+
+void list_rows::hoverLeaveEvent(QGraphicsSceneHoverEvent*)
+{
+    hover_ = -1;
+    update();
+}
+
+void list_rows::wheelEvent(QGraphicsSceneWheelEvent* event)
+{
+    const int last = std::max(0, static_cast<int>(list_.items.size()) - list_.shown_rows());
+    const int step = event->delta() > 0 ? -1 : 1;
+    list_.first_row = std::clamp(list_.first_row + step, 0, last);
+    update();
+    event->accept();
+}
+
+void press_catcher::mousePressEvent(QGraphicsSceneMouseEvent* event)
+{
+    event->accept();
+    list_impl* l = &list_;
+    list_.post([l, alive = std::weak_ptr<int>(list_.alive)] {
+        if (!alive.expired())
+            l->close();
+    });
+}
+
+void list_impl::clicked()
+{
+    if (popup)
+        close();
+    else
+        open();
+}
+
+void list_impl::open()
+{
+    QGraphicsScene* scene = item_.scene();
+    if (popup || !enabled || !scene)
+        return;
+    // Show the selection among the open rows.
+    const int last = std::max(0, static_cast<int>(items.size()) - shown_rows());
+    first_row = std::clamp(selected, 0, last);
+    catcher = std::make_unique<press_catcher>(*this);
+    catcher->setZValue(popup_z - 1);
+    scene->addItem(catcher.get());
+    popup = std::make_unique<list_rows>(*this);
+    popup->setZValue(popup_z);
+    popup->setPos(item_.mapToScene(0, height));
+    scene->addItem(popup.get());
+    raise(&list_impl::open_h);
+}
+
+void list_impl::close()
+{
+    if (!popup)
+        return;
+    drop_popup();
+    raise(&list_impl::close_h);
+}
+
+void list_impl::choose(int index)
+{
+    if (index < 0 || index >= static_cast<int>(items.size()))
+        return;
+    const bool changed = index != selected;
+    selected = index;
+    item_.update();
+    const std::weak_ptr<int> here = alive;
+    if (changed)
+        raise(&list_impl::change_h);
+    if (!here.expired())
+        close();
+}
+
+list_impl& self(const drop_down_list& l) { return static_cast<list_impl&>(l.impl()); }
+
+}  // namespace
+
+drop_down_list::drop_down_list() : display_object(std::make_unique<list_impl>()) {}
+
+void drop_down_list::set_items(const std::vector<list_item>& items)
+{
+    list_impl& l = self(*this);
+    l.items = items;
+    if (l.selected >= static_cast<int>(items.size()))
+        l.selected = -1;
+    if (l.popup)
+        l.drop_popup();
+    l.item_.update();
+}
+
+const std::vector<list_item>& drop_down_list::items() const { return self(*this).items; }
+
+void drop_down_list::set_selected_index(int index)
+{
+    list_impl& l = self(*this);
+    l.selected = index >= 0 && index < static_cast<int>(l.items.size()) ? index : -1;
+    l.item_.update();
+}
+
+int drop_down_list::selected_index() const { return self(*this).selected; }
+
+const list_item* drop_down_list::selected_item() const
+{
+    const list_impl& l = self(*this);
+    return l.selected >= 0 ? &l.items[static_cast<std::size_t>(l.selected)] : nullptr;
+}
+
+void drop_down_list::set_row_count(int rows) { self(*this).rows = std::max(1, rows); }
+int drop_down_list::row_count() const { return self(*this).rows; }
+void drop_down_list::set_row_height(double height) { self(*this).row_height = std::max(1.0, height); }
+double drop_down_list::row_height() const { return self(*this).row_height; }
+void drop_down_list::set_open_width(double width) { self(*this).open_width = std::max(0.0, width); }
+double drop_down_list::open_width() const { return self(*this).open_width; }
+
+void drop_down_list::set_skins(const skin& face)
+{
+    self(*this).face = face;
+    self(*this).item_.update();
+}
+
+void drop_down_list::set_text_format(const text_format& format)
+{
+    self(*this).format = format;
+    self(*this).item_.update();
+}
+
+void drop_down_list::open() { self(*this).open(); }
+void drop_down_list::close() { self(*this).close(); }
+bool drop_down_list::is_open() const { return self(*this).popup != nullptr; }
+void drop_down_list::select_row(int index) { self(*this).choose(index); }
+
+void drop_down_list::on_open(handler h) { self(*this).open_h = std::move(h); }
+void drop_down_list::on_close(handler h) { self(*this).close_h = std::move(h); }
+void drop_down_list::on_change(handler h) { self(*this).change_h = std::move(h); }
+void drop_down_list::dispatch_change() { self(*this).raise(&list_impl::change_h); }
+
+}  // namespace platform

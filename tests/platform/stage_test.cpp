@@ -1,0 +1,318 @@
+// The stage as the screens use it: what is listed where, who a tap reaches,
+// and that taking things off (or destroying them) in any order is safe.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/push_button.h"
+#include "platform/shape.h"
+#include "platform/stage.h"
+#include "platform/text_field.h"
+#include "qt_env.h"
+
+namespace {
+
+using namespace platform;
+
+std::unique_ptr<push_button> button(const std::string& name, double x, double y, double w, double h)
+{
+    auto b = std::make_unique<push_button>();
+    b->set_name(name);
+    b->move(x, y);
+    b->set_size(w, h);
+    b->set_skins({.fill = 0x808080});
+    return b;
+}
+
+class stage_test : public ::testing::Test {
+protected:
+    platform::qt_app& app = quilvane::testing::qt();   // before the stage
+    stage screen{410, 640};
+    std::vector<std::string> clicks;
+
+    void count_clicks(display_object& o)
+    {
+        o.on_click([this](display_object& target) { clicks.push_back(target.name()); });
+    }
+};
+
+TEST_F(stage_test, ListsObjectsTopMostLastWithGeometryKindAndTexts)
+{
+    shape back;
+    back.set_field("r_white");
+    back.begin_fill(0xffffff);
+    back.draw_rect(5, 6, 100, 50);
+    text_field caption;
+    caption.set_name("field_0_0");
+    caption.set_field("ma_textFields[0]");
+    caption.move(20, 30);
+    caption.set_size(120, 40);
+    caption.set_html("<b>12</b>.5");
+    auto key = button("7", 1, 2, 3, 4);
+    key->set_field("ma_btns[0]");
+    key->set_label("7");
+    key->set_enabled(false);
+    screen.add(back);
+    screen.add(*key);
+    screen.add(caption);
+
+    const std::vector<object_info> all = screen.objects();
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_EQ(all[0].field, "r_white");
+    EXPECT_EQ(all[0].kind, object_kind::shape);
+    EXPECT_DOUBLE_EQ(all[0].x, 5);   // a shape stands where its drawing does
+    EXPECT_DOUBLE_EQ(all[0].y, 6);
+    EXPECT_DOUBLE_EQ(all[0].width, 100);
+    EXPECT_DOUBLE_EQ(all[0].height, 50);
+    EXPECT_EQ(all[1].field, "ma_btns[0]");
+    EXPECT_STREQ(kind_name(all[1].kind), "button");
+    EXPECT_EQ(all[1].label, "7");
+    EXPECT_FALSE(all[1].enabled);
+    EXPECT_EQ(all[2].name, "field_0_0");
+    EXPECT_STREQ(kind_name(all[2].kind), "text");
+    EXPECT_EQ(all[2].text, "12.5");
+    EXPECT_DOUBLE_EQ(all[2].x, 20);
+    EXPECT_DOUBLE_EQ(all[2].width, 120);
+
+    // Adding again moves an object to the top.
+    screen.add(back);
+    EXPECT_EQ(screen.objects().back().field, "r_white");
+}
+
+TEST_F(stage_test, ChildrenAreListedAfterTheirParentInStageCoordinates)
+{
+    auto mode = button("btn_format_0", 100, 200, 180, 40);
+    text_field caption;
+    caption.set_field("ma_btnText[0]");
+    caption.move(5, 8);
+    caption.set_size(100, 20);
+    mode->add_child(caption);
+    auto over = button("over", 0, 0, 10, 10);
+    screen.add(*mode);
+    screen.add(*over);
+
+    const std::vector<object_info> all = screen.objects();
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_EQ(all[1].field, "ma_btnText[0]");
+    EXPECT_DOUBLE_EQ(all[1].x, 105);
+    EXPECT_DOUBLE_EQ(all[1].y, 208);
+    EXPECT_TRUE(caption.on_stage());
+
+    mode->set_visible(false);
+    EXPECT_FALSE(screen.objects()[1].visible);   // hidden with its parent
+    EXPECT_TRUE(caption.visible());              // its own flag is untouched
+}
+
+// Who gets a tap at a point where several objects lie.
+struct tap_case {
+    const char* what;
+    bool top_enabled;
+    bool top_visible;
+    const char* reached;   // "" for nobody
+};
+
+void PrintTo(const tap_case& c, std::ostream* os) { *os << c.what; }
+
+class stage_tap_test : public stage_test, public ::testing::WithParamInterface<tap_case> {};
+
+TEST_P(stage_tap_test, ReachesTheTopMostEnabledVisibleObject)
+{
+    const tap_case& c = GetParam();
+    auto bottom = button("bottom", 0, 0, 200, 200);
+    auto top = button("top", 50, 50, 100, 100);
+    count_clicks(*bottom);
+    count_clicks(*top);
+    top->set_enabled(c.top_enabled);
+    top->set_visible(c.top_visible);
+    screen.add(*bottom);
+    screen.add(*top);
+
+    screen.tap_at(100, 100);
+    ASSERT_EQ(clicks.size(), 1u) << c.what;
+    EXPECT_EQ(clicks[0], c.reached) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(cases, stage_tap_test,
+                         ::testing::Values(tap_case{"enabled on top", true, true, "top"},
+                                           tap_case{"disabled on top lets it through", false, true, "bottom"},
+                                           tap_case{"hidden on top lets it through", true, false, "bottom"}),
+                         [](const auto& info) { return std::to_string(info.index); });
+
+TEST_F(stage_test, TapByNameGoesThroughHitTestingNotStraightToTheObject)
+{
+    auto key = button("5", 10, 10, 50, 50);
+    auto cover = button("cover", 0, 0, 100, 100);
+    count_clicks(*key);
+    count_clicks(*cover);
+    screen.add(*key);
+    screen.add(*cover);
+
+    EXPECT_TRUE(screen.tap("5"));   // the covered key is found, but the cover takes the tap
+    EXPECT_EQ(clicks, std::vector<std::string>{"cover"});
+
+    screen.remove(*cover);
+    EXPECT_TRUE(screen.tap("5"));
+    EXPECT_EQ(clicks.back(), "5");
+
+    key->set_visible(false);
+    EXPECT_FALSE(screen.tap("5"));   // nothing visible of that name
+    EXPECT_FALSE(screen.tap("nothing"));
+    EXPECT_EQ(clicks.size(), 2u);
+}
+
+TEST_F(stage_test, FindPrefersTheTopMostVisibleObjectOfAName)
+{
+    // The two e-mail buttons share a name; only one is shown at a time.
+    auto email = button("email", 0, 0, 50, 50);
+    auto email2 = button("email", 0, 0, 50, 50);
+    email->set_field("btn_email");
+    email2->set_field("btn_email2");
+    screen.add(*email);
+    screen.add(*email2);
+    EXPECT_EQ(screen.find("email"), email2.get());
+    email2->set_visible(false);
+    EXPECT_EQ(screen.find("email"), email.get());
+    EXPECT_EQ(screen.find_field("btn_email2"), email2.get());
+    EXPECT_EQ(screen.find("none"), nullptr);
+}
+
+TEST_F(stage_test, ATapOnAChildBubblesToItsParentsHandler)
+{
+    auto info = button("btn_info", 0, 0, 100, 40);
+    text_field caption;
+    caption.set_size(100, 40);
+    info->add_child(caption);
+    count_clicks(*info);
+    screen.add(*info);
+
+    screen.tap_at(50, 20);   // lands on the caption, drawn above the button
+    EXPECT_EQ(clicks, std::vector<std::string>{"btn_info"});
+}
+
+TEST_F(stage_test, TouchEndComesBeforeTheClick)
+{
+    auto key = button("7", 0, 0, 50, 50);
+    std::vector<std::string> events;
+    key->on_touch_begin([&](display_object&) { events.push_back("begin"); });
+    key->on_touch_end([&](display_object&) { events.push_back("end"); });
+    key->on_click([&](display_object&) { events.push_back("click"); });
+    screen.add(*key);
+    screen.tap("7");
+    EXPECT_EQ(events, (std::vector<std::string>{"begin", "end", "click"}));
+}
+
+TEST_F(stage_test, HandlersMayTearDownTheScreenTheyWereTappedOn)
+{
+    // A tap that rebuilds the screen destroys the tapped control mid-event.
+    std::vector<std::unique_ptr<push_button>> controls;
+    controls.push_back(button("swatch", 0, 0, 50, 50));
+    controls.push_back(button("other", 0, 0, 60, 60));
+    screen.add(*controls[1]);
+    screen.add(*controls[0]);
+    int rebuilt = 0;
+    controls[0]->on_touch_begin([&](display_object&) {
+        controls.clear();   // both objects go, the tapped one included
+        controls.push_back(button("swatch", 0, 0, 50, 50));
+        screen.add(*controls[0]);
+        ++rebuilt;
+    });
+    controls[0]->on_click([&](display_object&) { ++rebuilt; });   // must not run: its object is gone
+
+    EXPECT_TRUE(screen.tap("swatch"));
+    EXPECT_EQ(rebuilt, 1);
+    EXPECT_EQ(screen.objects().size(), 1u);
+}
+
+TEST_F(stage_test, RemovingTwiceOrSomethingNotOnTheStageIsSafe)
+{
+    auto key = button("7", 0, 0, 50, 50);
+    auto loose = button("loose", 0, 0, 50, 50);
+    screen.add(*key);
+    screen.remove(*key);
+    screen.remove(*key);
+    screen.remove(*loose);
+    EXPECT_FALSE(key->on_stage());
+    EXPECT_TRUE(screen.objects().empty());
+    EXPECT_FALSE(screen.tap("7"));
+}
+
+TEST_F(stage_test, ObjectsAndStageMayGoInEitherOrder)
+{
+    auto parent = button("parent", 0, 0, 50, 50);
+    auto child = std::make_unique<text_field>();
+    parent->add_child(*child);
+    screen.add(*parent);
+    parent.reset();   // the child stays a loose object
+    EXPECT_FALSE(child->on_stage());
+    EXPECT_EQ(child->parent(), nullptr);
+    screen.add(*child);
+    {
+        stage other(100, 100);
+        auto key = button("k", 0, 0, 10, 10);
+        other.add(*child);   // moves it from the first stage
+        EXPECT_FALSE(screen.contains(*child));
+        other.add(*key);
+        // other goes first: key and child must survive it
+        key->set_name("after");
+        EXPECT_TRUE(key->on_stage());
+    }
+    EXPECT_FALSE(child->on_stage());
+    screen.add(*child);
+    EXPECT_EQ(screen.objects().size(), 1u);
+}
+
+TEST_F(stage_test, ResizeAndTurnRaiseTheResizeEventWithTheNewSize)
+{
+    std::vector<std::pair<int, int>> sizes;
+    screen.attach_resize([&] { sizes.emplace_back(screen.width(), screen.height()); });
+    EXPECT_TRUE(screen.resize_attached());
+    screen.resize(768, 1024);
+    screen.turn();
+    screen.resize(1024, 768);   // no change, no event
+    screen.detach_resize();
+    screen.resize(410, 640);
+    EXPECT_FALSE(screen.resize_attached());
+    EXPECT_EQ(sizes, (std::vector<std::pair<int, int>>{{768, 1024}, {1024, 768}}));
+    EXPECT_EQ(screen.width(), 410);
+}
+
+TEST_F(stage_test, ScreenshotIsTheSurfaceAsDrawn)
+{
+    screen.resize(200, 100);
+    screen.set_background(0x0000ff);
+    shape block;
+    block.begin_fill(0xff0000);
+    block.draw_rect(10, 10, 20, 20);
+    screen.add(block);
+    const std::string file = (std::filesystem::temp_directory_path() / "quilvane_stage_shot.png").string();
+    ASSERT_TRUE(screen.screenshot(file));
+    const QImage picture(QString::fromStdString(file));
+    std::filesystem::remove(file);
+    ASSERT_EQ(picture.size(), QSize(200, 100));
+    EXPECT_EQ(picture.pixelColor(20, 20), QColor(0xff, 0, 0));
+    EXPECT_EQ(picture.pixelColor(100, 50), QColor(0, 0, 0xff));
+}
+
+TEST_F(stage_test, ShapesAreHitWhereTheyAreDrawnNotOverTheirWholeBox)
+{
+    shape triangle;
+    triangle.set_name("m_Triangle");
+    triangle.begin_fill(0x00ff00);
+    triangle.draw_polygon({{0, 0}, {100, 100}, {0, 100}});
+    count_clicks(triangle);
+    auto under = button("under", 0, 0, 100, 100);
+    count_clicks(*under);
+    screen.add(*under);
+    screen.add(triangle);
+    screen.tap_at(20, 80);   // inside the triangle
+    screen.tap_at(80, 20);   // inside its box, outside the triangle
+    EXPECT_EQ(clicks, (std::vector<std::string>{"m_Triangle", "under"}));
+}
+
+}  // namespace

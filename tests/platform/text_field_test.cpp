@@ -1,0 +1,198 @@
+// Text fields as drawn: formats, markup, alignment, rotation about the
+// top-left corner, and the change event the app raises.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <string>
+#include <vector>
+
+#include "platform/stage.h"
+#include "platform/text_field.h"
+#include "qt_env.h"
+
+namespace {
+
+using namespace platform;
+using quilvane::testing::ink;
+
+const QColor red(0xff, 0, 0), green(0, 0xff, 0), blue(0, 0, 0xff);
+
+class text_field_test : public ::testing::Test {
+protected:
+    platform::qt_app& app = quilvane::testing::qt();   // before the stage
+    stage screen{400, 300};
+    text_field field;
+
+    void SetUp() override
+    {
+        screen.set_background(0xffffff);
+        field.set_name("field_0_0");
+        field.move(0, 0);
+        field.set_size(400, 100);
+        field.set_default_format({.face = "Helvetica", .size = 40, .colour = 0xff0000, .bold = true});
+        screen.add(field);
+    }
+
+    QImage picture() const { return quilvane::testing::shot(screen); }
+};
+
+TEST_F(text_field_test, MarkupColoursWinOverTheDefaultAndAnAppliedColourWinsOverBoth)
+{
+    field.set_html("<font color='#00ff00'>WW</font>WW");
+    QImage p = picture();
+    EXPECT_FALSE(ink(p, p.rect(), red).isEmpty());
+    EXPECT_FALSE(ink(p, p.rect(), green).isEmpty());
+
+    field.set_format({.colour = 0x0000ff});
+    p = picture();
+    EXPECT_TRUE(ink(p, p.rect(), red).isEmpty());
+    EXPECT_TRUE(ink(p, p.rect(), green).isEmpty());
+    EXPECT_FALSE(ink(p, p.rect(), blue).isEmpty());
+
+    // New text starts again from the default format.
+    field.set_text("WW");
+    p = picture();
+    EXPECT_FALSE(ink(p, p.rect(), red).isEmpty());
+    EXPECT_TRUE(ink(p, p.rect(), blue).isEmpty());
+}
+
+TEST_F(text_field_test, AppliedSizeKeepsColourAndAlignment)
+{
+    field.set_default_format({.size = 16, .colour = 0xff0000, .align = text_align::centre, .bold = true});
+    field.set_text("88");
+    const QRect small = ink(picture(), QRect(0, 0, 400, 100), red);
+    field.set_format({.size = 48});
+    const QRect big = ink(picture(), QRect(0, 0, 400, 100), red);
+    ASSERT_FALSE(small.isEmpty());
+    ASSERT_FALSE(big.isEmpty());
+    EXPECT_GT(big.height(), 2 * small.height());
+    EXPECT_NEAR(big.center().x(), 200, 3);   // still centred
+    EXPECT_EQ(field.format().colour, 0xff0000u);
+    EXPECT_EQ(field.format().size, 48.0);
+}
+
+struct align_case {
+    text_align align;
+    int expected_centre;   // of the ink, in a 400 pixel wide field
+};
+
+class text_align_test : public text_field_test, public ::testing::WithParamInterface<align_case> {};
+
+TEST_P(text_align_test, InkSitsWhereTheAlignmentSays)
+{
+    field.set_default_format({.size = 30, .colour = 0xff0000, .align = GetParam().align});
+    field.set_html("MM");
+    const QRect box = ink(picture(), QRect(0, 0, 400, 100), red);
+    ASSERT_FALSE(box.isEmpty());
+    EXPECT_NEAR(box.center().x(), GetParam().expected_centre, 30);
+}
+
+INSTANTIATE_TEST_SUITE_P(aligns, text_align_test,
+                         ::testing::Values(align_case{text_align::left, 30}, align_case{text_align::centre, 200},
+                                           align_case{text_align::right, 370}),
+                         [](const auto& info) { return std::to_string(info.index); });
+
+TEST_F(text_field_test, PlainTextIsKeptExactlyAndIsNotMarkup)
+{
+    for (const std::string text : {"12.5\u02DA", "  7 ", "<b>1</b>", "a&amp;b", ""}) {
+        field.set_text(text);
+        EXPECT_EQ(field.text(), text);
+    }
+    field.set_html("Hyp<b>otenuse</b>(H)");
+    EXPECT_EQ(field.text(), "Hypotenuse(H)");
+    EXPECT_EQ(field.info().text, "Hypotenuse(H)");
+}
+
+struct turn_case {
+    double degrees;
+    rect bounds;   // of a 80 x 20 field at (100, 100)
+};
+
+class text_turn_test : public text_field_test, public ::testing::WithParamInterface<turn_case> {};
+
+TEST_P(text_turn_test, TurnsClockwiseAboutTheTopLeftCorner)
+{
+    field.move(100, 100);
+    field.set_size(80, 20);
+    field.set_rotation(GetParam().degrees);
+    const rect b = field.stage_bounds();
+    const rect& e = GetParam().bounds;
+    EXPECT_NEAR(b.x, e.x, 1e-6);
+    EXPECT_NEAR(b.y, e.y, 1e-6);
+    EXPECT_NEAR(b.width, e.width, 1e-6);
+    EXPECT_NEAR(b.height, e.height, 1e-6);
+    EXPECT_DOUBLE_EQ(field.info().x, 100);   // the corner itself stays put
+    EXPECT_DOUBLE_EQ(field.info().rotation, GetParam().degrees);
+}
+
+INSTANTIATE_TEST_SUITE_P(turns, text_turn_test,
+                         ::testing::Values(turn_case{0, {100, 100, 80, 20}},
+                                           turn_case{90, {80, 100, 20, 80}},     // hangs down, left of the corner
+                                           turn_case{-90, {100, 20, 20, 80}},    // reads upward from the corner
+                                           turn_case{180, {20, 80, 80, 20}}),
+                         [](const auto& info) { return std::to_string(info.index); });
+
+TEST_F(text_field_test, ATapFindsARotatedLabelWhereItIsDrawn)
+{
+    field.move(100, 100);
+    field.set_size(80, 20);
+    field.set_rotation(-90);
+    int taps = 0;
+    field.on_click([&](display_object&) { ++taps; });
+    EXPECT_TRUE(screen.tap("field_0_0"));
+    screen.tap_at(150, 110);   // where the unturned box would be
+    EXPECT_EQ(taps, 1);
+    screen.tap_at(110, 60);    // on the turned box
+    EXPECT_EQ(taps, 2);
+}
+
+TEST_F(text_field_test, BackgroundAndBorderFillTheBox)
+{
+    field.move(10, 10);
+    field.set_size(100, 50);
+    field.set_text("");
+    field.set_background(true, 0x00ff00);
+    field.set_border(true, 0x0000ff);
+    const QImage p = picture();
+    EXPECT_TRUE(quilvane::testing::near(p.pixelColor(60, 35), green));
+    EXPECT_TRUE(quilvane::testing::near(p.pixelColor(10, 35), blue));
+    EXPECT_TRUE(quilvane::testing::near(p.pixelColor(109, 35), blue));
+    EXPECT_TRUE(quilvane::testing::near(p.pixelColor(200, 35), QColor(0xff, 0xff, 0xff)));
+}
+
+TEST_F(text_field_test, MultiLineWrapsAtTheBoxAndOneLineDoesNot)
+{
+    field.set_size(120, 200);
+    field.set_default_format({.size = 20, .colour = 0xff0000});
+    field.set_text("one two three four five six");
+    const QRect one_line = ink(picture(), QRect(0, 0, 400, 300), red);
+    field.set_multiline(true);
+    field.set_text("one two three four five six");
+    const QRect wrapped = ink(picture(), QRect(0, 0, 400, 300), red);
+    EXPECT_LE(one_line.right(), 120);   // clipped to its box, not spilling over
+    EXPECT_LT(one_line.height(), 30);
+    EXPECT_GT(wrapped.height(), 2 * one_line.height());
+}
+
+TEST_F(text_field_test, TheChangeEventRunsOnlyWhenTheAppRaisesIt)
+{
+    std::vector<std::string> seen;
+    field.on_change([&](display_object& target) {
+        auto& f = static_cast<text_field&>(target);
+        seen.push_back(f.text());
+        f.set_text(f.text() + "\u02DA");   // the handler edits the field it was raised on
+    });
+    field.set_text("45");
+    EXPECT_TRUE(seen.empty());
+    field.dispatch_change();
+    EXPECT_EQ(seen, std::vector<std::string>{"45"});
+    EXPECT_EQ(field.text(), "45\u02DA");
+    field.on_change({});
+    EXPECT_FALSE(field.has_change());
+    field.dispatch_change();
+    EXPECT_EQ(seen.size(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,104 @@
+// The results panel's web view: its document survives being off screen,
+// and nothing in a document reaches outside it.
+
+#include <gtest/gtest.h>
+
+#include <QTextBrowser>
+
+#include <string>
+
+#include "platform/push_button.h"
+#include "platform/qt/web_view_impl.h"
+#include "platform/stage.h"
+#include "platform/web_view.h"
+#include "qt_env.h"
+
+namespace {
+
+using namespace platform;
+
+class web_view_test : public ::testing::Test {
+protected:
+    platform::qt_app& app = quilvane::testing::qt();   // before the stage
+    stage screen{410, 640};
+    web_view panel;
+
+    void SetUp() override
+    {
+        panel.set_name("result_webview");
+        panel.set_field("result_webview");
+    }
+};
+
+TEST_F(web_view_test, KeepsItsDocumentWhenTakenOffAndPutBack)
+{
+    panel.load_html("<html><body><p>a = 3</p><p>b = 4</p></body></html>");
+    panel.put_on(screen, {0, 100, 410, 300});
+    panel.take_off();
+    panel.take_off();   // twice is safe
+    EXPECT_FALSE(panel.on_screen());
+    EXPECT_TRUE(screen.objects().empty());
+
+    panel.put_on(screen, {10, 120, 390, 280});
+    EXPECT_EQ(panel.text(), "a = 3\nb = 4");
+    const std::vector<object_info> all = screen.objects();
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_EQ(all[0].kind, object_kind::web_view);
+    EXPECT_DOUBLE_EQ(all[0].y, 120);
+    EXPECT_DOUBLE_EQ(all[0].height, 280);
+    EXPECT_EQ(all[0].text, "a = 3\nb = 4");
+}
+
+TEST_F(web_view_test, IsDrawnInTheScreenshotAboveTheDisplayList)
+{
+    push_button under;
+    under.set_size(410, 640);
+    under.set_skins({.fill = 0x0000ff});
+    screen.add(under);
+    panel.load_html("<body style='background-color:#ff0000'>&nbsp;</body>");
+    panel.put_on(screen, {0, 100, 410, 200});
+    const QImage p = quilvane::testing::shot(screen);
+    EXPECT_TRUE(quilvane::testing::near(p.pixelColor(200, 200), QColor(0xff, 0, 0)));
+    EXPECT_TRUE(quilvane::testing::near(p.pixelColor(200, 50), QColor(0, 0, 0xff)));
+
+    // A tap on the panel stays in the panel.
+    int taps = 0;
+    under.on_click([&](display_object&) { ++taps; });
+    screen.tap_at(200, 200);
+    EXPECT_EQ(taps, 0);
+    screen.tap_at(200, 50);
+    EXPECT_EQ(taps, 1);
+}
+
+TEST_F(web_view_test, FollowsNoLinkAndLoadsNothingTheDocumentNames)
+{
+    panel.load_html("<a href='https://example.org/'>link</a><img src='file:///etc/hostname'>");
+    panel.put_on(screen, {0, 0, 410, 640});
+    closed_browser& browser = *panel.self().browser;
+    EXPECT_FALSE(browser.openLinks());
+    EXPECT_FALSE(browser.openExternalLinks());
+    EXPECT_FALSE(browser.loadResource(QTextDocument::ImageResource, QUrl("file:///etc/hostname")).isValid());
+
+    // A tap on the link keeps the document in place.
+    int clicked = 0;
+    QObject::connect(&browser, &QTextBrowser::anchorClicked, [&] { ++clicked; });
+    screen.tap_at(12, 12);
+    EXPECT_EQ(clicked, 1);   // the tap did land on the link
+    EXPECT_EQ(panel.text().substr(0, 4), "link");
+    EXPECT_EQ(panel.html().find("<a href"), 0u);
+}
+
+TEST_F(web_view_test, DestroyingTheStageFirstLeavesTheViewUsable)
+{
+    panel.load_html("<p>kept</p>");
+    {
+        stage other(200, 200);
+        panel.put_on(other, {0, 0, 100, 100});
+    }
+    EXPECT_FALSE(panel.on_screen());
+    EXPECT_EQ(panel.text(), "kept");
+    panel.put_on(screen, {0, 0, 100, 100});
+    EXPECT_TRUE(panel.on_screen());
+}
+
+}  // namespace
