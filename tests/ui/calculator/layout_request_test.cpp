@@ -1,0 +1,272 @@
+// Layout requests on the real screen (Qt offscreen): building at entry,
+// rebuilding on a size or orientation change while keeping what was typed,
+// the notched phone's safe area, screens too small to lay out, the guard and
+// the queue; and, on a clock that runs fast, the bounded retries.
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "screen_fixture.h"
+#include "ui/calculator/layout_tables.h"
+#include "ui/calculator/screen_rects.h"
+
+namespace quilvane {
+namespace {
+
+using testing::calculator_screen;
+using testing::screen_setup;
+using testing::sized;
+
+const platform::display_object* field0(const calculator_screen& s) { return s.stage->find("field_0_0"); }
+
+TEST(LayoutRequest, EntryBuildsTheScreenThroughOneRequest)
+{
+    calculator_screen s(sized(640, 410));
+    const document_class& d = *s.doc;
+    EXPECT_TRUE(d.mg_done);
+    EXPECT_EQ(d.mg_orientation, 1);
+    EXPECT_EQ(d.mg_screen_width, 640);
+    EXPECT_EQ(d.mg_screen_height, 410);
+    EXPECT_TRUE(d.mga_stack.empty());
+    EXPECT_FALSE(d.mg_resizing);
+    EXPECT_TRUE(d.resize_handler_attached());
+    // The design canvas comes back one to one.
+    EXPECT_EQ(d.mgla_scene[0][1][row_mode_button_0], d.mga_scene[0][1][row_mode_button_0]);
+    EXPECT_EQ(d.mgl_style1_size, 32);
+}
+
+// What the screen draws agrees with the boxes the layout checks use.
+TEST(LayoutRequest, ScreenDrawsTheDerivedBoxes)
+{
+    for (const screen_setup& setup : {sized(410, 640, 1, 0), sized(640, 410, 0, 0), sized(768, 1024, 1, 1)}) {
+        calculator_screen s(setup);
+        const document_class& d = *s.doc;
+        const screen_scale scale{d.mg_screen_width, d.mg_screen_height, d.mg_orientation};
+        const field_rows& rows = d.mgla_fields[field_variant(d.mg_format, d.mg_format3)][d.mg_orientation];
+        int compared = 0;
+        for (const platform::object_info& o : s.stage->objects()) {
+            for (int i = 0; i < 8; ++i) {
+                const std::string n = std::to_string(i);
+                rect expected;
+                if (o.field == "ma_textFields[" + n + "]")
+                    expected = field_rect(rows[i]);
+                else if (o.field == "ma_Titles[" + n + "]")
+                    expected = caption_rect(rows[i], scale);
+                else
+                    continue;
+                ++compared;
+                EXPECT_EQ((rect{static_cast<int>(o.x), static_cast<int>(o.y), static_cast<int>(o.width),
+                                 static_cast<int>(o.height)}),
+                          expected)
+                    << setup.width << "x" << setup.height << " " << o.field;
+            }
+        }
+        EXPECT_GE(compared, 12) << "fields and captions found on the " << setup.width << "x" << setup.height << " screen";
+    }
+}
+
+TEST(LayoutRequest, RotationRebuildsInTheNewLayoutKeepingTypedValues)
+{
+    calculator_screen s(sized(410, 640, 1, 0));
+    document_class& d = *s.doc;
+    d.ma_textFields[0]->set_text("12");
+    d.ma_textFields[3]->set_text("40\xcb\x9a");
+    const platform::display_object* before = field0(s);
+
+    s.stage->resize(640, 410);
+
+    EXPECT_EQ(d.mg_orientation, 1);
+    EXPECT_EQ(d.mg_screen_width, 640);
+    EXPECT_EQ(d.mg_format, 1);
+    EXPECT_NE(field0(s), before) << "the screen was built anew";
+    EXPECT_EQ(d.ma_textFields[0]->text(), "12");
+    EXPECT_EQ(d.ma_textFields[3]->text(), "40\xcb\x9a");
+    const auto shown = s.shown("field_0_0");
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->x, d.mga_fields[1][1][0].x);   // the landscape row, one to one
+    EXPECT_EQ(shown->y, d.mga_fields[1][1][0].y);
+    EXPECT_TRUE(d.mga_stack.empty());
+    EXPECT_FALSE(d.mg_resizing);
+    EXPECT_TRUE(d.resize_handler_attached());
+}
+
+TEST(LayoutRequest, SameSizeRebuildsNothing)
+{
+    calculator_screen s(sized(410, 640));
+    const platform::display_object* before = field0(s);
+    s.doc->handleResize();
+    EXPECT_EQ(field0(s), before);
+    EXPECT_TRUE(s.doc->mga_stack.empty());
+    EXPECT_FALSE(s.doc->mg_resizing);
+}
+
+TEST(LayoutRequest, NotchedPhoneInBothOrientations)
+{
+    screen_setup setup = sized(1125, 2436);
+    setup.os = "iPhone OS 16 iPhone10,3";
+    calculator_screen s(setup);
+    document_class& d = *s.doc;
+    EXPECT_EQ(d.mg_marginTop, 132);
+    EXPECT_EQ(d.mg_marginBottom, 68);
+    EXPECT_EQ(d.mg_LEFT, 0);
+    EXPECT_EQ(d.mg_TOP, 132);
+    EXPECT_EQ(d.mg_screen_width, 1125);
+    EXPECT_EQ(d.mg_screen_height, 2236);
+    EXPECT_EQ(d.mgla_scene[0][0][row_mode_button_0], (layout_row{13, 289, 535, 122, 57, ""}));
+    EXPECT_EQ(d.mgl_style0_size, 72);
+    const auto button = s.shown("btn_format_0");
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->x, 13);
+    EXPECT_EQ(button->y, 289);
+    EXPECT_EQ(button->width, 535);
+    EXPECT_EQ(button->height, 122);
+
+    s.stage->resize(2436, 1125);
+    EXPECT_EQ(d.mg_orientation, 1);
+    EXPECT_EQ(d.mg_LEFT, 132);
+    EXPECT_EQ(d.mg_TOP, 0);
+    EXPECT_EQ(d.mg_screen_width, 2172);
+    EXPECT_EQ(d.mg_screen_height, 1083);
+    // Row 7 carries the stretch marker with x 0.
+    EXPECT_EQ(d.mgla_scene[0][1][row_unused].x, 132);
+    EXPECT_EQ(d.mgla_scene[0][1][row_unused].width, 1908);
+}
+
+TEST(LayoutRequest, OtherDevicesGetNoSafeArea)
+{
+    calculator_screen s(sized(1125, 2436));   // "Linux": kind 3
+    EXPECT_EQ(s.doc->mg_TOP, 0);
+    EXPECT_EQ(s.doc->mg_marginTop, 0);
+    EXPECT_EQ(s.doc->mg_screen_height, 2436);
+}
+
+struct small_case {
+    int width;
+    int height;
+    int result;
+};
+
+void PrintTo(const small_case& c, std::ostream* out) { *out << c.width << "x" << c.height; }
+
+class SmallScreen : public ::testing::TestWithParam<small_case> {};
+
+// 100 pixels or less on either side lays nothing out and frees the guard;
+// 101 lays the screen out.
+TEST_P(SmallScreen, LaysOutFrom101Pixels)
+{
+    const small_case c = GetParam();
+    calculator_screen s(sized(410, 640));
+    document_class& d = *s.doc;
+    d.detach_resize_handler();   // serve the request by hand
+    s.stage->resize(c.width, c.height);
+    const platform::display_object* before = field0(s);
+    d.mga_stack.push_back(7);
+
+    EXPECT_EQ(d.processResize(7), c.result);
+
+    EXPECT_TRUE(d.resize_handler_attached());
+    if (c.result == -2) {
+        EXPECT_FALSE(d.mg_resizing);
+        EXPECT_EQ(d.mg_screen_width, 410);
+        EXPECT_EQ(d.mg_screen_height, 640);
+        EXPECT_EQ(d.mg_orientation, 0);
+        EXPECT_EQ(field0(s), before);
+    } else {
+        EXPECT_TRUE(d.mg_resizing) << "the caller releases the guard";
+        EXPECT_EQ(d.mg_screen_width, c.width);
+        EXPECT_EQ(d.mg_screen_height, c.height);
+        EXPECT_NE(field0(s), before);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SmallScreen,
+                         ::testing::Values(small_case{410, 100, -2}, small_case{100, 640, -2},
+                                           small_case{100, 100, -2}, small_case{410, 101, 1},
+                                           small_case{101, 640, 1}, small_case{101, 101, 1}));
+
+TEST(LayoutRequest, GuardAndQueueHoldOtherRequestsBack)
+{
+    calculator_screen s(sized(410, 640));
+    document_class& d = *s.doc;
+    d.detach_resize_handler();
+    s.stage->resize(640, 410);
+
+    d.mga_stack = {1, 2};
+    EXPECT_EQ(d.processResize(2), 0) << "not first in the queue";
+    d.mg_resizing = true;
+    EXPECT_EQ(d.processResize(1), -1) << "another request is being served";
+    EXPECT_EQ(d.mg_orientation, 0) << "neither measured anything";
+    EXPECT_EQ(d.mg_screen_width, 410);
+
+    d.mg_resizing = false;
+    EXPECT_EQ(d.processResize(1), 1);
+    EXPECT_EQ(d.mg_orientation, 1);
+}
+
+// A clock that moves half a millisecond each time it is read, so waits of
+// seconds pass in a blink.
+class quick_clock : public platform::plain_runtime {
+public:
+    double now_ms() const override { return now += 0.5; }
+    mutable double now = 0;
+};
+
+struct bounded_case {
+    const char* what;
+    int width;
+    bool guard_held;
+    double stale_head;   // 0: none
+    int result;
+};
+
+void PrintTo(const bounded_case& c, std::ostream* out) { *out << c.what; }
+
+class BoundedRetries : public ::testing::TestWithParam<bounded_case> {};
+
+// A request that cannot be served stops after about 2 seconds of retries and
+// leaves the queue, instead of spinning for ever; the next resize event asks again.
+TEST_P(BoundedRetries, GiveUpAfterAboutTwoSeconds)
+{
+    const bounded_case c = GetParam();
+    quick_clock clock;
+    clock.width = c.width;
+    clock.height = 640;
+    document_class d(clock);
+    d.mg_resizing = c.guard_held;
+    if (c.stale_head != 0)
+        d.mga_stack.push_back(c.stale_head);
+
+    const double start = clock.now;
+    EXPECT_EQ(d.serve_layout_request(clock.now_ms(), 10), c.result) << c.what;
+    const double waited = clock.now - start;
+
+    EXPECT_GE(waited, 2000) << c.what;
+    EXPECT_LT(waited, 2200) << c.what;
+    const std::vector<double> left = c.stale_head != 0 ? std::vector<double>{c.stale_head} : std::vector<double>{};
+    EXPECT_EQ(d.mga_stack, left) << c.what << ": only our own stamp leaves";
+    EXPECT_EQ(d.mg_resizing, c.guard_held) << c.what << ": a guard we did not take stays as it was";
+    EXPECT_FALSE(d.mg_done);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stuck, BoundedRetries,
+                         ::testing::Values(bounded_case{"screen too small", 100, false, 0, -2},
+                                           bounded_case{"guard held", 410, true, 0, -1},
+                                           bounded_case{"stale queue head", 410, false, 1.0, 0}));
+
+TEST(BoundedRetries, ResizeHandlerListensAgainAfterGivingUp)
+{
+    quick_clock clock;
+    clock.width = 90;
+    document_class d(clock);
+    d.attach_resize_handler();
+    d.handleResize();
+    EXPECT_TRUE(d.resize_handler_attached());
+    EXPECT_TRUE(d.mga_stack.empty());
+    EXPECT_FALSE(d.mg_resizing);
+}
+
+}  // namespace
+}  // namespace quilvane
