@@ -13,8 +13,8 @@
 namespace platform {
 
 struct list_item {
-    std::string label;
-    std::string data;   // the value as decimal text
+    std::string label{};
+    std::string data{};   // the value as decimal text
 };
 
 class drop_down_list : public display_object {

@@ -12,6 +12,9 @@
 #include <QSysInfo>
 #include <QUrl>
 
+#include <filesystem>
+#include <system_error>
+
 #include "platform/stage.h"
 
 namespace platform {
@@ -86,6 +89,14 @@ std::optional<std::string> qt_runtime::read_file(const std::string& name) const
     if (file.error() != QFileDevice::NoError)
         return std::nullopt;
     return bytes.toStdString();
+}
+
+bool qt_runtime::file_exists(const std::string& name) const
+{
+    std::error_code ec;
+    const bool there = std::filesystem::exists(std::filesystem::path(storage_dir()) / name, ec);
+    // Something we cannot look at may be there: do not take it for a first start.
+    return there || ec;
 }
 
 bool qt_runtime::write_file(const std::string& name, const std::string& text)

@@ -17,15 +17,15 @@ class stage;
 
 // Values that replace what the system reports; empty means "ask the system".
 struct device_overrides {
-    std::optional<std::string> os;            // --os
-    std::optional<std::string> manufacturer;  // --manufacturer
-    std::optional<std::string> language;      // --lang
-    std::optional<std::string> data_dir;      // --data-dir
+    std::optional<std::string> os{};            // --os
+    std::optional<std::string> manufacturer{};  // --manufacturer
+    std::optional<std::string> language{};      // --lang
+    std::optional<std::string> data_dir{};      // --data-dir
 };
 
 struct address_request {
-    std::string address;
-    std::string method;   // "GET" or "POST"
+    std::string address{};
+    std::string method{};   // "GET" or "POST"
 };
 
 class qt_runtime : public runtime {
@@ -44,6 +44,7 @@ public:
 
     std::string storage_dir() const override;      // created when missing
     std::optional<std::string> read_file(const std::string& name) const override;
+    bool file_exists(const std::string& name) const override;   // true too when the folder cannot be looked into
     bool write_file(const std::string& name, const std::string& text) override;   // QSaveFile
 
     double now_ms() const override;                // since this runtime was made

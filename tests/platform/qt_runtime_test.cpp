@@ -1,0 +1,178 @@
+// The desktop runtime: device facts and their overrides, private storage
+// with atomic replacement, and where address requests go.
+
+#include <gtest/gtest.h>
+
+#include <QDesktopServices>
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/qt/web_view_impl.h"
+#include "platform/qt_runtime.h"
+#include "platform/stage.h"
+#include "qt_env.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace platform;
+
+class temp_dir {
+public:
+    temp_dir()
+    {
+        path_ = fs::temp_directory_path() / ("quilvane_qt_runtime_" + std::to_string(::getpid()) + "_" + std::to_string(++count_));
+        fs::remove_all(path_);
+    }
+    ~temp_dir() { fs::remove_all(path_); }
+    const fs::path& path() const { return path_; }
+    std::string read(const std::string& name) const
+    {
+        std::ifstream in(path_ / name, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+private:
+    static inline int count_ = 0;
+    fs::path path_;
+};
+
+class qt_runtime_test : public ::testing::Test {
+protected:
+    platform::qt_app& app = quilvane::testing::qt();
+    stage screen{410, 640};
+    temp_dir dir;
+};
+
+TEST_F(qt_runtime_test, OverridesReplaceWhatTheSystemReports)
+{
+    qt_runtime phone(&screen, {.os = "iPhone OS 16 iPhone10,3", .manufacturer = "Apple", .language = "cs-CZ"});
+    EXPECT_EQ(phone.os_description(), "iPhone OS 16 iPhone10,3");
+    EXPECT_EQ(phone.manufacturer(), "Apple");
+    EXPECT_EQ(phone.language_code(), "cs-CZ");
+
+    qt_runtime desktop(&screen);
+    EXPECT_FALSE(desktop.os_description().empty());
+    EXPECT_EQ(desktop.language_code().find('_'), std::string::npos);   // "de_DE" is given as "de-DE"
+    EXPECT_EQ(desktop.visible_height(), 0);
+    EXPECT_EQ(desktop.version(), QUILVANE_EXPECTED_VERSION);
+}
+
+TEST_F(qt_runtime_test, ScreenSizeFollowsTheStage)
+{
+    qt_runtime r(&screen);
+    EXPECT_EQ(r.screen_width(), 410);
+    EXPECT_EQ(r.screen_height(), 640);
+    screen.turn();
+    EXPECT_EQ(r.screen_width(), 640);
+    EXPECT_EQ(r.screen_height(), 410);
+    EXPECT_EQ(qt_runtime(nullptr).screen_width(), 0);
+}
+
+TEST_F(qt_runtime_test, StorageFolderIsCreatedAndFilesRoundTrip)
+{
+    const fs::path deep = dir.path() / "a" / "b";
+    qt_runtime r(&screen, {.data_dir = deep.string()});
+    EXPECT_EQ(r.storage_dir(), deep.string());
+    EXPECT_TRUE(fs::is_directory(deep));
+    EXPECT_FALSE(r.read_file("quilvane_dat.txt").has_value());
+    EXPECT_FALSE(r.file_exists("quilvane_dat.txt"));
+
+    const std::string text = std::string("mg_language;2;\0;\xE2\x80\x94;", 21) + std::string(70000, 'x');
+    ASSERT_TRUE(r.write_file("quilvane_dat.txt", text));
+    EXPECT_EQ(r.read_file("quilvane_dat.txt"), text);
+    EXPECT_TRUE(r.file_exists("quilvane_dat.txt"));
+    ASSERT_TRUE(r.write_file("quilvane_dat.txt", ""));
+    EXPECT_EQ(r.read_file("quilvane_dat.txt"), std::string());   // empty, not missing
+    EXPECT_EQ(std::distance(fs::directory_iterator(deep), fs::directory_iterator()), 1);   // no temporary left
+}
+
+TEST_F(qt_runtime_test, AFailedWriteKeepsTheOldFile)
+{
+    qt_runtime r(&screen, {.data_dir = dir.path().string()});
+    ASSERT_TRUE(r.write_file("quilvane_dat.txt", "old"));
+
+    // A full disk, as far as this process can tell: writes beyond 4 KiB fail.
+    struct rlimit before {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = before;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool written = r.write_file("quilvane_dat.txt", std::string(100000, 'n'));
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, old_handler);
+
+    EXPECT_FALSE(written);
+    EXPECT_EQ(dir.read("quilvane_dat.txt"), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+
+    // A folder where the file should be cannot be replaced either.
+    fs::create_directory(dir.path() / "taken");
+    EXPECT_FALSE(r.write_file("taken", "x"));
+    EXPECT_TRUE(fs::is_directory(dir.path() / "taken"));
+    EXPECT_FALSE(r.read_file("taken").has_value());
+}
+
+TEST_F(qt_runtime_test, RecordedRequestsAreKeptInsteadOfOpened)
+{
+    qt_runtime r(&screen);
+    r.record_addresses();
+    r.open_address("mailto:?subject=Corvessa%20-%20Quilvane&body=a%20%3D%203", "GET");
+    r.open_address("https://www.corvessa.example/help", "POST");
+    ASSERT_EQ(r.requests().size(), 2u);
+    EXPECT_EQ(r.requests()[0].address, "mailto:?subject=Corvessa%20-%20Quilvane&body=a%20%3D%203");
+    EXPECT_EQ(r.requests()[0].method, "GET");
+    EXPECT_EQ(r.requests()[1].method, "POST");
+
+    std::vector<std::string> hooked;
+    r.set_address_hook([&](const address_request& q) { hooked.push_back(q.address); });
+    r.open_address("https://www.corvessa-cz.example/", "GET");
+    EXPECT_EQ(hooked, std::vector<std::string>{"https://www.corvessa-cz.example/"});
+    EXPECT_EQ(r.requests().size(), 2u);
+}
+
+// Without a hook the desktop opens the address; only web and mail schemes may go.
+struct scheme_case {
+    const char* address;
+    bool opened;
+};
+
+void PrintTo(const scheme_case& c, std::ostream* os) { *os << c.address; }
+
+class qt_runtime_scheme_test : public qt_runtime_test, public ::testing::WithParamInterface<scheme_case> {};
+
+TEST_P(qt_runtime_scheme_test, OnlyWebAndMailAddressesReachTheDesktop)
+{
+    // Catch what the desktop would be asked to open (a browser's setSource slot takes the URL).
+    closed_browser catcher;
+    const char* schemes[] = {"http", "https", "mailto", "calc", "javascript", "smb"};
+    for (const char* s : schemes)
+        QDesktopServices::setUrlHandler(QString::fromLatin1(s), &catcher, "setSource");
+    qt_runtime r(&screen);
+    r.open_address(GetParam().address, "GET");
+    for (const char* s : schemes)
+        QDesktopServices::unsetUrlHandler(QString::fromLatin1(s));
+    EXPECT_EQ(!catcher.source().isEmpty(), GetParam().opened);
+}
+
+INSTANTIATE_TEST_SUITE_P(schemes, qt_runtime_scheme_test,
+                         ::testing::Values(scheme_case{"https://www.corvessa.example/apps", true},
+                                           scheme_case{"http://www.corvessa.example/", true},
+                                           scheme_case{"mailto:?subject=Corvessa%20-%20Quilvane&body=x", true},
+                                           scheme_case{"HTTPS://www.corvessa.example/", true},
+                                           scheme_case{"calc:run", false},
+                                           scheme_case{"javascript:alert(1)", false},
+                                           scheme_case{"smb://host/share", false},
+                                           scheme_case{"", false}),
+                         [](const auto& info) { return std::to_string(info.index); });
+
+}  // namespace
