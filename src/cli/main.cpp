@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/session_command.h"
 #include "cli/solve_command.h"
 
 namespace {
@@ -22,6 +23,7 @@ struct command {
 // One line per command.
 constexpr command commands[] = {
     {"solve", "solve a triangle from its field texts (--help for the options)", quilvane::solve_command},
+    {"session", "run the app offscreen, driven by commands on standard input", quilvane::session_command},
 };
 
 int usage(std::ostream& to)

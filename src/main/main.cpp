@@ -1,0 +1,24 @@
+// quilvane: the calculator screen in a desktop window that plays the phone
+// screen (410 x 640 at start; resizing the window is a screen-size change,
+// Ctrl+R turns it between portrait and landscape).
+
+#include <iostream>
+
+#include "app/document_class.h"
+#include "platform/qt_app.h"
+#include "platform/qt_runtime.h"
+
+int main(int argc, char** argv)
+{
+    if (!platform::display_available()) {
+        std::cerr << "quilvane: no display to open a window on (DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM "
+                     "are unset); run the app offscreen with `quilvane-cli session` instead\n";
+        return 1;
+    }
+    platform::qt_app app(argc, argv, platform::app_options{});
+    platform::qt_runtime runtime(&app.stage());
+    quilvane::document_class doc(runtime);
+    doc.attach_stage(app.stage());
+    doc.enter_calculator_screen();
+    return app.run();
+}
