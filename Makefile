@@ -15,8 +15,14 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: run test build deps configure bench clean
 
+# Starts the app; without a display quilvane says so and the command-line
+# example runs instead.
 run: build
-	@$(BUILD_DIR)/src/main/quilvane 2>/dev/null || $(MAKE) --no-print-directory run-cli
+	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY$$QT_QPA_PLATFORM" ]; then \
+	  $(BUILD_DIR)/src/main/quilvane; \
+	else \
+	  $(BUILD_DIR)/src/main/quilvane || $(MAKE) --no-print-directory run-cli; \
+	fi
 
 run-cli:
 	@echo "quilvane-cli solve 0=3 1=4"
