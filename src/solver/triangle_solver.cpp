@@ -66,28 +66,32 @@ void convert_typed_angles(const solve_request& rq, double dp_power, solve_outcom
     }
 }
 
-solve_outcome fail(solve_outcome&& out, std::string_view message)
+void fail(solve_outcome& out, std::string_view message)
 {
     out.status = -1;
     out.text.assign(message);
-    return std::move(out);
 }
 
 }  // namespace
 
 solve_outcome solve_triangle(const solve_request& rq)
 {
-    solve_outcome out;
-    out.entries = rq.entries;
+    solve_outcome out{-1, rq.entries, {}, {}};
     coefficient_row& e = out.entries;
     const angle_unit k = make_angle_unit(rq.unit);
     const double round_power = power_of_ten(rq.decimal_max);
     const double dp_power = power_of_ten(rq.decimal_places);
 
     bool missing = false;
-    if (!gather(rq, e, missing)) return fail(std::move(out), rq.incorrect_value);
+    if (!gather(rq, e, missing)) {
+        fail(out, rq.incorrect_value);
+        return out;
+    }
     convert_typed_angles(rq, dp_power, out);
-    if (missing) return fail(std::move(out), msg_missing_values);
+    if (missing) {
+        fail(out, msg_missing_values);
+        return out;
+    }
 
     triangle t;
     t.a = number_of(e[0].value);
@@ -97,7 +101,10 @@ solve_outcome solve_triangle(const solve_request& rq)
     t.B = number_of(e[4].value);
     t.C = rq.mode == 0 ? k.Q : number_of(e[5].value);
 
-    if (const std::string_view rule = broken_rule(t, k); !rule.empty()) return fail(std::move(out), rule);
+    if (const std::string_view rule = broken_rule(t, k); !rule.empty()) {
+        fail(out, rule);
+        return out;
+    }
 
     if (rq.mode == 0) {
         solve_right_triangle(t, k);
@@ -106,7 +113,8 @@ solve_outcome solve_triangle(const solve_request& rq)
     }
     if (!is_side_or_angle(t.a) || !is_side_or_angle(t.b) || !is_side_or_angle(t.c) ||
         !is_side_or_angle(t.A) || !is_side_or_angle(t.B) || !is_side_or_angle(t.C)) {
-        return fail(std::move(out), msg_no_triangle);
+        fail(out, msg_no_triangle);
+        return out;
     }
 
     // Typed values are never rewritten: only empty entries take a computed one.
