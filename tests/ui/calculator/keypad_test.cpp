@@ -1,0 +1,120 @@
+// The keypad as it stands on the real screen: 4 x 4 cells less the empty
+// one, 2-pixel gaps, the last column to the right edge, the calculate key two
+// cells and a gap wide, the keypad ending at the bottom of the usable screen.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "screen_fixture.h"
+
+namespace quilvane {
+namespace {
+
+using testing::calculator_screen;
+using testing::screen_setup;
+using testing::sized;
+
+struct keypad_case {
+    const char* name;
+    screen_setup setup;
+    int cell_width;    // expected W
+    int cell_height;   // expected H
+};
+
+std::ostream& operator<<(std::ostream& out, const keypad_case& c) { return out << c.name; }
+
+screen_setup iphone_portrait()
+{
+    screen_setup s = sized(1125, 2436);
+    s.os = "iPhone OS 16 iPhone10,3";
+    return s;
+}
+
+const keypad_case cases[] = {
+    {"portrait, input mode 1", sized(410, 640, 0, 0), 101, 75},
+    {"portrait, input mode 2", sized(410, 640, 1, 1), 101, 55},
+    {"landscape, both input modes alike", sized(640, 410, 0, 1), 158, 45},
+    // 4 x 101 + 6 is narrower than 413: the last column takes the rest.
+    {"portrait a little wider than the design", sized(413, 640, 0, 0), 101, 75},
+    {"tablet landscape", sized(1024, 768, 1, 0), 252, 84},
+    {"tablet portrait, input mode 2", sized(768, 1024, 0, 1), 189, 88},
+    // Usable 1125 x 2236 below a top inset of 132.
+    {"iPhone 10,3 portrait", iphone_portrait(), 277, 262},
+};
+
+class keypad_geometry : public ::testing::TestWithParam<keypad_case> {};
+
+TEST_P(keypad_geometry, fills_the_bottom_of_the_usable_screen)
+{
+    const keypad_case& c = GetParam();
+    calculator_screen screen(c.setup);
+    ASSERT_FALSE(screen.shown("7")) << "the keypad starts hidden";
+    ASSERT_TRUE(screen.stage->tap("field_0_0"));
+
+    const document_class& doc = *screen.doc;
+    const int W = c.cell_width;
+    const int H = c.cell_height;
+    const int left = doc.mg_LEFT;
+    const int right = doc.mg_LEFT + doc.mg_screen_width;
+    const int bottom = doc.mg_TOP + doc.mg_screen_height;
+    EXPECT_EQ(doc.mg_btn0_height, H);
+
+    for (int k = 0; k < 16; ++k) {
+        SCOPED_TRACE("cell " + std::to_string(k));
+        const int row = k / 4;
+        const int column = k % 4;
+        const std::string name = k == 13 ? "=" : std::to_string(k);
+        const auto key = screen.shown(name);
+        if (k == 14) {
+            EXPECT_FALSE(key) << "the empty cell shows no key";
+            EXPECT_FALSE(screen.stage->tap("14"));
+            continue;
+        }
+        ASSERT_TRUE(key);
+        EXPECT_EQ(key->field, "ma_btns[" + std::to_string(k) + "]");
+        EXPECT_TRUE(key->enabled);
+        EXPECT_EQ(key->x, left + (W + 2) * column);
+        EXPECT_EQ(key->y, bottom - 4 * (H + 2) + 2 + (H + 2) * row);
+        EXPECT_EQ(key->height, H);
+        if (column == 3)
+            EXPECT_EQ(key->x + key->width, right) << "the last column reaches the right edge";
+        else if (k == 13)
+            EXPECT_EQ(key->width, 2 * W + 2) << "two cells and the gap between them";
+        else
+            EXPECT_EQ(key->width, W);
+    }
+    EXPECT_EQ(screen.shown("12")->y + H, bottom);
+    EXPECT_EQ(screen.shown("=")->label, doc.ma_mg_message[1][14]);
+    EXPECT_EQ(screen.shown("3")->label, "\xE2\x86\x90");
+
+    // The black backing shows through the gaps: it spans the keypad and 2 pixels around it.
+    const auto backing = screen.shown("r_black");
+    ASSERT_TRUE(backing);
+    EXPECT_EQ(backing->x, left - 2);
+    EXPECT_EQ(backing->width, doc.mg_screen_width + 4);
+    EXPECT_EQ(backing->y, bottom - 4 * (H + 2));
+}
+
+INSTANTIATE_TEST_SUITE_P(sizes, keypad_geometry, ::testing::ValuesIn(cases));
+
+TEST(keypad, a_disabled_period_key_stays_on_screen)
+{
+    calculator_screen screen;
+    ASSERT_TRUE(screen.stage->tap("field_1_0"));
+    screen.doc->mg_period = true;
+    screen.doc->update_buttons_view();
+    const auto period = screen.shown("15");
+    ASSERT_TRUE(period);
+    EXPECT_FALSE(period->enabled);
+    EXPECT_EQ(period->label, ".");
+    EXPECT_TRUE(screen.shown("9")->enabled);
+    EXPECT_EQ(screen.doc->mg_buttons_data[0][15].enable, 0);
+
+    screen.doc->mg_period = false;
+    screen.doc->update_buttons_view();
+    EXPECT_TRUE(screen.shown("15")->enabled);
+}
+
+}  // namespace
+}  // namespace quilvane
