@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QImage>
+#include <QKeyEvent>
 
 #include <filesystem>
 #include <memory>
@@ -11,6 +13,8 @@
 #include <vector>
 
 #include "platform/push_button.h"
+#include "platform/qt/stage_impl.h"
+#include "platform/qt/surface_view.h"
 #include "platform/shape.h"
 #include "platform/stage.h"
 #include "platform/text_field.h"
@@ -280,6 +284,22 @@ TEST_F(stage_test, ResizeAndTurnRaiseTheResizeEventWithTheNewSize)
     EXPECT_FALSE(screen.resize_attached());
     EXPECT_EQ(sizes, (std::vector<std::pair<int, int>>{{768, 1024}, {1024, 768}}));
     EXPECT_EQ(screen.width(), 410);
+}
+
+TEST_F(stage_test, CtrlRTurnsTheSurfaceBetweenPortraitAndLandscape)
+{
+    int events = 0;
+    screen.attach_resize([&] { ++events; });
+    QKeyEvent plain_r(QEvent::KeyPress, Qt::Key_R, Qt::NoModifier, QStringLiteral("r"));
+    QCoreApplication::sendEvent(screen.self().view, &plain_r);
+    EXPECT_EQ(screen.width(), 410);
+    QKeyEvent ctrl_r(QEvent::KeyPress, Qt::Key_R, Qt::ControlModifier);
+    QCoreApplication::sendEvent(screen.self().view, &ctrl_r);
+    EXPECT_EQ(screen.width(), 640);
+    EXPECT_EQ(screen.height(), 410);
+    QCoreApplication::sendEvent(screen.self().view, &ctrl_r);
+    EXPECT_EQ(screen.width(), 410);
+    EXPECT_EQ(events, 2);
 }
 
 TEST_F(stage_test, ScreenshotIsTheSurfaceAsDrawn)
