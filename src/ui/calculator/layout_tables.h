@@ -61,11 +61,11 @@ constexpr int portrait = 0;
 constexpr int landscape = 1;
 
 // Input mode 1 in portrait: two columns of 185 under the mode buttons, rows
-// 58 apart so that a caption (a font plus 5 above its field) clears the
+// 60 apart so that a caption (a font plus 5 above its field) clears the
 // field above it even where fonts grow faster than heights.
 constexpr int col_left = 10;
 constexpr int col_right = 215;
-constexpr int rows_y[4] = {105, 163, 221, 279};
+constexpr int rows_y[4] = {105, 165, 225, 285};
 
 // Landscape: two rows of four, 150 wide, 8 apart; the captions start at the
 // field's x and run 20 past it, under the next field.
@@ -130,9 +130,9 @@ inline field_rows right_portrait_mode2()
     f[0] = field(280, 220, 120, 25, 14);   // on the vertical leg x = 360
     f[1] = field(130, 368, 120, 25, 14);   // below the base y = 360
     f[2] = field(130, 222, 120, 25, 14);   // on the hypotenuse
-    f[3] = field(90, 318, 120, 25, 14);    // alpha, inside L
+    f[3] = field(90, 315, 120, 25, 14);    // alpha, inside L
     f[4] = field(235, 168, 120, 25, 14);   // beta, inside T
-    f[5] = field(235, 318, 120, 25, 14);   // gamma at R: never shown
+    f[5] = field(235, 315, 120, 25, 14);   // gamma at R: never shown
     f[6] = field(col_left, 425, 185, 25, 14);
     f[7] = field(col_right, 425, 185, 25, 14);
     return f;
@@ -145,9 +145,9 @@ inline field_rows general_portrait_mode2()
     f[0] = field(235, 222, 120, 25, 14);   // on side a, T to R
     f[1] = field(145, 368, 120, 25, 14);   // below the base
     f[2] = field(50, 222, 120, 25, 14);    // on side c, L to T
-    f[3] = field(80, 320, 120, 25, 14);    // alpha, inside L
-    f[4] = field(140, 165, 120, 25, 14);   // beta, inside T
-    f[5] = field(210, 320, 120, 25, 14);   // gamma, inside R
+    f[3] = field(80, 315, 120, 25, 14);    // alpha, inside L
+    f[4] = field(140, 168, 120, 25, 14);   // beta, inside T
+    f[5] = field(210, 315, 120, 25, 14);   // gamma, inside R
     f[6] = field(col_left, 425, 185, 25, 14);
     f[7] = field(col_right, 425, 185, 25, 14);
     return f;

@@ -26,6 +26,13 @@ rect frame_rect(const layout_row& f)
     return rect{f.x - 1, f.y - 1, f.width + 2, f.height + 2};
 }
 
+rect frame_extent(const layout_row& f, const screen_scale& s)
+{
+    const rect frame = frame_rect(f);
+    const int half = (s.X(4) + 1) / 2;
+    return rect{frame.x - half, frame.y - half, frame.width + 2 * half, frame.height + 2 * half};
+}
+
 rect caption_rect(const layout_row& f, const screen_scale& s)
 {
     const int x = s.orientation == 0 ? f.x - s.X(10) : f.x;

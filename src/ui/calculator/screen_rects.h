@@ -41,6 +41,9 @@ struct screen_scale {
 rect field_rect(const layout_row& field);
 // The frame: one pixel larger than the field on every side.
 rect frame_rect(const layout_row& field);
+// What a frame covers at its thickest: the selected field's outline, X(4)
+// wide, straddles the frame's edge.
+rect frame_extent(const layout_row& field, const screen_scale& s);
 // The caption of a field row: X(10) left of the field in portrait, at its x in
 // landscape; a font plus Y(5) above it; X(20) wider; as tall as the field.
 // It runs under its own field, which is drawn above it.

@@ -137,7 +137,7 @@ TEST_P(LayoutRules, FieldsAndCaptionsDoNotCoverEachOther)
         const layout_row& f = l.fields[i];
         if (l.caption_shown(i))
             order.push_back({i, true, caption_rect(f, l.scale), caption_band(f, l.scale)});
-        order.push_back({i, false, frame_rect(f), frame_rect(f)});
+        order.push_back({i, false, frame_extent(f, l.scale), frame_extent(f, l.scale)});
     }
     for (std::size_t a = 0; a < order.size(); ++a)
         for (std::size_t b = a + 1; b < order.size(); ++b) {
@@ -162,7 +162,7 @@ TEST_P(LayoutRules, FieldsAndCaptionsStayOnTheScreenBelowTheModeButtons)
     for (int i = 0; i < field_rows_count; ++i) {
         if (!l.shown(i))
             continue;
-        const rect frame = frame_rect(l.fields[i]);
+        const rect frame = frame_extent(l.fields[i], l.scale);
         EXPECT_TRUE(contains(screen, frame)) << l.where << ": field " << i << " " << show(frame);
         EXPECT_GE(frame.y, below_buttons) << l.where << ": field " << i;
         if (!l.caption_shown(i))
@@ -185,8 +185,8 @@ TEST_P(LayoutRules, InputFieldsStayClearOfTheKeypad)
     for (int i = 0; i < 6; ++i) {
         if (!l.shown(i))
             continue;
-        EXPECT_FALSE(overlaps(frame_rect(l.fields[i]), keypad))
-            << l.where << ": field " << i << " " << show(frame_rect(l.fields[i])) << " keypad " << show(keypad);
+        const rect frame = frame_extent(l.fields[i], l.scale);
+        EXPECT_FALSE(overlaps(frame, keypad)) << l.where << ": field " << i << " " << show(frame) << " keypad " << show(keypad);
         if (l.caption_shown(i)) {
             EXPECT_FALSE(overlaps(caption_rect(l.fields[i], l.scale), keypad)) << l.where << ": caption " << i;
         }
@@ -225,7 +225,7 @@ TEST_P(FigureBesideFields, FigureStaysClearOfTheFields)
         for (int i = 0; i < field_rows_count; ++i) {
             if (!l.shown(i))
                 continue;
-            EXPECT_FALSE(overlaps(part, frame_rect(l.fields[i])))
+            EXPECT_FALSE(overlaps(part, frame_extent(l.fields[i], l.scale)))
                 << l.where << ": " << name << " " << show(part) << " meets field " << i;
             if (l.caption_shown(i)) {
                 EXPECT_FALSE(overlaps(part, caption_rect(l.fields[i], l.scale)))
@@ -289,7 +289,7 @@ TEST_P(FieldsOnFigure, FieldsStandOnTheFigure)
             EXPECT_LE(dist(own_corner[i - 3]), dist(other)) << l.where << ": field " << i << " is nearer another corner";
     }
     for (int i = 6; i <= 7; ++i)
-        EXPECT_GT(frame_rect(l.fields[i]).y, R.y) << l.where << ": field " << i << " below the figure";
+        EXPECT_GT(frame_extent(l.fields[i], l.scale).y, R.y) << l.where << ": field " << i << " below the figure";
 
     for (int k = 0; k < 3; ++k) {
         if (k == 2 && !fig.has_gamma)
@@ -298,7 +298,7 @@ TEST_P(FieldsOnFigure, FieldsStandOnTheFigure)
         for (int i = 0; i < field_rows_count; ++i) {
             if (!l.shown(i))
                 continue;
-            EXPECT_FALSE(overlaps(frame_rect(l.fields[i]), label))
+            EXPECT_FALSE(overlaps(frame_extent(l.fields[i], l.scale), label))
                 << l.where << ": field " << i << " hides corner label " << k << " " << show(label);
             if (l.caption_shown(i)) {
                 EXPECT_FALSE(overlaps(caption_rect(l.fields[i], l.scale), label))

@@ -21,6 +21,9 @@ TEST(ScreenRects, CaptionSitsAboveItsFieldAndRunsUnderIt)
     EXPECT_EQ(caption_rect(wide, landscape), (rect{5, 79, 170, 32}));
     EXPECT_EQ(caption_band(wide, landscape), (rect{5, 79, 150, 20}));
     EXPECT_EQ(frame_rect(wide), (rect{4, 99, 152, 34}));
+    // At its thickest the outline, X(4) wide, straddles the frame's edge.
+    EXPECT_EQ(frame_extent(wide, landscape), (rect{2, 97, 156, 38}));
+    EXPECT_EQ(frame_extent(wide, screen_scale{1125, 2236, 0}), (rect{-1, 94, 162, 44}));   // X(4) = 10
 }
 
 TEST(ScreenRects, KeypadEndsAtTheUsableBottom)
