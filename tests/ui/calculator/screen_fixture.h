@@ -10,6 +10,7 @@
 #include <string>
 
 #include <QApplication>
+#include <QImage>
 
 #include "app/document_class.h"
 #include "platform/qt_app.h"
@@ -88,6 +89,16 @@ public:
             if (o.name == name && o.visible)
                 return o;
         return std::nullopt;
+    }
+
+    // The screen as drawn, web views included.
+    QImage picture() const
+    {
+        const std::filesystem::path file = folder / "screen.png";
+        std::filesystem::create_directories(folder);
+        if (!stage->screenshot(file.string()))
+            return {};
+        return QImage(QString::fromStdString(file.string()));
     }
 
     std::filesystem::path folder;
