@@ -42,6 +42,8 @@ int document_class::processResize(double stamp)
         return -2;
     }
 
+    const usable_area laid_out{mg_LEFT, mg_TOP, mg_screen_width, mg_screen_height};
+    const int laid_out_orientation = mg_orientation;
     mg_orientation = orientation_of(size.width, size.height);
     usable_area area{mg_LEFT, mg_TOP, size.width, size.height};
     if (mg_device == 0 && is_safe_area(size.width, size.height)) {
@@ -51,8 +53,11 @@ int document_class::processResize(double stamp)
         mg_TOP = area.top;
     }
 
-    const bool size_changed = area.width != mg_screen_width || area.height != mg_screen_height;
-    if (!mg_done || size_changed) {
+    // A turn that happens to leave the usable size as it was still needs the
+    // rows of the new orientation, which were never scaled.
+    const bool layout_changed = area.width != laid_out.width || area.height != laid_out.height
+        || area.left != laid_out.left || area.top != laid_out.top || mg_orientation != laid_out_orientation;
+    if (!mg_done || layout_changed) {
         const bool built = mg_done;
         if (mg_current_screen == calculator_screen) {
             if (built) {

@@ -135,6 +135,32 @@ TEST(LayoutRequest, NotchedPhoneInBothOrientations)
     EXPECT_EQ(d.mgla_scene[0][1][row_unused].width, 1908);
 }
 
+// 736 x 1000 and 1000 x 842 leave the same usable 736 x 800 on a notched
+// phone; the turn must still bring the landscape rows.
+TEST(LayoutRequest, TurnToTheSameUsableSizeStillRelaysOut)
+{
+    screen_setup setup = sized(736, 1000);
+    setup.os = "iPhone OS 17 iPhone12,1";
+    calculator_screen s(setup);
+    document_class& d = *s.doc;
+    ASSERT_EQ(d.mg_screen_width, 736);
+    ASSERT_EQ(d.mg_screen_height, 800);
+
+    s.stage->resize(1000, 842);
+
+    EXPECT_EQ(d.mg_screen_width, 736);
+    EXPECT_EQ(d.mg_screen_height, 800);
+    EXPECT_EQ(d.mg_orientation, 1);
+    EXPECT_EQ(d.mg_LEFT, 132);
+    EXPECT_EQ(d.mg_TOP, 0);
+    const layout_row& row = d.mgla_fields[0][1][0];
+    EXPECT_EQ(row.x, 132 + 5 * 736 / 640);
+    const auto shown = s.shown("field_0_0");
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->x, row.x);
+    EXPECT_EQ(shown->y, row.y);
+}
+
 TEST(LayoutRequest, OtherDevicesGetNoSafeArea)
 {
     calculator_screen s(sized(1125, 2436));   // "Linux": kind 3
