@@ -15,11 +15,39 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/qt/app_state.h"
 #include "platform/stage.h"
 
 namespace platform {
 
+bool in_background(Qt::ApplicationState state, bool phone)
+{
+    return state == Qt::ApplicationSuspended || state == Qt::ApplicationHidden ||
+           (phone && state == Qt::ApplicationInactive);
+}
+
+std::optional<app_event> app_event_for(bool was_background, Qt::ApplicationState state, bool phone)
+{
+    if (!was_background && in_background(state, phone))
+        return app_event::deactivate;
+    if (was_background && state == Qt::ApplicationActive)
+        return app_event::activate;
+    return std::nullopt;
+}
+
+namespace {
+
+#if defined(Q_OS_ANDROID) || defined(Q_OS_IOS)
+constexpr bool phone = true;
+#else
+constexpr bool phone = false;
+#endif
+
+}  // namespace
+
 struct qt_runtime::impl {
+    QObject connections;   // ends the connections to the application with us
+    bool background = false;
     const stage* surface = nullptr;
     device_overrides overrides;
     QElapsedTimer clock;
@@ -32,6 +60,18 @@ qt_runtime::qt_runtime(const stage* surface, device_overrides overrides) : impl_
     impl_->surface = surface;
     impl_->overrides = std::move(overrides);
     impl_->clock.start();
+    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        QObject::connect(app, &QGuiApplication::applicationStateChanged, &impl_->connections,
+                         [this](Qt::ApplicationState state) {
+                             const std::optional<app_event> event = app_event_for(impl_->background, state, phone);
+                             if (!event)
+                                 return;
+                             impl_->background = *event == app_event::deactivate;
+                             raise_app_event(*event);
+                         });
+        QObject::connect(app, &QCoreApplication::aboutToQuit, &impl_->connections,
+                         [this] { raise_app_event(app_event::exit); });
+    }
 }
 
 qt_runtime::~qt_runtime() = default;

@@ -1,14 +1,19 @@
 #pragma once
 // What the app asks of the device it runs on: facts about the device, its
-// private storage, the clock and the opening of addresses. The mains pass one
-// in; tests pass a plain_runtime configured as any device.
+// private storage, the clock, the opening of addresses and the application
+// events. The mains pass one in; tests pass a plain_runtime configured as any device.
 
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace platform {
+
+// What the system tells the application about its own life.
+enum class app_event { activate, deactivate, exit };
 
 class runtime {
 public:
@@ -39,6 +44,22 @@ public:
 
     // Opens a web or mailto address in a new window. `method` is "GET" or "POST".
     virtual void open_address(const std::string& address, const std::string& method) = 0;
+
+    // Application events: one handler per event; attaching replaces, detaching is safe when none.
+    void attach_app_event(app_event event, std::function<void()> handler) { handlers_[index(event)] = std::move(handler); }
+    void detach_app_event(app_event event) { handlers_[index(event)] = nullptr; }
+    bool app_event_attached(app_event event) const { return static_cast<bool>(handlers_[index(event)]); }
+    // The system (or a test) reports the event: its handler runs, if one is attached.
+    void raise_app_event(app_event event)
+    {
+        const std::function<void()> handler = handlers_[index(event)];   // it may detach itself
+        if (handler)
+            handler();
+    }
+
+private:
+    static std::size_t index(app_event event) { return static_cast<std::size_t>(event); }
+    std::array<std::function<void()>, 3> handlers_;
 };
 
 // A std-only runtime: fixed device facts, a real folder on disk, the steady

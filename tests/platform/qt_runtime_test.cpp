@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 
 #include <sys/resource.h>
@@ -13,6 +14,7 @@
 #include <sstream>
 #include <string>
 
+#include "platform/qt/app_state.h"
 #include "platform/qt/web_view_impl.h"
 #include "platform/qt_runtime.h"
 #include "platform/stage.h"
@@ -174,5 +176,77 @@ INSTANTIATE_TEST_SUITE_P(schemes, qt_runtime_scheme_test,
                                            scheme_case{"smb://host/share", false},
                                            scheme_case{"", false}),
                          [](const auto& info) { return std::to_string(info.index); });
+
+}  // namespace
+
+namespace {
+
+TEST(app_events, OneHandlerPerEventWhichMayDetachItself)
+{
+    platform::plain_runtime r;
+    std::vector<std::string> seen;
+    r.attach_app_event(app_event::activate, [&] {
+        seen.push_back("activate");
+        r.detach_app_event(app_event::activate);   // answered once per arming
+    });
+    r.attach_app_event(app_event::exit, [&] { seen.push_back("exit 1"); });
+    r.attach_app_event(app_event::exit, [&] { seen.push_back("exit 2"); });   // replaces
+    EXPECT_FALSE(r.app_event_attached(app_event::deactivate));
+    r.raise_app_event(app_event::deactivate);   // nobody listens: nothing happens
+    r.raise_app_event(app_event::activate);
+    r.raise_app_event(app_event::activate);
+    r.raise_app_event(app_event::exit);
+    EXPECT_FALSE(r.app_event_attached(app_event::activate));
+    EXPECT_EQ(seen, (std::vector<std::string>{"activate", "exit 2"}));
+}
+
+// Qt's application states, one after another, and the events they report.
+struct state_walk {
+    const char* what;
+    bool phone;
+    std::vector<Qt::ApplicationState> states;
+    std::vector<app_event> events;
+};
+
+void PrintTo(const state_walk& w, std::ostream* os) { *os << w.what; }
+
+class app_state_test : public ::testing::TestWithParam<state_walk> {};
+
+TEST_P(app_state_test, ReportsGoingAwayAndComingBackOnce)
+{
+    bool background = false;
+    std::vector<app_event> events;
+    for (const Qt::ApplicationState s : GetParam().states)
+        if (const auto e = app_event_for(background, s, GetParam().phone)) {
+            events.push_back(*e);
+            background = *e == app_event::deactivate;
+        }
+    EXPECT_EQ(events, GetParam().events);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    walks, app_state_test,
+    ::testing::Values(
+        state_walk{"desktop focus changes are not the background", false,
+                   {Qt::ApplicationActive, Qt::ApplicationInactive, Qt::ApplicationActive}, {}},
+        state_walk{"desktop hidden and back", false,
+                   {Qt::ApplicationActive, Qt::ApplicationHidden, Qt::ApplicationInactive, Qt::ApplicationActive},
+                   {app_event::deactivate, app_event::activate}},
+        state_walk{"phone to the background and back", true,
+                   {Qt::ApplicationActive, Qt::ApplicationInactive, Qt::ApplicationSuspended, Qt::ApplicationActive},
+                   {app_event::deactivate, app_event::activate}},
+        state_walk{"becoming active at start is no activation", true, {Qt::ApplicationActive}, {}},
+        state_walk{"active twice is one state", true, {Qt::ApplicationActive, Qt::ApplicationActive}, {}}),
+    [](const auto& info) { return std::to_string(info.index); });
+
+TEST_F(qt_runtime_test, LeavingTheEventLoopReportsTheExit)
+{
+    qt_runtime r(&screen);
+    int exits = 0;
+    r.attach_app_event(app_event::exit, [&] { ++exits; });
+    QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
+    app.run();
+    EXPECT_EQ(exits, 1);
+}
 
 }  // namespace
