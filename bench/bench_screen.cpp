@@ -1,0 +1,149 @@
+// Building the calculator screen and turning it, offscreen, each against
+// creating and removing the same number and kinds of bare Qt scene items:
+// rectangles for shapes and buttons, text items with the same texts for text
+// fields. Run: bench_screen. The counters give the ratio to the bare items.
+
+#include <benchmark/benchmark.h>
+
+#include <QGraphicsRectItem>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QGraphicsView>
+
+#include <memory>
+#include <vector>
+
+#include "app/document_class.h"
+#include "platform/qt_app.h"
+#include "platform/qt_runtime.h"
+#include "platform/stage.h"
+
+namespace {
+
+using namespace quilvane;
+
+platform::qt_app& qt()
+{
+    static platform::qt_app* app = new platform::qt_app(platform::app_options{.offscreen = true, .show = false});
+    return *app;
+}
+
+// The app on its calculator screen, at 410 x 640 in input mode 1.
+struct screen {
+    platform::stage stage{410, 640, false};
+    platform::qt_runtime runtime{&stage, platform::device_overrides{.os = "Linux",
+                                                                     .manufacturer = "unknown",
+                                                                     .language = "en",
+                                                                     .data_dir = "/tmp/quilvane_bench_screen"}};
+    document_class doc{runtime};
+
+    screen()
+    {
+        doc.attach_stage(stage);
+        doc.enter_calculator_screen();
+    }
+
+    // The work of a layout request on a turned surface, without the resize
+    // handler's 10 ms settling wait: copy the fields, tear down, scale, build.
+    void serve_request()
+    {
+        const double stamp = runtime.now_ms();
+        doc.mga_stack.push_back(stamp);
+        doc.processResize(stamp);
+        doc.mg_resizing = false;
+        doc.mga_stack.erase(doc.mga_stack.begin());
+    }
+};
+
+// The bare counterpart of one screen: the same items in a plain scene.
+struct bare_items {
+    QGraphicsScene scene;
+    QGraphicsView view{&scene};
+    std::vector<platform::object_info> kinds;
+
+    explicit bare_items(const std::vector<platform::object_info>& objects) : kinds(objects)
+    {
+        view.resize(410, 640);
+        scene.setSceneRect(0, 0, 410, 640);
+    }
+
+    void build_and_remove()
+    {
+        std::vector<std::unique_ptr<QGraphicsItem>> items;
+        items.reserve(kinds.size());
+        for (const platform::object_info& o : kinds) {
+            if (o.kind == platform::object_kind::text) {
+                auto t = std::make_unique<QGraphicsTextItem>();
+                t->setHtml(QString::fromStdString(o.text));
+                t->setTextWidth(o.width);
+                t->setPos(o.x, o.y);
+                items.push_back(std::move(t));
+            } else {
+                auto r = std::make_unique<QGraphicsRectItem>(0, 0, o.width, o.height);
+                r->setPos(o.x, o.y);
+                r->setBrush(Qt::red);
+                items.push_back(std::move(r));
+            }
+            scene.addItem(items.back().get());
+        }
+        for (auto& item : items)
+            scene.removeItem(item.get());
+        benchmark::DoNotOptimize(items.data());
+    }
+};
+
+std::vector<platform::object_info> screen_objects()
+{
+    screen s;
+    return s.stage.objects();
+}
+
+// A whole build: scale the tables and build the screen (the tear-down before
+// it is not timed).
+void BM_screen_build(benchmark::State& state)
+{
+    qt();
+    screen s;
+    for (auto _ : state) {
+        state.PauseTiming();
+        s.doc.clear_screen(true);
+        state.ResumeTiming();
+        s.doc.resize_elements();
+        s.doc.init_app(false);
+        benchmark::DoNotOptimize(s.stage.objects().size());
+    }
+    state.counters["objects"] = static_cast<double>(s.stage.objects().size());
+}
+BENCHMARK(BM_screen_build)->Unit(benchmark::kMicrosecond);
+
+// A rotation: the surface turns and the layout request tears the screen down
+// and builds it in the other orientation.
+void BM_screen_rotation(benchmark::State& state)
+{
+    qt();
+    screen s;
+    s.doc.detach_resize_handler();
+    for (auto _ : state) {
+        state.PauseTiming();
+        s.stage.detach_resize();
+        s.stage.turn();
+        state.ResumeTiming();
+        s.serve_request();
+    }
+}
+BENCHMARK(BM_screen_rotation)->Unit(benchmark::kMicrosecond);
+
+// The bare items of one screen, created, added and removed.
+void BM_bare_items(benchmark::State& state)
+{
+    qt();
+    bare_items bare(screen_objects());
+    for (auto _ : state)
+        bare.build_and_remove();
+    state.counters["objects"] = static_cast<double>(bare.kinds.size());
+}
+BENCHMARK(BM_bare_items)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
