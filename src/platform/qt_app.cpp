@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include <cstdlib>
+#include <string>
 
 #include "platform/fonts.h"
 
@@ -11,12 +12,19 @@ namespace platform {
 bool display_available()
 {
 #if defined(Q_OS_LINUX) && !defined(Q_OS_ANDROID)
-    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+    const auto set = [](const char* name) {
         const char* value = std::getenv(name);
-        if (value && *value)
-            return true;
-    }
-    return false;
+        return value && *value;
+    };
+    const char* chosen = std::getenv("QT_QPA_PLATFORM");
+    const std::string platform = chosen ? chosen : "";
+    if (platform.rfind("xcb", 0) == 0)
+        return set("DISPLAY");
+    if (platform.rfind("wayland", 0) == 0)
+        return set("WAYLAND_DISPLAY");
+    if (!platform.empty())
+        return true;   // offscreen, vnc, a frame buffer...: no display server needed
+    return set("DISPLAY") || set("WAYLAND_DISPLAY");
 #else
     return true;
 #endif

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QKeyEvent>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -334,5 +335,68 @@ TEST_F(stage_test, ShapesAreHitWhereTheyAreDrawnNotOverTheirWholeBox)
     screen.tap_at(80, 20);   // inside its box, outside the triangle
     EXPECT_EQ(clicks, (std::vector<std::string>{"m_Triangle", "under"}));
 }
+
+}  // namespace
+
+namespace {
+
+// Whether the GUI can start, from the environment a user gives it.
+struct display_case {
+    const char* qpa;
+    const char* display;
+    const char* wayland;
+    bool available;
+};
+
+void PrintTo(const display_case& c, std::ostream* os)
+{
+    *os << "QT_QPA_PLATFORM=" << (c.qpa ? c.qpa : "-") << " DISPLAY=" << (c.display ? c.display : "-")
+        << " WAYLAND_DISPLAY=" << (c.wayland ? c.wayland : "-");
+}
+
+class display_test : public ::testing::TestWithParam<display_case> {
+protected:
+    void SetUp() override
+    {
+        for (const char* name : names)
+            if (const char* v = std::getenv(name))
+                saved.emplace_back(name, v);
+    }
+    void TearDown() override
+    {
+        for (const char* name : names)
+            ::unsetenv(name);
+        for (const auto& [name, value] : saved)
+            ::setenv(name.c_str(), value.c_str(), 1);
+    }
+    static void put(const char* name, const char* value)
+    {
+        if (value)
+            ::setenv(name, value, 1);
+        else
+            ::unsetenv(name);
+    }
+    static constexpr const char* names[] = {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"};
+    std::vector<std::pair<std::string, std::string>> saved;
+};
+
+TEST_P(display_test, TellsWhetherAWindowCanBeOpened)
+{
+    put("QT_QPA_PLATFORM", GetParam().qpa);
+    put("DISPLAY", GetParam().display);
+    put("WAYLAND_DISPLAY", GetParam().wayland);
+    EXPECT_EQ(platform::display_available(), GetParam().available);
+}
+
+INSTANTIATE_TEST_SUITE_P(environments, display_test,
+                         ::testing::Values(display_case{nullptr, nullptr, nullptr, false},
+                                           display_case{nullptr, "", "", false},
+                                           display_case{nullptr, ":0", nullptr, true},
+                                           display_case{nullptr, nullptr, "wayland-0", true},
+                                           display_case{"offscreen", nullptr, nullptr, true},
+                                           display_case{"xcb", nullptr, "wayland-0", false},
+                                           display_case{"xcb", ":1", nullptr, true},
+                                           display_case{"wayland", ":0", nullptr, false}),
+                         [](const auto& info) { return std::to_string(info.index); });
 
 }  // namespace
