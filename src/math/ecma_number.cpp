@@ -2,6 +2,7 @@
 
 #include <double-conversion/double-conversion.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -104,10 +105,96 @@ double parse_radix_integer(std::string_view digits, int radix)
     return std::ldexp(static_cast<double>(mantissa), static_cast<int>(shift));
 }
 
+// A plain decimal of at most 15 digits, such as "36.87" or "-5.", is the
+// quotient of two exactly representable integers (the power at most 1e15),
+// so one division rounds it correctly. Most typed values take this path.
+bool read_short_decimal(std::string_view text, double& value)
+{
+    constexpr double powers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+                                 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    std::size_t pos = 0;
+    const bool negative = !text.empty() && text[0] == '-';
+    if (negative) {
+        pos = 1;
+    }
+    std::int64_t mantissa = 0;
+    int digits = 0;
+    int after_point = -1;
+    for (; pos < text.size(); ++pos) {
+        const char c = text[pos];
+        if (c >= '0' && c <= '9') {
+            if (++digits > 15) {
+                return false;
+            }
+            mantissa = mantissa * 10 + (c - '0');
+            if (after_point >= 0) {
+                ++after_point;
+            }
+        } else if (c == '.' && after_point < 0) {
+            after_point = 0;
+        } else {
+            return false;
+        }
+    }
+    if (digits == 0) {
+        return false;
+    }
+    const double magnitude = static_cast<double>(mantissa) / powers[after_point > 0 ? after_point : 0];
+    value = negative ? -magnitude : magnitude;
+    return true;
+}
+
+__extension__ typedef unsigned __int128 uint128;
+
+// toFixed for the values a solve shows: |x| = m * 2^-k with k at most 64 and
+// at most 8 digits, where n = round(|x| * 10^digits) (ties up, as toFixed
+// picks the larger n) is computed exactly in 128-bit integers. False when the
+// value is outside that range; the general converter takes it then.
+bool short_fixed(double x, int digits, std::string& text)
+{
+    constexpr std::uint64_t powers[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+    if (digits > 8 || !(std::fabs(x) < 1e15)) {
+        return false;
+    }
+    int exponent = 0;
+    const double mantissa = std::frexp(std::fabs(x), &exponent);  // |x| = mantissa * 2^exponent
+    const int k = 53 - exponent;                                   // |x| = m * 2^-k
+    if (x == 0 || k < 0 || k > 64) {
+        return false;
+    }
+    const auto m = static_cast<std::uint64_t>(std::ldexp(mantissa, 53));
+    uint128 n = static_cast<uint128>(m) * powers[digits];
+    if (k > 0) {
+        n = (n + (static_cast<uint128>(1) << (k - 1))) >> k;
+    }
+    if ((n >> 64) != 0) {
+        return false;
+    }
+    char digits_of_n[24];
+    const char* end = std::to_chars(digits_of_n, digits_of_n + sizeof digits_of_n, static_cast<std::uint64_t>(n)).ptr;
+    std::string_view all(digits_of_n, static_cast<std::size_t>(end - digits_of_n));
+    const std::size_t width = static_cast<std::size_t>(digits) + 1;  // at least one digit before the point
+    text.clear();
+    if (x < 0) {
+        text.push_back('-');
+    }
+    if (all.size() < width) {
+        text.append(width - all.size(), '0');
+    }
+    text.append(all);
+    if (digits > 0) {
+        text.insert(text.end() - digits, '.');
+    }
+    return true;
+}
+
 }  // namespace
 
 double to_number(std::string_view text)
 {
+    if (double value = 0; read_short_decimal(text, value)) {
+        return value;
+    }
     const std::string_view core = trim_white_space(text);
     if (core.empty()) {
         return 0.0;
@@ -133,20 +220,6 @@ double to_number(std::string_view text)
     return value;
 }
 
-double math_round(double x)
-{
-    if (!std::isfinite(x) || x == 0) {
-        return x;
-    }
-    // floor(x + 0.5) would round 0.49999999999999994 up to 1; comparing the
-    // fraction x - floor(x) with 0.5 does not (it is exact except in (-1, 0),
-    // where its rounding cannot cross 0.5).
-    double r = std::floor(x);
-    if (x - r >= 0.5) {
-        r += 1;
-    }
-    return r == 0 ? std::copysign(0.0, x) : r;
-}
 
 std::int32_t to_int32(double x)
 {
@@ -166,10 +239,18 @@ std::int32_t to_int32(double x)
 
 std::string number_to_string(double x)
 {
+    // Integers below 2^53 print as their digits (and -0 as "0"); most
+    // results are such integers, and this skips the shortest-digits search.
+    if (std::fabs(x) < 9007199254740992.0 && std::trunc(x) == x) {
+        char digits[24];
+        const auto end = std::to_chars(digits, digits + sizeof digits, static_cast<std::int64_t>(x)).ptr;
+        return std::string(digits, end);
+    }
     char buffer[64];
     double_conversion::StringBuilder builder(buffer, sizeof buffer);
     double_conversion::DoubleToStringConverter::EcmaScriptConverter().ToShortest(x, &builder);
-    return std::string(builder.Finalize());
+    const int length = builder.position();
+    return std::string(builder.Finalize(), static_cast<std::size_t>(length));
 }
 
 std::string to_fixed(double x, int digits)
@@ -186,10 +267,14 @@ std::string to_fixed(double x, int digits)
     if (std::fabs(x) >= 1e21) {
         return number_to_string(x);
     }
+    if (std::string text; short_fixed(x, digits, text)) {
+        return text;
+    }
     char buffer[1 + converter::kMaxFixedDigitsBeforePoint + 1 + converter::kMaxFixedDigitsAfterPoint + 8];
     double_conversion::StringBuilder builder(buffer, sizeof buffer);
     converter::EcmaScriptConverter().ToFixed(x, digits, &builder);
-    return std::string(builder.Finalize());
+    const int length = builder.position();
+    return std::string(builder.Finalize(), static_cast<std::size_t>(length));
 }
 
 }  // namespace quilvane

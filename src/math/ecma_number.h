@@ -4,6 +4,7 @@
 // Each gives exactly what a conforming JavaScript engine gives, also for NaN,
 // infinities and negative zero. None throws.
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -30,7 +31,26 @@ double to_number(std::string_view text);
 // Math.round: the nearest integer, ties towards plus infinity (2.5 gives 3,
 // -2.5 gives -2, 0.49999999999999994 gives 0). NaN, infinities and zeros are
 // returned as they are; a value in [-0.5, 0) gives -0, one in (0, 0.5) gives +0.
-double math_round(double x);
+inline double math_round(double x)
+{
+    // From 2^52 on every double is an integer; NaN and the infinities stay.
+    if (!(std::fabs(x) < 4503599627370496.0) || x == 0) {
+        return x;
+    }
+    // floor(x + 0.5) would round 0.49999999999999994 up to 1; comparing the
+    // fraction x - floor(x) with 0.5 does not (it is exact except in (-1, 0),
+    // where its rounding cannot cross 0.5). The floor goes through an integer
+    // conversion, which is exact below 2^52 and needs no library call.
+    double r = static_cast<double>(static_cast<std::int64_t>(x));
+    if (r > x) {
+        r -= 1;
+    }
+    if (x - r >= 0.5) {
+        r += 1;
+    }
+    return r == 0 ? std::copysign(0.0, x) : r;
+}
+
 
 // ToInt32: the fraction is cut towards zero and the result wraps modulo 2^32
 // into [-2^31, 2^31). NaN and infinities give 0 (4294967296.5 gives 0,

@@ -48,6 +48,11 @@ bool fits_fraction_guard(double value, double n_max)
     if (std::fabs(value) > n_max) {
         return false;
     }
+    // An integer of at most 15 digits prints in at most 16 characters with its
+    // sign: no need to print it. Only fractions can run longer.
+    if (std::fabs(value) <= 999999999999999.0 && std::trunc(value) == value) {
+        return true;
+    }
     return number_to_string(value).size() <= static_cast<std::size_t>(fraction_max_digits);
 }
 
