@@ -33,6 +33,8 @@ struct text_impl : object_impl {
     text_impl() : object_impl(object_kind::text), item_(*this)
     {
         document.setDocumentMargin(gutter);
+        // Paragraphs of a display text sit flush, as the app lays its boxes out.
+        document.setDefaultStyleSheet(QStringLiteral("p { margin-top: 0px; margin-bottom: 0px; }"));
         item_.setFlag(QGraphicsItem::ItemClipsToShape);
         layout_defaults();
     }

@@ -148,6 +148,19 @@ TEST_F(text_field_test, ATapFindsARotatedLabelWhereItIsDrawn)
     EXPECT_EQ(taps, 2);
 }
 
+TEST_F(text_field_test, ParagraphsFollowEachOtherLikeLineBreaks)
+{
+    field.set_multiline(true);
+    field.set_size(400, 300);
+    field.set_html("MM<br>MM");
+    const QRect lines = ink(picture(), QRect(0, 0, 400, 300), red);
+    field.set_html("<p>MM</p><p>MM</p>");
+    const QRect paragraphs = ink(picture(), QRect(0, 0, 400, 300), red);
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(paragraphs.top(), lines.top());
+    EXPECT_EQ(paragraphs.bottom(), lines.bottom());
+}
+
 TEST_F(text_field_test, BackgroundAndBorderFillTheBox)
 {
     field.move(10, 10);
