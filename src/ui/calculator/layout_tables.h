@@ -192,15 +192,15 @@ inline std::vector<layout_row> calculator_portrait()
 inline std::vector<layout_row> calculator_landscape()
 {
     std::vector<layout_row> r(calculator_rows);
-    r[row_mode_button_0] = row(5, 40, 200, 32, 16);
-    r[row_mode_button_1] = row(215, 40, 200, 32, 16);
+    r[row_mode_button_0] = row(5, 38, 200, 35, 16);
+    r[row_mode_button_1] = row(215, 38, 200, 35, 16);
     r[row_settings] = row(5, 3, 150, 32, 16);
     r[row_history] = row(590, 3, 45, 32, 24);
     r[row_back] = row(420, 3, 40, 32, 24);   // forward at 500
     r[row_undo] = row(545, 3, 40, 32, 0);
     r[row_bottom_bar] = row(0, bottom_marker, 80, 35, 0);
     r[row_unused] = row(0, 0, stretch_marker, -1, 0);
-    r[row_mode_caption] = row(0, 0, 140, 22, 0);
+    r[row_mode_caption] = row(0, 0, 140, 25, 0);
     const corner right[3] = {{450, 220}, {450, 390}, {100, 390}};
     const corner general[3] = {{320, 220}, {480, 390}, {140, 390}};
     // Input mode 2 draws the same figures in landscape.
