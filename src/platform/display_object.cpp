@@ -112,9 +112,14 @@ void object_impl::post(std::function<void()> work)
 
 void object_impl::update_hit_testing()
 {
-    // A disabled object lets presses fall through to what lies beneath.
-    item().setAcceptedMouseButtons(enabled ? Qt::LeftButton : Qt::NoButton);
-    item().setAcceptHoverEvents(enabled);
+    // A disabled object, and everything inside it, lets presses fall through to what lies beneath.
+    bool takes = enabled;
+    for (const display_object* p = parent; p && takes; p = p->parent())
+        takes = p->enabled();
+    item().setAcceptedMouseButtons(takes ? Qt::LeftButton : Qt::NoButton);
+    item().setAcceptHoverEvents(takes);
+    for (display_object* child : children)
+        child->impl().update_hit_testing();
 }
 
 // ---- display_object ----
@@ -202,6 +207,7 @@ void display_object::add_child(display_object& child)
     impl_->children.push_back(&child);
     c.item().setParentItem(&impl_->item());
     c.item().setZValue(impl_->next_child_z++);
+    c.update_hit_testing();
 }
 
 void display_object::remove_child(display_object& child)
@@ -216,6 +222,7 @@ void display_object::remove_child(display_object& child)
     if (c.item().scene())
         c.item().scene()->removeItem(&c.item());
     c.item().setParentItem(nullptr);
+    c.update_hit_testing();
     c.left_stage();
 }
 

@@ -148,8 +148,6 @@ void push_button::set_emphasized(bool emphasized)
 
 bool push_button::emphasized() const { return self(*this).emphasized; }
 
-void push_button::set_enabled(bool enabled) { display_object::set_enabled(enabled); }
-
 void push_button::roll_out() { self(*this).set(false, false); }
 
 look push_button::current_look() const { return self(*this).current(); }

@@ -29,7 +29,6 @@ public:
 
     void set_emphasized(bool emphasized);              // up look becomes the emphasized look
     bool emphasized() const;
-    void set_enabled(bool enabled) override;
 
     void roll_out();                                   // the pointer left: drop over/down looks
     look current_look() const;                         // the look drawn now

@@ -200,6 +200,24 @@ TEST_F(stage_test, ATapOnAChildBubblesToItsParentsHandler)
     EXPECT_EQ(clicks, std::vector<std::string>{"btn_info"});
 }
 
+TEST_F(stage_test, ADisabledParentTakesNoTapsThroughItsChildren)
+{
+    auto back = button("back", 0, 0, 200, 200);
+    auto info = button("btn_info", 0, 0, 100, 40);
+    text_field caption;
+    caption.set_size(100, 40);
+    info->add_child(caption);
+    count_clicks(*back);
+    count_clicks(*info);
+    screen.add(*back);
+    screen.add(*info);
+    info->set_enabled(false);
+    screen.tap_at(50, 20);
+    info->set_enabled(true);
+    screen.tap_at(50, 20);
+    EXPECT_EQ(clicks, (std::vector<std::string>{"back", "btn_info"}));
+}
+
 TEST_F(stage_test, TouchEndComesBeforeTheClick)
 {
     auto key = button("7", 0, 0, 50, 50);
