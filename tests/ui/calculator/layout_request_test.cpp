@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "screen_fixture.h"
+#include "ui/calculator/keypad_table.h"
 #include "ui/calculator/layout_tables.h"
 #include "ui/calculator/screen_rects.h"
 
@@ -65,6 +66,16 @@ TEST(LayoutRequest, ScreenDrawsTheDerivedBoxes)
             }
         }
         EXPECT_GE(compared, 12) << "fields and captions found on the " << setup.width << "x" << setup.height << " screen";
+
+        const usable_area area{d.mg_LEFT, d.mg_TOP, d.mg_screen_width, d.mg_screen_height};
+        const rect keypad = keypad_rect(area, scale.Y(make_buttons_standard()[d.mg_format3][d.mg_orientation].height));
+        const auto backing = s.stage->find_field("r_black");
+        ASSERT_NE(backing, nullptr);
+        const platform::object_info o = backing->info();
+        EXPECT_EQ((rect{static_cast<int>(o.x), static_cast<int>(o.y), static_cast<int>(o.width),
+                         static_cast<int>(o.height)}),
+                  keypad)
+            << setup.width << "x" << setup.height << " keypad backing";
     }
 }
 
