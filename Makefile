@@ -9,7 +9,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 PACKAGES := build-essential cmake pkg-config git \
             qt6-base-dev libgl-dev libdouble-conversion-dev nlohmann-json3-dev \
             libgtest-dev libgmock-dev libbenchmark-dev \
-            fonts-texgyre fonts-dejavu-core nodejs
+            fonts-texgyre fonts-dejavu-core fonts-wqy-microhei nodejs
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 

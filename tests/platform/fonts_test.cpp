@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QImage>
 #include <QFont>
 #include <QFontInfo>
 #include <QRawFont>
@@ -12,6 +13,8 @@
 
 #include "platform/fonts.h"
 #include "platform/pictogram.h"
+#include "platform/stage.h"
+#include "platform/text_field.h"
 #include "qt_env.h"
 
 namespace {
@@ -59,6 +62,28 @@ TEST_F(fonts_test, PictogramFacesDrawWithEmbeddedDejaVuWhichHasEveryGlyph)
             EXPECT_TRUE(dejavu.supportsCharacter(c)) << std::hex << static_cast<int>(c.unicode());
     }
     EXPECT_EQ(platform::family_for_face("Arial"), "Arial");
+}
+
+// Every script of the languages the app speaks must leave ink: a missing
+// font would show a language as empty boxes. Han, kana and Hangul come from
+// the system's CJK face (Debian fonts-wqy-microhei), the rest from ours.
+TEST_F(fonts_test, EveryScriptOfTheLanguagesDraws)
+{
+    platform::stage screen(300, 60);
+    screen.set_background(0xffffff);
+    platform::text_field sample;
+    sample.set_size(300, 60);
+    sample.set_default_format({.face = "Helvetica", .size = 30, .colour = 0x000000});
+    screen.add(sample);
+    for (const char* text : {"Helvetica", "Čeština", "Русский",
+                             "Ελληνικά", "日本語",
+                             "にほんご", "中文", "繁體", "한국어",
+                             "Türkçe", "˚"}) {
+        sample.set_text(text);
+        const QImage p = quilvane::testing::shot(screen);
+        const QRect box = quilvane::testing::ink(p, p.rect(), QColor(0, 0, 0), 100);
+        EXPECT_GT(box.width() * box.height(), 20) << text << ": nothing drawn; is a CJK font installed?";
+    }
 }
 
 }  // namespace

@@ -41,13 +41,13 @@ inline bool near(QColor a, QColor b, int tolerance = 40)
 }
 
 // The smallest rectangle holding every pixel near colour inside area (empty when none).
-inline QRect ink(const QImage& picture, QRect area, QColor colour)
+inline QRect ink(const QImage& picture, QRect area, QColor colour, int tolerance = 40)
 {
     QRect box;
     area = area.intersected(picture.rect());
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
-            if (near(picture.pixelColor(x, y), colour))
+            if (near(picture.pixelColor(x, y), colour, tolerance))
                 box = box.united(QRect(x, y, 1, 1));
     return box;
 }
