@@ -10,6 +10,7 @@
 #include <QGraphicsTextItem>
 #include <QGraphicsView>
 
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -143,6 +144,43 @@ void BM_bare_items(benchmark::State& state)
     state.counters["objects"] = static_cast<double>(bare.kinds.size());
 }
 BENCHMARK(BM_bare_items)->Unit(benchmark::kMicrosecond);
+
+// Both in one run, alternating, so that the ratio compares like with like.
+void BM_build_against_bare(benchmark::State& state)
+{
+    qt();
+    screen s;
+    bare_items bare(s.stage.objects());
+    using clock = std::chrono::steady_clock;
+    double build = 0;
+    double items = 0;
+    double rotation = 0;
+    for (auto _ : state) {
+        s.doc.clear_screen(true);
+        auto t0 = clock::now();
+        s.doc.resize_elements();
+        s.doc.init_app(false);
+        auto t1 = clock::now();
+        bare.build_and_remove();
+        auto t2 = clock::now();
+        s.doc.detach_resize_handler();
+        s.stage.detach_resize();
+        s.stage.turn();
+        auto t3 = clock::now();
+        s.serve_request();
+        auto t4 = clock::now();
+        build += std::chrono::duration<double, std::micro>(t1 - t0).count();
+        items += std::chrono::duration<double, std::micro>(t2 - t1).count();
+        rotation += std::chrono::duration<double, std::micro>(t4 - t3).count();
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["build_us"] = build / n;
+    state.counters["bare_us"] = items / n;
+    state.counters["rotation_us"] = rotation / n;
+    state.counters["build_per_bare"] = items > 0 ? build / items : 0;
+    state.counters["rotation_per_bare"] = items > 0 ? rotation / items : 0;
+}
+BENCHMARK(BM_build_against_bare)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
