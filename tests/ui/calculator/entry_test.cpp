@@ -1,0 +1,74 @@
+// Entering the calculator screen: the state it resets and keeps, and a
+// surface too small to lay out.
+
+#include <gtest/gtest.h>
+
+#include "screen_fixture.h"
+
+namespace quilvane {
+namespace {
+
+using testing::calculator_screen;
+using testing::screen_setup;
+using testing::sized;
+
+TEST(enter_calculator_screen, resets_the_views_and_moves_a_solution_to_the_re_solve)
+{
+    calculator_screen screen({}, [](document_class& doc) {
+        doc.mg_DP_max = 3;
+        doc.mg_is_solved = true;
+        doc.mg_ishistory = true;
+        doc.mg_keyboard = true;   // with no field selected the keypad stays down
+        doc.m_result = "old";
+    });
+    const document_class& doc = *screen.doc;
+    EXPECT_TRUE(doc.mg_done);
+    EXPECT_EQ(doc.mg_round, 10000000);
+    EXPECT_EQ(doc.mg_DP_round, 1000);
+    EXPECT_EQ(doc.m_DP_max, 3);
+    EXPECT_TRUE(doc.m_recalculate);
+    EXPECT_FALSE(doc.mg_is_solved);
+    EXPECT_FALSE(doc.mg_ishistory);
+    EXPECT_FALSE(doc.mg_keyboard);
+    EXPECT_TRUE(doc.m_result.empty());
+    EXPECT_FALSE(screen.shown("7"));
+    EXPECT_FALSE(doc.mg_resizing);
+    EXPECT_TRUE(doc.mga_stack.empty());
+    EXPECT_TRUE(screen.stage->touch_points());
+}
+
+TEST(enter_calculator_screen, a_selected_field_comes_back_with_the_keypad)
+{
+    calculator_screen screen(sized(640, 410), [](document_class& doc) {
+        doc.mg_DP_max = 0;
+        doc.mg_selected_index1 = 4;
+        doc.mg_keyboard = true;
+    });
+    const document_class& doc = *screen.doc;
+    EXPECT_EQ(doc.mg_DP_round, 1);
+    EXPECT_TRUE(doc.mg_keyboard);
+    EXPECT_TRUE(screen.shown("7"));
+    EXPECT_FALSE(screen.shown("field_6_0")) << "the keypad view hides perimeter and area";
+    EXPECT_EQ(doc.mg_orientation, 1);
+}
+
+TEST(enter_calculator_screen, a_surface_too_small_builds_on_the_next_resize)
+{
+    // 100 pixels lay nothing out; after about 2 seconds of retries the entry
+    // gives up instead of freezing, and the next resize event builds.
+    calculator_screen screen(sized(100, 640));
+    document_class& doc = *screen.doc;
+    EXPECT_FALSE(doc.mg_done);
+    EXPECT_TRUE(screen.stage->objects().empty());
+    EXPECT_TRUE(doc.mga_stack.empty());
+    EXPECT_FALSE(doc.mg_resizing);
+    EXPECT_TRUE(doc.resize_handler_attached());
+
+    screen.stage->resize(101, 640);
+    EXPECT_TRUE(doc.mg_done);
+    EXPECT_TRUE(screen.shown("field_0_0"));
+    EXPECT_EQ(doc.mg_screen_width, 101);
+}
+
+}  // namespace
+}  // namespace quilvane
