@@ -25,8 +25,13 @@ void sync_folder(const std::filesystem::path& folder)
 
 }  // namespace
 
+// No folder set means no private storage at all: the file is never looked
+// for, or written, in whatever the current directory happens to be.
+
 std::optional<std::string> plain_runtime::read_file(const std::string& name) const
 {
+    if (folder.empty())
+        return std::nullopt;
     std::FILE* f = std::fopen((std::filesystem::path(folder) / name).c_str(), "rb");
     if (!f)
         return std::nullopt;
@@ -45,6 +50,8 @@ std::optional<std::string> plain_runtime::read_file(const std::string& name) con
 
 bool plain_runtime::file_exists(const std::string& name) const
 {
+    if (folder.empty())
+        return false;
     std::error_code ec;
     const bool there = std::filesystem::exists(std::filesystem::path(folder) / name, ec);
     // When the folder cannot even be looked into, something may be there that we
@@ -57,6 +64,8 @@ bool plain_runtime::file_exists(const std::string& name) const
 bool plain_runtime::write_file(const std::string& name, const std::string& text)
 {
     namespace fs = std::filesystem;
+    if (folder.empty())
+        return false;
     std::error_code ec;
     fs::create_directories(folder, ec);
     const fs::path target = fs::path(folder) / name;
@@ -74,7 +83,7 @@ bool plain_runtime::write_file(const std::string& name, const std::string& text)
         fs::remove(temp, ec);
         return false;
     }
-    sync_folder(target.parent_path().empty() ? fs::path(".") : target.parent_path());
+    sync_folder(target.parent_path());
     return true;
 }
 

@@ -103,6 +103,26 @@ TEST_F(plain_runtime_test, ReadTellsMissingUnreadableAndEmptyApart)
     EXPECT_EQ(rt.read_file(name), std::nullopt);
 }
 
+// A runtime without a folder has no storage: a data file that happens to lie
+// in the current directory must neither be read nor overwritten.
+TEST_F(plain_runtime_test, WithoutAFolderNothingIsReadOrWritten)
+{
+    dir.write(name, "mg_language_3;");
+    const fs::path before = fs::current_path();
+    fs::current_path(dir.path());
+    platform::plain_runtime none;
+    const bool exists = none.file_exists(name);
+    const std::optional<std::string> read = none.read_file(name);
+    const bool written = none.write_file(name, "new");
+    fs::current_path(before);
+
+    EXPECT_FALSE(exists);
+    EXPECT_EQ(read, std::nullopt);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(dir.read(name), "mg_language_3;");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+}
+
 TEST_F(plain_runtime_test, ClockDoesNotGoBackAndAddressesAreRecorded)
 {
     const double a = rt.now_ms();
