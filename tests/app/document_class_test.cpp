@@ -92,8 +92,12 @@ TEST_F(app_fixture, FirstStartWithoutADataFile)
     EXPECT_EQ(doc.mg_history_count, 0);
     EXPECT_EQ(doc.mg_h_postion, -1);
     EXPECT_TRUE(doc.mg_undo.is_fresh());
+    // Every value empty; sides and angles are inputs, perimeter and area never.
     for (const coefficient_row& row : doc.ma_mg_Coefficients)
-        EXPECT_EQ(row, fresh_coefficient_row());
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            EXPECT_EQ(row[i].value, "") << i;
+            EXPECT_EQ(row[i].selectable, i <= 5) << i;
+        }
     EXPECT_FALSE(std::filesystem::exists(dir.path() / data_file_name));  // starting writes nothing
 }
 
@@ -156,6 +160,34 @@ TEST_F(app_fixture, AnEmptyFileChangesNothing)
     EXPECT_EQ(doc.mg_bgcolor, 4);
     EXPECT_EQ(doc.mg_h_postion, -1);
     EXPECT_TRUE(doc.ma_mg_history.empty());
+}
+
+// A file holding no entries restores no position: -1 still means that no
+// entry has existed since start. The text and settings are still taken.
+TEST_F(app_fixture, AFileWithoutEntriesKeepsPositionMinusOne)
+{
+    struct no_entry_case {
+        const char* text;
+        int theme;
+        const char* history_text;
+    } cases[] = {
+        {"btncolor_2_4;mg_language_1;mg_DP_max_2;mg_format_0;mg_format2_0;mg_format3_0;"
+         "MA_MG_HISTORY_BEGIN__MA_MG_HISTORY_END;mg_txt_history_;",
+         2, ""},
+        {"btncolor_5_4;MA_MG_HISTORY_BEGIN__MA_MG_HISTORY_END;mg_txt_history_R<br>--------------------------;", 5,
+         "R<br>--------------------------"},
+        {"btncolor_1_4;MA_MG_HISTORY_BEGIN_ma_mg_history_begin0_mga_f_1;mg_txt_history_R;", 1, ""},  // no end marker
+    };
+    for (const no_entry_case& c : cases) {
+        SCOPED_TRACE(c.text);
+        store(c.text);
+        document_class doc(rt);
+        EXPECT_EQ(doc.mg_bgcolor, c.theme);
+        EXPECT_EQ(doc.mg_history, c.history_text);
+        EXPECT_TRUE(doc.ma_mg_history.empty());
+        EXPECT_EQ(doc.mg_history_count, 0);
+        EXPECT_EQ(doc.mg_h_postion, -1);
+    }
 }
 
 // 25 solves stored by one run come back to the next in order, position 25.
