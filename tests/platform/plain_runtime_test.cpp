@@ -1,7 +1,10 @@
 #include "platform/runtime.h"
 
+#include <csignal>
 #include <filesystem>
 #include <functional>
+
+#include <sys/resource.h>
 
 #include <gtest/gtest.h>
 
@@ -77,6 +80,30 @@ TEST_F(plain_runtime_test, FailedWriteReturnsFalseAndKeepsTheOldFile)
         EXPECT_FALSE(r.write_file(name, "new"));
         EXPECT_EQ(d.read(name), "old");
     }
+}
+
+// A disk that fills up in the middle of a save: the process may write only
+// 4 KiB per file, the new text is larger. The stored file must survive whole.
+TEST_F(plain_runtime_test, DiskFullDuringTheWriteKeepsTheOldFile)
+{
+    const std::string old_text = "btncolor_2_4;mg_language_3;";
+    dir.write(name, old_text);
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);   // EFBIG instead of the signal
+    const bool written = rt.write_file(name, std::string(64 * 1024, 'n'));
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, old_handler);
+
+    EXPECT_FALSE(written);
+    const std::string kept = dir.read(name);
+    EXPECT_TRUE(kept == old_text) << kept.size() << " bytes: " << kept.substr(0, 40);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+    EXPECT_TRUE(rt.write_file(name, "new"));   // room again: the next save works
+    EXPECT_EQ(dir.read(name), "new");
 }
 
 TEST_F(plain_runtime_test, WriteOverADirectoryFailsAndLeavesNoTemporary)
