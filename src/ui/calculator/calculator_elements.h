@@ -6,6 +6,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "platform/push_button.h"
 #include "platform/shape.h"
@@ -84,6 +85,13 @@ struct calculator_elements {
     own<platform::web_view> result_webview;
 
     calculator_formats formats;
+
+    // Objects of the previous build, kept until the next one: a tap's handler
+    // may rebuild the very control it runs on.
+    std::vector<std::unique_ptr<platform::display_object>> m_retired;
+    // Moves the working area's objects, or (whole_screen) every object but
+    // the web view, into m_retired, dropping what an earlier build left there.
+    void retire_elements(bool whole_screen);
 
     // Keypad grid of this build and the scaled key height.
     int m_row = 4;

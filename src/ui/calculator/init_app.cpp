@@ -26,6 +26,7 @@ std::unique_ptr<T> make_named(const std::string& name, const std::string& field)
 void document_class::init_app(bool first)
 {
     // 1. The background layers; the working area's objects are made by update_fields.
+    retire_elements(true);
     btn_bg = make_named<platform::push_button>("btn_bg", "btn_bg");
     r_main_bg = make_named<platform::shape>("r_main_bg", "r_main_bg");
     r_white = make_named<platform::shape>("r_white", "r_white");

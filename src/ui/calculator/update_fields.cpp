@@ -62,6 +62,7 @@ void document_class::update_fields(bool refreshToolbar)
     const std::uint32_t btncolor = theme_colour(theme.btncolor);
     const std::uint32_t black = theme_colour(mg_bg_color);
     const bool portrait = mg_orientation == 0;
+    retire_elements(false);
 
     // Mode buttons: flat faces in the main colour, a caption and a triangle icon.
     for (int i = 0; i < mg_combo_num; ++i) {

@@ -150,5 +150,22 @@ TEST(rebuild, clearing_the_working_area_leaves_the_rest)
     EXPECT_TRUE(screen.shown("side_2"));
 }
 
+TEST(rebuild, a_handler_may_rebuild_the_control_it_runs_on)
+{
+    // As a mode button does: its tap tears the working area down and builds it again.
+    calculator_screen screen;
+    document_class& doc = *screen.doc;
+    std::string seen;
+    doc.ma_btnFormats[1]->on_click([&](platform::display_object& button) {
+        doc.clear_fields(false);
+        doc.update_fields(false);
+        seen = button.name();   // the tapped button outlives its own rebuild
+    });
+    ASSERT_TRUE(screen.stage->tap("btn_format_1"));
+    EXPECT_EQ(seen, "btn_format_1");
+    EXPECT_TRUE(screen.shown("btn_format_1"));
+    EXPECT_TRUE(screen.stage->tap("btn_format_1")) << "the new button takes taps";
+}
+
 }  // namespace
 }  // namespace quilvane

@@ -1,0 +1,57 @@
+#include "ui/calculator/calculator_elements.h"
+
+namespace quilvane {
+
+namespace {
+
+template <class T>
+void retire(std::vector<std::unique_ptr<platform::display_object>>& into, std::unique_ptr<T>& object)
+{
+    if (object)
+        into.push_back(std::move(object));
+}
+
+template <class T, std::size_t N>
+void retire(std::vector<std::unique_ptr<platform::display_object>>& into, std::array<std::unique_ptr<T>, N>& objects)
+{
+    for (auto& object : objects)
+        retire(into, object);
+}
+
+}  // namespace
+
+void calculator_elements::retire_elements(bool whole_screen)
+{
+    m_retired.clear();
+    auto& r = m_retired;
+    retire(r, ma_btnText);
+    retire(r, ma_Triangles);
+    retire(r, ma_btnFormats);
+    retire(r, ma_textFields);
+    retire(r, ma_Titles);
+    retire(r, ma_Rect);
+    retire(r, m_Triangle);
+    retire(r, ma_angles);
+    retire(r, ma_angles2);
+    retire(r, ma_sides);
+    if (!whole_screen)
+        return;
+    retire(r, btn_bg);
+    retire(r, r_main_bg);
+    retire(r, r_white);
+    retire(r, r_line2);
+    retire(r, r_black);
+    retire(r, btn_info_text);
+    retire(r, btn_info);
+    retire(r, btn_history);
+    retire(r, btn_back);
+    retire(r, btn_forward);
+    retire(r, btn_undo);
+    retire(r, btn_show_hide);
+    retire(r, btn_email);
+    retire(r, btn_email2);
+    retire(r, btn_clearhistory);
+    retire(r, ma_btns);
+}
+
+}  // namespace quilvane
