@@ -25,6 +25,10 @@ std::unique_ptr<T> make_named(const std::string& name, const std::string& field)
 
 void document_class::init_app(bool first)
 {
+    // Without a display surface there is nothing to build on.
+    if (!m_stage)
+        return;
+
     // 1. The background layers; the working area's objects are made by update_fields.
     retire_elements(true);
     btn_bg = make_named<platform::push_button>("btn_bg", "btn_bg");

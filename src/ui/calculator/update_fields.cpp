@@ -50,6 +50,8 @@ int document_class::field_variant_now() const
 
 void document_class::update_fields(bool refreshToolbar)
 {
+    if (!m_stage)
+        return;
     platform::stage& stage = *m_stage;
     const theme_colors& theme = current_theme();
     const std::size_t o = static_cast<std::size_t>(mg_orientation);

@@ -63,6 +63,8 @@ int document_class::bottom_bar_top() const
 
 void document_class::update_screen()
 {
+    if (!m_stage)
+        return;
     platform::stage& stage = *m_stage;
     const theme_colors& theme = current_theme();
     const std::vector<layout_row>& rows = mgla_scene[0][static_cast<std::size_t>(mg_orientation)];
