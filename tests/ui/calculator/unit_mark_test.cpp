@@ -11,6 +11,11 @@ struct mark_case {
     const char* expected;
 };
 
+std::ostream& operator<<(std::ostream& out, const mark_case& c)
+{
+    return out << "'" << c.text << "' in unit " << c.unit;
+}
+
 class unit_mark_test : public ::testing::TestWithParam<mark_case> {};
 
 TEST_P(unit_mark_test, edited_angle_text_carries_exactly_the_current_mark)
