@@ -184,6 +184,17 @@ public:
     int field_variant_now() const;
     void set_field_shown(int field, bool shown);
 
+    // --- Activation, deactivation and exit (app/lifecycle.cpp) ----------------------
+    // Leaves no handler of this object with the runtime or the display surface.
+    ~document_class();
+    document_class(const document_class&) = delete;
+    document_class& operator=(const document_class&) = delete;
+    // Arms each of the three handlers that is not armed; every screen build does.
+    void attach_app_event_handlers();
+    void onAppActivate();
+    void onAppDeactivate();
+    void onAppExit();
+
     // --- Option lists ----------------------------------------------------------
     std::vector<list_item> mg_format_data;
     std::vector<list_item> mg_format2_data;

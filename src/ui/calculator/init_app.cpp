@@ -97,9 +97,9 @@ void document_class::init_app(bool first)
     update_screen();
     update_buttons_view();
 
-    // 8. Built. (The activation, deactivation and exit handlers are armed
-    // here once the runtime reports those events.)
+    // 8. Built; the activation, deactivation and exit handlers armed.
     mg_done = true;
+    attach_app_event_handlers();
 }
 
 }  // namespace quilvane
