@@ -105,5 +105,40 @@ TEST_P(screen_layout, shows_the_fields_labels_and_captions_of_its_mode)
 
 INSTANTIATE_TEST_SUITE_P(layouts, screen_layout, ::testing::ValuesIn(layouts));
 
+TEST(screen_texts, come_from_the_catalogue_in_the_current_language)
+{
+    for (int language : {1, 3, 10, 13}) {
+        SCOPED_TRACE("language " + std::to_string(language));
+        for (int mode = 0; mode < 2; ++mode) {
+            screen_setup setup = sized(640, 410, mode, 0);
+            setup.language = language;
+            calculator_screen screen(setup);
+            const message_row& m = screen.doc->ma_mg_message[static_cast<std::size_t>(language)];
+            const auto strip = [](std::string text) {
+                while (!text.empty() && text.back() == ' ')
+                    text.pop_back();
+                return text;
+            };
+            // Rendered text drops trailing blanks; compare without them.
+            EXPECT_EQ(strip(screen.shown("btn_info_text")->text), strip(m[3]));
+            EXPECT_EQ(strip(screen.shown("btn_format_text_0")->text), strip(m[19]));
+            EXPECT_EQ(strip(screen.shown("btn_format_text_1")->text), strip(m[20]));
+            EXPECT_EQ(screen.doc->ma_btns[13]->label(), m[14]);
+            EXPECT_EQ(screen.doc->mg_format2_data.at(0).label, m[17]);
+            for (int i = 0; i < 8; ++i) {
+                if (mode == 0 && i == 5)
+                    continue;
+                const int message = mode == 1 && i < 3 ? 29 + i : 21 + i;
+                EXPECT_EQ(strip(screen.shown("title_" + std::to_string(i) + "_0")->text), strip(m[message])) << i;
+                if (i < 3) {
+                    EXPECT_EQ(strip(screen.shown("side_" + std::to_string(i))->text), strip(m[message])) << i;
+                }
+            }
+            EXPECT_EQ(screen.shown("angle_0")->text, "\xCE\xB1");
+            EXPECT_EQ(screen.shown("angle_1")->text, "\xCE\xB2");
+        }
+    }
+}
+
 }  // namespace
 }  // namespace quilvane
