@@ -36,8 +36,9 @@ document_class::document_class(platform::runtime& runtime)
     mg_format3_data = indexed_items(unlabelled_pair);
     mg_dp_data = indexed_items(dp_labels);
     mg_lang_data = indexed_items(language_labels());
-    build_screen_tables();
-    // The catalogue ma_mg_message is bound as a member before this body runs.
+    // The layout and keypad tables are built as the screens' member
+    // defaults, and the catalogue ma_mg_message is bound as a member, before
+    // this body runs.
 
     const std::string os = m_runtime.os_description();
     mg_device = detect_device_kind(os);

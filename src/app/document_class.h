@@ -217,9 +217,6 @@ public:
     platform::runtime& runtime() { return m_runtime; }
 
 private:
-    // Construction step for the layout and keypad tables of the screens.
-    void build_screen_tables();
-
     platform::runtime& m_runtime;
     bool m_resize_attached = false;   // without a stage: whether handleResize listens
 };
