@@ -148,6 +148,9 @@ public:
     void update_screen();                      // all but the working area
     void update_fields(bool refreshToolbar);   // mode buttons, figure, value fields
     void update_frames(bool recompute);        // frames, selectability, keypad state
+    // Solves the mode's value fields: 1 when a solution was written, -1 on a failure.
+    int calculate();
+    void clear_results();                      // empties the fields the solver filled
     int update_field0_font(int length);        // value text size for a text length
     void field_changed(platform::display_object& field);
     void clear_fields(bool flag);

@@ -264,6 +264,16 @@ void document_class::update_screen()
     update_toolbar();
     select_frame();
     show_hide();
+
+    // 15. A solution shown before the settings screen is solved again, silently.
+    if (m_recalculate) {
+        mg_result.clear();
+        const int solved = calculate();
+        m_recalculate = false;
+        if (solved == 1)
+            mg_is_solved = true;
+        update_toolbar();
+    }
 }
 
 }  // namespace quilvane

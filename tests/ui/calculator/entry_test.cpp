@@ -26,7 +26,8 @@ TEST(enter_calculator_screen, resets_the_views_and_moves_a_solution_to_the_re_so
     EXPECT_EQ(doc.mg_round, 10000000);
     EXPECT_EQ(doc.mg_DP_round, 1000);
     EXPECT_EQ(doc.m_DP_max, 3);
-    EXPECT_TRUE(doc.m_recalculate);
+    // The build ran the silent re-solve; with no values it fails and shows nothing.
+    EXPECT_FALSE(doc.m_recalculate);
     EXPECT_FALSE(doc.mg_is_solved);
     EXPECT_FALSE(doc.mg_ishistory);
     EXPECT_FALSE(doc.mg_keyboard);

@@ -1,0 +1,288 @@
+// The solve on the real screen: typed fields in, the solution, the history,
+// the toolbar and the results panel out; failures shown in the panel with
+// nothing computed written; the silent re-solve when the screen is built
+// again after the settings screen.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "screen_fixture.h"
+
+namespace quilvane {
+namespace {
+
+using testing::calculator_screen;
+using testing::sized;
+
+const std::string deg = "\xCB\x9A";   // the degree mark
+
+// Types `text` into field i as the keypad does: a tap selects the field, the
+// first character of an empty field counts it as filled and recomputes the
+// frames, the field's change event runs and the table takes the fields.
+void type_into(calculator_screen& screen, int i, const std::string& text)
+{
+    document_class& doc = *screen.doc;
+    ASSERT_TRUE(screen.stage->tap("field_" + std::to_string(i) + "_0"));
+    ASSERT_EQ(doc.mg_selected_index1, i) << "field " << i << " takes no input";
+    platform::text_field& field = *doc.ma_textFields[static_cast<std::size_t>(i)];
+    const bool was_empty = field.text().empty();
+    field.set_text(text);
+    if (was_empty) {
+        ++doc.mga_filledin[static_cast<std::size_t>(doc.mg_format)];
+        doc.update_frames(true);
+    }
+    field.dispatch_change();
+    doc.update_data_in();
+}
+
+// The calculate key: solve, and a solution leaves the solved state.
+int press_calculate(document_class& doc)
+{
+    doc.mg_result.clear();
+    const int status = doc.calculate();
+    if (status == 1)
+        doc.mg_is_solved = true;
+    doc.update_toolbar();
+    return status;
+}
+
+std::string field_text(const document_class& doc, int i)
+{
+    return doc.ma_textFields[static_cast<std::size_t>(i)]->text();
+}
+
+struct typed {
+    int field;
+    const char* text;
+};
+
+struct solve_case {
+    const char* name;
+    int mode, unit;
+    std::vector<typed> inputs;
+    std::vector<std::string> shown;      // the eight fields after the solve
+    std::vector<std::string> stored;     // the history entry's values: no unit marks
+    const char* first_line;
+};
+
+TEST(calculate, writes_the_solution_into_fields_history_and_panel)
+{
+    const solve_case cases[] = {
+        {"right triangle in degrees", 0, 0, {{0, "3"}, {1, "4"}},
+         {"3", "4", "5", "36.87" + deg, "53.13" + deg, "90" + deg, "12", "6"},
+         {"3", "4", "5", "36.87", "53.13", "90", "12", "6"}, "Height(h) : 3<br>"},
+        {"right triangle in radians", 0, 1, {{0, "3"}, {1, "4"}},
+         {"3", "4", "5", "0.64 rad", "0.93 rad", "1.57 rad", "12", "6"},
+         {"3", "4", "5", "0.64", "0.93", "1.57", "12", "6"}, "Height(h) : 3<br>"},
+        {"general triangle", 1, 0, {{0, "1"}, {1, "1"}, {2, "1"}},
+         {"1", "1", "1", "60" + deg, "60" + deg, "60" + deg, "3", "0.43"},
+         {"1", "1", "1", "60", "60", "60", "3", "0.43"}, "Side a : 1<br>"},
+    };
+    for (const solve_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        calculator_screen screen(sized(410, 640, c.mode, 0), [&](document_class& d) { d.mg_format2 = c.unit; });
+        document_class& doc = *screen.doc;
+        for (const typed& t : c.inputs)
+            type_into(screen, t.field, t.text);
+        ASSERT_TRUE(doc.mg_keyboard);
+
+        ASSERT_EQ(press_calculate(doc), 1);
+        for (int i = 0; i < 8; ++i) {
+            EXPECT_EQ(field_text(doc, i), c.shown[static_cast<std::size_t>(i)]) << "field " << i;
+            EXPECT_EQ(doc.ma_mg_Coefficients[static_cast<std::size_t>(c.mode)][static_cast<std::size_t>(i)].value,
+                      c.stored[static_cast<std::size_t>(i)])
+                << "entry " << i;
+        }
+        // The fields view: keypad down, no selection, the results waiting in the panel.
+        EXPECT_EQ(doc.mg_selected_index1, -1);
+        EXPECT_FALSE(doc.mg_keyboard);
+        EXPECT_FALSE(doc.mg_ishistory);
+        EXPECT_TRUE(screen.shown("field_6_0"));
+        EXPECT_EQ(screen.shown("field_7_0")->text, c.shown[7]);
+        EXPECT_FALSE(doc.result_webview->on_screen());
+        EXPECT_EQ(doc.mg_result.rfind(c.first_line, 0), 0u) << doc.mg_result;
+        EXPECT_EQ(doc.m_result, doc.mg_result);
+        EXPECT_NE(doc.result_webview->html().find(c.shown[7] == "6" ? "Area : 6<br>" : "Area : 0.43<br>"),
+                  std::string::npos);
+
+        ASSERT_EQ(doc.mg_history_count, 1);
+        const history& entry = doc.ma_mg_history[0];
+        EXPECT_EQ(entry.mg_format, c.mode);
+        EXPECT_EQ(entry.mg_format2, c.unit);
+        EXPECT_EQ(entry.mg_filledin, static_cast<int>(c.inputs.size()));
+        EXPECT_EQ(entry.mg_LastKey, 0);
+        EXPECT_EQ(entry.mg_result, doc.mg_result);
+        for (int i = 0; i < 8; ++i)
+            EXPECT_EQ(entry.ma_mg_Coefficients[static_cast<std::size_t>(i)].value,
+                      c.stored[static_cast<std::size_t>(i)])
+                << "history value " << i;
+        EXPECT_EQ(doc.mg_history, doc.mg_result + doc.mg_delimiter);
+        EXPECT_EQ(doc.mg_h_postion, 1);
+
+        // History on; back would only show the fresh solution again.
+        EXPECT_TRUE(screen.shown("btn_history")->enabled);
+        EXPECT_FALSE(screen.shown("btn_back")->enabled);
+        EXPECT_FALSE(screen.shown("btn_forward")->enabled);
+    }
+}
+
+struct failure_case {
+    const char* name;
+    int mode;
+    std::vector<typed> inputs;
+    const char* message;      // as the panel holds it
+    const char* panel_text;   // as the panel shows it
+};
+
+TEST(calculate, a_failure_shows_its_message_and_writes_nothing)
+{
+    const failure_case cases[] = {
+        {"rejected text", 0, {{0, "1.2.3"}, {1, "4"}}, "<font color='#E51B16'>Incorrect value</font>",
+         "Incorrect value"},
+        {"no such triangle", 1, {{0, "1"}, {1, "10"}, {3, "30"}}, "ERROR: No triangle exists with these values<br>",
+         "ERROR: No triangle exists with these values"},
+        {"sides too short", 1, {{0, "1"}, {1, "2"}, {2, "3"}}, "ERROR: Wrong values for triangle sides<br>",
+         "ERROR: Wrong values for triangle sides"},
+        {"obtuse angle", 0, {{0, "1"}, {3, "95"}}, "ERROR: Wrong angle values<br>", "ERROR: Wrong angle values"},
+    };
+    for (const failure_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        calculator_screen screen(sized(410, 640, c.mode, 0));
+        document_class& doc = *screen.doc;
+        std::vector<std::string> before(8);
+        for (const typed& t : c.inputs)
+            type_into(screen, t.field, t.text);
+        for (int i = 0; i < 8; ++i)
+            before[static_cast<std::size_t>(i)] = field_text(doc, i);
+
+        EXPECT_EQ(press_calculate(doc), -1);
+        for (int i = 0; i < 8; ++i)
+            EXPECT_EQ(field_text(doc, i), before[static_cast<std::size_t>(i)]) << "field " << i;
+        EXPECT_EQ(doc.mg_result, c.message);
+        EXPECT_FALSE(doc.mg_is_solved);
+        EXPECT_EQ(doc.mg_history_count, 0);
+        EXPECT_TRUE(doc.mg_history.empty());
+        EXPECT_FALSE(screen.shown("btn_history")->enabled);
+
+        // The panel opens on the message; keypad and selection are gone.
+        EXPECT_EQ(doc.mg_selected_index1, -1);
+        EXPECT_FALSE(doc.mg_keyboard);
+        EXPECT_TRUE(doc.mg_ishistory);
+        EXPECT_TRUE(doc.result_webview->on_screen());
+        EXPECT_NE(doc.result_webview->text().find(c.panel_text), std::string::npos) << doc.result_webview->text();
+    }
+}
+
+TEST(calculate, a_failure_after_a_solution_leaves_its_outputs_cleared)
+{
+    calculator_screen screen(sized(410, 640, 0, 0));
+    document_class& doc = *screen.doc;
+    type_into(screen, 0, "3");
+    type_into(screen, 1, "4");
+    ASSERT_EQ(press_calculate(doc), 1);
+
+    // A lone point passes the check but is no side: no case applies.
+    doc.mg_is_solved = false;
+    type_into(screen, 0, ".");
+    EXPECT_EQ(press_calculate(doc), -1);
+    const std::vector<std::string> shown = {".", "4", "", "", "", "", "", ""};
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(field_text(doc, i), shown[static_cast<std::size_t>(i)]) << "field " << i;
+    EXPECT_EQ(doc.mg_result, "ERROR: No triangle exists with these values<br>");
+    EXPECT_EQ(doc.mg_history_count, 1);
+    EXPECT_TRUE(doc.result_webview->on_screen());
+    EXPECT_EQ(doc.result_webview->text().find("Area : 6"), std::string::npos);
+}
+
+// The state that the settings screen leaves behind when its OK button saw a
+// new angle unit: mode 1, the typed a, b and gamma (in degrees) in the table.
+void typed_in_degrees_now_radians(document_class& doc, const std::string& a, const std::string& b,
+                                  const std::string& gamma)
+{
+    doc.mg_format = 1;
+    doc.mg_format2_old = 0;
+    doc.mg_format2 = 1;
+    doc.mga_filledin[1] = 3;
+    coefficient_row& row = doc.ma_mg_Coefficients[1];
+    for (int i = 0; i < 8; ++i)
+        row[static_cast<std::size_t>(i)] = {"", false};
+    row[0] = {a, true};
+    row[1] = {b, true};
+    row[5] = {gamma + deg, true};
+    doc.mg_is_solved = true;
+}
+
+TEST(silent_resolve, converts_typed_angles_and_solves_in_the_new_unit)
+{
+    calculator_screen screen(sized(410, 640, 1, 0),
+                             [](document_class& doc) { typed_in_degrees_now_radians(doc, "5", "7", "30"); });
+    document_class& doc = *screen.doc;
+    EXPECT_FALSE(doc.m_recalculate);
+    EXPECT_TRUE(doc.mg_is_solved);
+    // Side c comes from 0.52 rad, not from 30 degrees (which gives 3.66).
+    const std::vector<std::string> shown = {"5", "7", "3.64", "0.75 rad", "1.87 rad", "0.52 rad", "15.64", "8.70"};
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(screen.shown("field_" + std::to_string(i) + "_0")->text, shown[static_cast<std::size_t>(i)])
+            << "field " << i;
+    EXPECT_EQ(doc.ma_mg_Coefficients[1][5].value, "0.52");
+    ASSERT_EQ(doc.mg_history_count, 1);
+    EXPECT_EQ(doc.ma_mg_history[0].mg_format2, 1);
+    EXPECT_NE(doc.mg_result.find("Angle \xCE\xB3 : 0.52<br>"), std::string::npos) << doc.mg_result;
+    EXPECT_FALSE(doc.result_webview->on_screen());
+    EXPECT_TRUE(screen.shown("btn_history")->enabled);
+    EXPECT_FALSE(screen.shown("btn_back")->enabled);
+}
+
+TEST(silent_resolve, a_failure_keeps_the_converted_angle_and_shows_nothing)
+{
+    // 200 degrees is 3.49 rad, more than a straight angle.
+    calculator_screen screen(sized(410, 640, 1, 0),
+                             [](document_class& doc) { typed_in_degrees_now_radians(doc, "1", "2", "200"); });
+    document_class& doc = *screen.doc;
+    EXPECT_FALSE(doc.m_recalculate);
+    EXPECT_FALSE(doc.mg_is_solved);
+    EXPECT_EQ(screen.shown("field_5_0")->text, "3.49 rad");
+    EXPECT_EQ(doc.ma_mg_Coefficients[1][5].value, "3.49");
+    EXPECT_EQ(screen.shown("field_2_0")->text, "");
+    EXPECT_TRUE(doc.mg_result.empty());
+    EXPECT_FALSE(doc.mg_ishistory);
+    EXPECT_FALSE(doc.result_webview->on_screen());
+    EXPECT_EQ(doc.result_webview->html().find("ERROR"), std::string::npos);
+    EXPECT_EQ(doc.mg_history_count, 0);
+}
+
+TEST(silent_resolve, a_settings_round_trip_solves_again_and_adds_an_entry)
+{
+    calculator_screen screen(sized(410, 640, 0, 0));
+    document_class& doc = *screen.doc;
+    type_into(screen, 0, "3");
+    type_into(screen, 1, "4");
+    ASSERT_EQ(press_calculate(doc), 1);
+
+    // The settings key: outputs out of the fields, the inputs into the table,
+    // the unit noted, the screen torn down; the settings screen then picks
+    // three decimals and closes.
+    doc.clear_results();
+    doc.update_data_in();
+    doc.mg_format2_old = doc.mg_format2;
+    doc.clear_screen(true);
+    doc.mg_DP_max = 3;
+    doc.enter_calculator_screen();
+
+    EXPECT_TRUE(doc.mg_is_solved);
+    EXPECT_FALSE(doc.m_recalculate);
+    EXPECT_EQ(screen.shown("field_3_0")->text, "36.870" + deg);
+    EXPECT_EQ(screen.shown("field_2_0")->text, "5");
+    ASSERT_EQ(doc.mg_history_count, 2);
+    EXPECT_EQ(doc.ma_mg_history[1].ma_mg_Coefficients[3].value, "36.870");
+    EXPECT_EQ(doc.mg_h_postion, 2);
+    EXPECT_EQ(doc.mg_history.find(doc.mg_result + doc.mg_delimiter + "<br><br>"), 0u);
+    // Back now reaches the first solution.
+    EXPECT_TRUE(screen.shown("btn_back")->enabled);
+    EXPECT_FALSE(screen.shown("btn_forward")->enabled);
+}
+
+}  // namespace
+}  // namespace quilvane
