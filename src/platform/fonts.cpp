@@ -1,11 +1,15 @@
 #include "platform/fonts.h"
 
+#include <QByteArray>
+#include <QFile>
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QStringList>
+#include <QtEndian>
 
 #include <cmath>
+#include <cstring>
 
 #include "platform/pictogram.h"
 #include "platform/qt/qt_font.h"
@@ -21,6 +25,9 @@ namespace platform {
 
 namespace {
 
+// The embedded Helvetica-like family under its own name (as long as the original's).
+constexpr const char* helvetica_family = "Quilvane Heros";
+
 struct font_state {
     bool tried = false;
     bool ok = false;
@@ -34,10 +41,74 @@ font_state& fonts()
     return state;
 }
 
-// Registers one embedded file; the first family it brings, or "" when it failed.
-QString add(const char* resource)
+// Where an sfnt table starts and how long it is; {0, 0} when the font has none.
+struct table_span {
+    qsizetype offset = 0;
+    qsizetype length = 0;
+};
+
+table_span find_table(const QByteArray& font, const char* tag)
 {
-    const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(resource));
+    if (font.size() < 12)
+        return {};
+    const int tables = qFromBigEndian<quint16>(font.constData() + 4);
+    for (int i = 0; i < tables; ++i) {
+        const qsizetype record = 12 + 16 * qsizetype(i);
+        if (record + 16 > font.size())
+            break;
+        const char* r = font.constData() + record;
+        if (std::memcmp(r, tag, 4) != 0)
+            continue;
+        const table_span span{qFromBigEndian<quint32>(r + 8), qFromBigEndian<quint32>(r + 12)};
+        if (span.offset + span.length > font.size())
+            return {};
+        return span;
+    }
+    return {};
+}
+
+QByteArray utf16_be(const char* ascii)
+{
+    QByteArray out;
+    for (const char* c = ascii; *c; ++c) {
+        out.append('\0');
+        out.append(*c);
+    }
+    return out;
+}
+
+// The Helvetica-like face's line metrics (OS/2 win and hhea) reach 1.148 em
+// above the baseline, where Helvetica's reach about 0.78: laid out with them,
+// every text would sit a third of an em too low in its box. Its typographic
+// metrics (0.784 / 0.216) match Helvetica, so the embedded copy is told to
+// use those (the OS/2 USE_TYPO_METRICS bit). It is also renamed, same
+// length, so that a system copy of the face cannot stand in for it.
+void use_typographic_metrics(QByteArray& font, const char* family, const char* renamed)
+{
+    const table_span os2 = find_table(font, "OS/2");
+    if (os2.length >= 64) {
+        char* selection = font.data() + os2.offset + 62;
+        qToBigEndian<quint16>(qFromBigEndian<quint16>(selection) | 0x80u, selection);
+    }
+    const table_span names = find_table(font, "name");
+    if (names.length == 0 || std::strlen(family) != std::strlen(renamed))
+        return;
+    QByteArray table = font.mid(names.offset, names.length);
+    table.replace(QByteArray(family), QByteArray(renamed));
+    table.replace(utf16_be(family), utf16_be(renamed));
+    font.replace(names.offset, names.length, table);
+}
+
+// Registers one embedded file; the first family it brings, or "" when it failed.
+QString add(const char* resource, bool typographic = false)
+{
+    QFile file(QString::fromLatin1(resource));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray font = file.readAll();
+    if (typographic)
+        use_typographic_metrics(font, "TeX Gyre Heros", helvetica_family);
+    const int id = QFontDatabase::addApplicationFontFromData(font);
     if (id < 0)
         return {};
     const QStringList families = QFontDatabase::applicationFontFamilies(id);
@@ -55,8 +126,8 @@ bool load_fonts()
         return false;
     state.tried = true;
     init_font_resources();
-    const QString heros = add(":/fonts/texgyreheros-regular.otf");
-    const QString heros_bold = add(":/fonts/texgyreheros-bold.otf");
+    const QString heros = add(":/fonts/texgyreheros-regular.otf", true);
+    const QString heros_bold = add(":/fonts/texgyreheros-bold.otf", true);
     const QString dejavu = add(":/fonts/DejaVuSans.ttf");
     const QString dejavu_bold = add(":/fonts/DejaVuSans-Bold.ttf");
     state.ok = !heros.isEmpty() && !heros_bold.isEmpty() && !dejavu.isEmpty() && !dejavu_bold.isEmpty();

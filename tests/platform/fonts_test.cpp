@@ -37,9 +37,13 @@ TEST_F(fonts_test, HelveticaResolvesToTheEmbeddedFace)
     ASSERT_TRUE(platform::load_fonts());
     const QRawFont heros = embedded("texgyreheros-regular.otf");
     ASSERT_TRUE(heros.isValid());
-    EXPECT_EQ(platform::family_for_face("Helvetica"), heros.familyName().toStdString());
+    // The embedded copy is registered under its own name, so a system copy
+    // of the face (with other line metrics) cannot stand in for it.
+    const QString family = QString::fromStdString(platform::family_for_face("Helvetica"));
+    EXPECT_NE(family, heros.familyName());
+    EXPECT_EQ(QFontInfo(QFont(family)).family(), family);
     // Markup that names the face (the results document) finds it too.
-    EXPECT_EQ(QFontInfo(QFont(QStringLiteral("Helvetica"))).family(), heros.familyName());
+    EXPECT_EQ(QFontInfo(QFont(QStringLiteral("Helvetica"))).family(), family);
     QFont bold(QString::fromStdString(platform::family_for_face("Helvetica")));
     bold.setBold(true);
     EXPECT_TRUE(QFontInfo(bold).bold());
