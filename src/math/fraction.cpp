@@ -58,9 +58,7 @@ bool fits_fraction_guard(double value, double n_max)
 
 double NOD(double a, double b)
 {
-    // An infinity would make Euclid's remainders NaN and the loop endless;
-    // like NaN it has no divisor, and reduce then leaves the fraction alone.
-    if (!std::isfinite(a) || !std::isfinite(b)) {
+    if (std::isnan(a) || std::isnan(b)) {
         return 0;
     }
     if (a == 0 || b == 0) {
@@ -68,6 +66,11 @@ double NOD(double a, double b)
     }
     if (a == 1 || b == 1) {
         return 1;
+    }
+    // An infinity would make Euclid's remainders NaN and the loop endless;
+    // like NaN it has no divisor, and reduce then leaves the fraction alone.
+    if (std::isinf(a) || std::isinf(b)) {
+        return 0;
     }
     double x = a;
     double y = b;

@@ -34,11 +34,11 @@ struct fraction {
 // carried, not guarded); infinities fail.
 bool fits_fraction_guard(double value, double n_max = fraction_n_max);
 
-// Greatest common divisor. NaN or an infinity in either gives 0 (an infinity
-// would otherwise keep Euclid's loop going for ever); a 0 in either gives
-// round(|a + b|) (NOD(0, 5) = 5, NOD(0, 0) = 0); a 1 in either gives 1;
-// otherwise Euclid on rounded remainders, returned as a magnitude
-// (NOD(12, 18) = 6, NOD(-4, 6) = 2).
+// Greatest common divisor. NaN in either gives 0; a 0 in either gives
+// round(|a + b|) (NOD(0, 5) = 5, NOD(0, 0) = 0, NOD(0, inf) = inf); a 1 in
+// either gives 1; otherwise an infinity in either gives 0 (it would keep
+// Euclid's loop going for ever), and the rest is Euclid on rounded
+// remainders, returned as a magnitude (NOD(12, 18) = 6, NOD(-4, 6) = 2).
 double NOD(double a, double b);
 
 // Least common multiple: round(a*b / NOD(a, b)). NaN in either, a NOD of 0,

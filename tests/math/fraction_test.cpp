@@ -29,8 +29,9 @@ TEST(Nod, GreatestCommonDivisor)
         {12, 18, 6}, {18, 12, 6}, {0, 5, 5}, {5, 0, 5}, {0, 0, 0}, {-4, 6, 2}, {4, -6, 2}, {1, 7, 1},
         {7, 1, 1}, {17, 5, 1}, {999999999999999, 333333333333333, 333333333333333}, {0, -2.5, 3},
         {nan_value, 5, 0}, {5, nan_value, 0},
-        // An infinity has no divisor; Euclid would spin on NaN remainders for ever.
-        {inf, 5, 0}, {5, -inf, 0},
+        // Euclid would spin on an infinity's NaN remainders for ever: no divisor.
+        // The 0 and 1 steps come first and take an infinity as they take any value.
+        {inf, 5, 0}, {5, -inf, 0}, {0, inf, inf}, {-inf, 0, inf}, {1, inf, 1}, {-inf, 1, 1},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(NOD(c.a, c.b), c.expected) << c.a << ", " << c.b;
@@ -41,7 +42,8 @@ TEST(Nok, LeastCommonMultipleOfPositives)
 {
     const struct {
         double a, b, expected;
-    } cases[] = {{4, 6, 12}, {6, 4, 12}, {7, 5, 35}, {1, 9, 9}, {0, 6, 0}, {-4, 6, 0}, {4, -6, 0}, {nan_value, 6, 0}};
+    } cases[] = {{4, 6, 12}, {6, 4, 12}, {7, 5, 35}, {1, 9, 9}, {0, 6, 0}, {-4, 6, 0}, {4, -6, 0}, {nan_value, 6, 0},
+                 {1, inf, inf}, {5, inf, 0}};
     for (const auto& c : cases) {
         EXPECT_EQ(NOK(c.a, c.b), c.expected) << c.a << ", " << c.b;
     }
