@@ -106,6 +106,42 @@ INSTANTIATE_TEST_SUITE_P(
                       case_given{16, "bBC"}, case_given{17, "cAB"}, case_given{18, "cAC"},
                       case_given{19, "cBC"}));
 
+const char* const right_givens[] = {"ab", "ac", "bc", "aA", "aB", "bA", "bB", "cA", "cB"};
+const char* const general_givens[] = {"abc", "abA", "abB", "abC", "acA", "acB", "acC", "bcA", "bcB", "bcC",
+                                      "aAB", "aAC", "aBC", "bAB", "bAC", "bBC", "cAB", "cAC", "cBC"};
+
+// The number of the first case (1-based) whose givens are all in `given`, or 0.
+template <std::size_t N>
+int first_case_within(const char* const (&givens)[N], const std::string& given)
+{
+    for (std::size_t n = 0; n < N; ++n) {
+        if (std::string(givens[n]).find_first_not_of(given) == std::string::npos) return static_cast<int>(n) + 1;
+    }
+    return 0;
+}
+
+TEST(TriangleCases, EverySetOfGivenValuesTakesTheFirstCaseInTableOrder)
+{
+    // Each case on its own only shows that its test exists; with more values
+    // given than a case needs, the order of the tests decides.
+    const angle_unit k = make_angle_unit(0);
+    const std::string letters = "abcABC";
+    for (unsigned set = 0; set < 64; ++set) {
+        std::string given;
+        for (unsigned bit = 0; bit < 6; ++bit) {
+            if (set & (1u << bit)) given += letters[bit];
+        }
+        SCOPED_TRACE("given " + given);
+        triangle general = only_given(acute_567(k), given);
+        EXPECT_EQ(solve_general_triangle(general, k), first_case_within(general_givens, given));
+        if (given.find('C') == std::string::npos) {
+            triangle right = only_given(right_345(k), given);
+            right.C = k.Q;
+            EXPECT_EQ(solve_right_triangle(right, k), first_case_within(right_givens, given));
+        }
+    }
+}
+
 TEST(TriangleCases, FirstMatchingCaseWinsAndOverwritesUnusedGivenValues)
 {
     const angle_unit k = make_angle_unit(0);
