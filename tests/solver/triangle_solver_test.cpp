@@ -83,6 +83,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Two triangles exist: the one with the acute beta.
         solved_case{"SideSideAngle", 1, 0, 2, {"5", "7", "", "30", "", ""},
                     {"5", "7", "9.63", "30", "44.43", "105.57", "21.63", "16.86"}},
+        // At 8 places the display rounding changes nothing after the internal
+        // one, so values show in their shortest form: 44.427004, not 44.42700400.
+        solved_case{"SideSideAngleEightPlaces", 1, 0, 8, {"5", "7", "", "30", "", ""},
+                    {"5", "7", "9.63289204", "30", "44.427004", "105.572996", "21.63289204", "16.85756107"}},
         // Typed marks and blanks are cleaned away; the entry holds the bare number.
         solved_case{"TypedUnitMarks", 1, 0, 2, {" 5", "7 ", "", "30 \xCB\x9A", "", ""},
                     {"5", "7", "9.63", "30", "44.43", "105.57", "21.63", "16.86"}},
