@@ -26,9 +26,12 @@ void document_class::enter_calculator_screen()
     if (m_stage)
         m_stage->use_touch_points(true);
 
+    bool surface = true;
     for (int check = 0; !(m_stage && m_stage->available()); ++check) {
-        if (check == surface_checks)
-            return;
+        if (check == surface_checks) {
+            surface = false;
+            break;
+        }
         sleep(surface_check_ms);
     }
     // The stage is unscaled, anchored at the top left and turns with the window.
@@ -65,9 +68,11 @@ void document_class::enter_calculator_screen()
     mg_is_solved = false;
     m_result.clear();
 
-    // Build through a layout request; on giving up (a surface of 100 pixels or
-    // less for about 2 seconds) the next resize event builds the screen.
-    serve_layout_request(m_runtime.now_ms(), 0);
+    // Build through a layout request; without a surface, or on giving up (a
+    // surface of 100 pixels or less for about 2 seconds), the next resize
+    // event builds the screen, so the handler is armed either way.
+    if (surface)
+        serve_layout_request(m_runtime.now_ms(), 0);
     if (!resize_handler_attached())
         attach_resize_handler();
 }

@@ -71,5 +71,28 @@ TEST(enter_calculator_screen, a_surface_too_small_builds_on_the_next_resize)
     EXPECT_EQ(doc.mg_screen_width, 101);
 }
 
+TEST(enter_calculator_screen, a_surface_that_comes_later_builds_on_its_first_resize)
+{
+    // No surface yet (a window of no size): the entry waits about 2 seconds,
+    // takes the state over and leaves the build to the surface's first resize.
+    calculator_screen screen(sized(0, 0), [](document_class& doc) { doc.mg_is_solved = true; });
+    document_class& doc = *screen.doc;
+    EXPECT_FALSE(doc.mg_done);
+    EXPECT_TRUE(screen.stage->objects().empty());
+    EXPECT_TRUE(doc.m_recalculate) << "the shown solution still waits for its re-solve";
+    EXPECT_FALSE(doc.mg_is_solved);
+    EXPECT_TRUE(doc.mga_stack.empty());
+    ASSERT_TRUE(doc.resize_handler_attached());
+
+    screen.stage->resize(410, 640);
+    EXPECT_TRUE(doc.mg_done);
+    EXPECT_TRUE(screen.shown("field_0_0"));
+    EXPECT_TRUE(screen.shown("btn_info"));
+    EXPECT_NE(doc.result_webview, nullptr);
+    EXPECT_FALSE(doc.m_recalculate);
+    EXPECT_EQ(doc.mg_screen_width, 410);
+    EXPECT_EQ(doc.mg_screen_height, 640);
+}
+
 }  // namespace
 }  // namespace quilvane
