@@ -6,7 +6,10 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTextOption>
+
+#include <memory>
 
 #include "platform/qt/object_impl.h"
 #include "platform/qt/qt_font.h"
@@ -208,6 +211,42 @@ void text_field::set_multiline(bool multiline)
 }
 
 bool text_field::multiline() const { return self(*this).multiline; }
+
+double text_field::natural_width() const
+{
+    const std::unique_ptr<QTextDocument> copy(self(*this).document.clone());
+    QTextOption option = copy->defaultTextOption();
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    copy->setDefaultTextOption(option);
+    auto lines_at = [&copy](double width) {
+        copy->setTextWidth(width);
+        copy->size();
+        int lines = 0;
+        for (QTextBlock block = copy->begin(); block.isValid(); block = block.next())
+            lines += block.layout() ? block.layout()->lineCount() : 0;
+        return lines;
+    };
+    // The narrowest width that breaks no line: found by halving, as Qt's own
+    // line breaking decides it (a blank at a line's end hangs past the box).
+    double fits = 2 * copy->documentMargin() + copy->idealWidth() + 1;
+    const int lines = lines_at(fits);
+    double breaks = 0;
+    while (fits - breaks > 1.0 / 64) {
+        const double mid = (fits + breaks) / 2;
+        (lines_at(mid) > lines ? breaks : fits) = mid;
+    }
+    return fits;
+}
+
+int text_field::line_count() const
+{
+    const QTextDocument& document = self(*this).document;
+    document.size();   // lays the text out at the box width
+    int lines = 0;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        lines += block.layout() ? block.layout()->lineCount() : 0;
+    return lines;
+}
 
 void text_field::set_border(bool on, std::uint32_t colour)
 {

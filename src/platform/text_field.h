@@ -28,6 +28,10 @@ public:
     bool selectable() const;
     void set_multiline(bool multiline);           // wrap at the box width (default: one line)
     bool multiline() const;
+    // Measures of the present text as laid out: the box width it needs to
+    // stand on one line (gutters included), and the lines it takes in its box.
+    double natural_width() const;
+    int line_count() const;
     void set_border(bool on, std::uint32_t colour = 0x000000);
     void set_background(bool on, std::uint32_t colour = 0xffffff);   // opaque box behind the text
 

@@ -7,6 +7,7 @@
 
 #include <QImage>
 
+#include <cmath>
 #include <string>
 
 #include "platform/stage.h"
@@ -57,5 +58,35 @@ INSTANTIATE_TEST_SUITE_P(sizes, text_metrics_test,
                          ::testing::Values(metrics_case{12, false}, metrics_case{17, false},
                                            metrics_case{22, true}, metrics_case{35, false},
                                            metrics_case{57, false}, metrics_case{72, true}));
+
+// The measures the screen's fit checks rest on: a multi-line box as wide as
+// the natural width holds the text on one line, a narrower one wraps it.
+TEST(text_measure_test, NaturalWidthIsTheNarrowestBoxThatKeepsOneLine)
+{
+    quilvane::testing::qt();
+    struct sample {
+        const char* html;
+        double size;
+        bool bold;
+    };
+    for (const sample s : {sample{"Rechtwinkliges Dreieck ", 16, false}, sample{"Side a ", 22, true},
+                           sample{"<b>Hypotenuse</b>(H) ", 17, false}, sample{"Прямоугольный ", 35, false}}) {
+        SCOPED_TRACE(s.html);
+        platform::text_field field;
+        field.set_default_format({.face = "Helvetica", .size = s.size, .bold = s.bold});
+        field.set_multiline(true);
+        field.set_size(1000, 200);
+        field.set_html(s.html);
+        const double natural = field.natural_width();
+        // The text's own advance and the two gutters; markup and the trailing blank add nothing.
+        EXPECT_GT(natural, 2 * gutter + 2 * s.size);
+        EXPECT_LT(natural, 2 * gutter + 20 * s.size);
+        EXPECT_EQ(field.line_count(), 1);
+        field.set_size(std::ceil(natural), 200);
+        EXPECT_EQ(field.line_count(), 1);
+        field.set_size(natural - 3, 200);
+        EXPECT_EQ(field.line_count(), 2);
+    }
+}
 
 }  // namespace
