@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "math/ecma_number.h"
@@ -34,10 +35,34 @@ double power_of_ten_for(std::string_view digits)
     return p;
 }
 
+// The value n of a text of 1 to 15 ASCII digits, the commonest typed value,
+// which the general reading below turns into n over 1 as well: the integer
+// part is n over 1, the fractional part 0 over 1, their sum is the operand
+// that is not 0 (0 over 1 when both are), and reducing by NOD(n, 1) = 1
+// changes nothing.
+bool read_digits(std::string_view t, double& n)
+{
+    if (t.empty() || t.size() > 15) {
+        return false;
+    }
+    std::int64_t value = 0;
+    for (const char c : t) {
+        if (c < '0' || c > '9') {
+            return false;
+        }
+        value = value * 10 + (c - '0');
+    }
+    n = static_cast<double>(value);
+    return true;
+}
+
 }  // namespace
 
 fraction convert_decimal(std::string_view t, double n_max)
 {
+    if (double n = 0; read_digits(t, n) && n <= n_max) {
+        return fraction{n, 1};
+    }
     if (too_long(t)) {
         return rejected_size;
     }

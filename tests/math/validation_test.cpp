@@ -49,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(Accepted, Prepare3, testing::Values(
     validation_case{"0.(3)", 1, 3}, validation_case{"1.2(34)", 611, 495},
     validation_case{"3/4", 3, 4}, validation_case{"6/8", 6, 8}, validation_case{"-3/4", -3, 4},
     validation_case{"2_1/3", 7, 3}, validation_case{"-2_1/3", -7, 3}, validation_case{"1.5()", 1, 2},
-    validation_case{"999999999999999", 999999999999999, 1},
+    validation_case{"999999999999999", 999999999999999, 1}, validation_case{"000000000000000", 0, 1},
+    validation_case{"0000000000000001", 1, 1}, validation_case{"0000000000000000", 0, 1},
     // 16 UTF-16 units in 31 bytes: within the limit, which counts units.
     validation_case{one_and_no_break_spaces(15), 1, 1}));
 
