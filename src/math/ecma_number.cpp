@@ -2,6 +2,7 @@
 
 #include <double-conversion/double-conversion.h>
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -148,44 +149,48 @@ __extension__ typedef unsigned __int128 uint128;
 
 // toFixed for the values a solve shows: |x| = m * 2^-k with k at most 64 and
 // at most 8 digits, where n = round(|x| * 10^digits) (ties up, as toFixed
-// picks the larger n) is computed exactly in 128-bit integers. False when the
-// value is outside that range; the general converter takes it then.
-bool short_fixed(double x, int digits, std::string& text)
+// picks the larger n) is computed exactly in 128-bit integers. Writes the
+// text into `text` (room for 32 characters) and returns its length, or 0
+// when the value is outside that range; the general converter takes it then.
+std::size_t short_fixed(double x, int digits, char* text)
 {
     constexpr std::uint64_t powers[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
-    if (digits > 8 || !(std::fabs(x) < 1e15)) {
-        return false;
+    if (digits > 8 || !(std::fabs(x) < 1e15) || x == 0) {
+        return 0;
     }
-    int exponent = 0;
-    const double mantissa = std::frexp(std::fabs(x), &exponent);  // |x| = mantissa * 2^exponent
-    const int k = 53 - exponent;                                   // |x| = m * 2^-k
-    if (x == 0 || k < 0 || k > 64) {
-        return false;
+    // |x| = m * 2^-k, m with its hidden bit; subnormals need k > 64.
+    const auto bits = std::bit_cast<std::uint64_t>(x);
+    const int biased_exponent = static_cast<int>((bits >> 52) & 0x7FF);
+    const int k = 1075 - biased_exponent;
+    if (biased_exponent == 0 || k < 0 || k > 64) {
+        return 0;
     }
-    const auto m = static_cast<std::uint64_t>(std::ldexp(mantissa, 53));
+    const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
     uint128 n = static_cast<uint128>(m) * powers[digits];
     if (k > 0) {
         n = (n + (static_cast<uint128>(1) << (k - 1))) >> k;
     }
     if ((n >> 64) != 0) {
-        return false;
+        return 0;
     }
     char digits_of_n[24];
     const char* end = std::to_chars(digits_of_n, digits_of_n + sizeof digits_of_n, static_cast<std::uint64_t>(n)).ptr;
-    std::string_view all(digits_of_n, static_cast<std::size_t>(end - digits_of_n));
+    const auto count = static_cast<std::size_t>(end - digits_of_n);
     const std::size_t width = static_cast<std::size_t>(digits) + 1;  // at least one digit before the point
-    text.clear();
+    const std::size_t zeros = count < width ? width - count : 0;
+    char* at = text;
     if (x < 0) {
-        text.push_back('-');
+        *at++ = '-';
     }
-    if (all.size() < width) {
-        text.append(width - all.size(), '0');
+    // The digits of n with its leading zeros, the point before the last `digits`.
+    const std::size_t before_point = zeros + count - static_cast<std::size_t>(digits);
+    for (std::size_t i = 0; i < zeros + count; ++i) {
+        if (i == before_point) {
+            *at++ = '.';
+        }
+        *at++ = i < zeros ? '0' : digits_of_n[i - zeros];
     }
-    text.append(all);
-    if (digits > 0) {
-        text.insert(text.end() - digits, '.');
-    }
-    return true;
+    return static_cast<std::size_t>(at - text);
 }
 
 }  // namespace
@@ -267,8 +272,9 @@ std::string to_fixed(double x, int digits)
     if (std::fabs(x) >= 1e21) {
         return number_to_string(x);
     }
-    if (std::string text; short_fixed(x, digits, text)) {
-        return text;
+    char text[32];
+    if (const std::size_t length = short_fixed(x, digits, text); length != 0) {
+        return std::string(text, length);
     }
     char buffer[1 + converter::kMaxFixedDigitsBeforePoint + 1 + converter::kMaxFixedDigitsAfterPoint + 8];
     double_conversion::StringBuilder builder(buffer, sizeof buffer);
