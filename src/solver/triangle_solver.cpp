@@ -1,6 +1,7 @@
 #include "solver/triangle_solver.h"
 
 #include <cmath>
+#include <cstring>
 #include <string_view>
 #include <utility>
 
@@ -137,14 +138,26 @@ solve_outcome solve_triangle(const solve_request& rq)
     check_and_round(6, P);
     check_and_round(7, S);
 
+    // Sized once and filled by copies: the text is built on every solve.
     constexpr std::string_view colon = ": ", br = "<br>";
     std::size_t length = br.size();
     for (int i = 0; i < field_count; ++i) length += rq.titles[i].size() + colon.size() + e[i].value.size() + br.size();
-    out.text.reserve(length);
+    out.text.resize(length);
+    char* at = out.text.data();
+    const auto put = [&at](std::string_view piece) {
+        std::memcpy(at, piece.data(), piece.size());
+        at += piece.size();
+    };
+    // Constant pieces copy by their constant size, which compiles to stores.
+    const auto put_colon = [&at] { std::memcpy(at, ": ", 2); at += 2; };
+    const auto put_br = [&at] { std::memcpy(at, "<br>", 4); at += 4; };
     for (int i = 0; i < field_count; ++i) {
-        out.text.append(rq.titles[i]).append(colon).append(e[i].value).append(br);
+        put(rq.titles[i]);
+        put_colon();
+        put(e[i].value);
+        put_br();
     }
-    out.text.append(br);
+    put_br();
     out.status = 1;
     return out;
 }
