@@ -10,6 +10,7 @@
 #include "platform/stage.h"
 #include "ui/calculator/control_skins.h"
 #include "ui/calculator/layout_tables.h"
+#include "ui/calculator/screen_rects.h"
 #include "ui/calculator/triangle_figure.h"
 
 namespace quilvane {
@@ -63,7 +64,7 @@ void document_class::update_fields(bool refreshToolbar)
     const std::uint32_t bgcolor = theme_colour(theme.bgcolor);
     const std::uint32_t btncolor = theme_colour(theme.btncolor);
     const std::uint32_t black = theme_colour(mg_bg_color);
-    const bool portrait = mg_orientation == 0;
+    const screen_scale scale{mg_screen_width, mg_screen_height, mg_orientation};
     retire_elements(false);
 
     // Mode buttons: flat faces in the main colour, a caption and a triangle icon.
@@ -191,8 +192,9 @@ void document_class::update_fields(bool refreshToolbar)
         title = make_named<platform::text_field>("title_" + index + "_0", "ma_Titles[" + index + "]");
         title->set_default_format(helvetica(row.font, black, platform::text_align::centre));
         title->set_selectable(false);
-        title->move(portrait ? row.x - X(10) : row.x, row.y - row.font - Y(5));
-        title->set_size(row.width + X(20), row.height);
+        const rect caption_box = caption_rect(row, scale);
+        title->move(caption_box.x, caption_box.y);
+        title->set_size(caption_box.width, caption_box.height);
         title->set_html(row.title);
         // Input mode 2 in portrait: the figure's corner letters name the angle fields.
         const bool angle_title_hidden = figure.fields_on_figure && i >= 3 && i <= 5;
@@ -203,7 +205,8 @@ void document_class::update_fields(bool refreshToolbar)
         frame = make_named<platform::shape>("rect_" + index + "_0", "ma_Rect[" + index + "]");
         frame->line_style(mg_selected_index1 == i ? 3 : 1, i <= 5 ? frame_line : theme_colour(mg_disabledrectangle));
         frame->begin_fill(btncolor);
-        frame->draw_rect(row.x - 1, row.y - 1, row.width + 2, row.height + 2);
+        const rect frame_box = frame_rect(row);
+        frame->draw_rect(frame_box.x, frame_box.y, frame_box.width, frame_box.height);
         frame->end_fill();
 
         const coefficient& entry = coefficients[n];

@@ -5,6 +5,8 @@
 
 #include "app/document_class.h"
 #include "ui/calculator/calculator_formats.h"
+#include "ui/calculator/layout_tables.h"
+#include "ui/calculator/screen_rects.h"
 
 namespace quilvane {
 
@@ -30,6 +32,8 @@ void document_class::update_frames(bool recompute)
     }
 
     const theme_colors& theme = current_theme();
+    const field_rows& rows =
+        mgla_fields[static_cast<std::size_t>(field_variant_now())][static_cast<std::size_t>(mg_orientation)];
     for (int i = 0; i < count; ++i) {
         platform::text_field* field = ma_textFields[static_cast<std::size_t>(i)].get();
         platform::shape* frame = ma_Rect[static_cast<std::size_t>(i)].get();
@@ -41,7 +45,8 @@ void document_class::update_frames(bool recompute)
         frame->line_style(selected ? recalculate(4, 1, true) : recalculate(2, 1, true),
                           selectable ? theme_colour(theme.btnovercolor) : theme_colour(mg_disabledrectangle));
         frame->begin_fill(theme_colour(theme.btncolor));
-        frame->draw_rect(field->x() - 1, field->y() - 1, field->width() + 2, field->height() + 2);
+        const rect box = frame_rect(rows[static_cast<std::size_t>(i)]);
+        frame->draw_rect(box.x, box.y, box.width, box.height);
         frame->end_fill();
 
         platform::text_format colour;

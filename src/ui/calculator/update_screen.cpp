@@ -9,6 +9,7 @@
 #include "ui/calculator/calculator_formats.h"
 #include "ui/calculator/control_skins.h"
 #include "ui/calculator/layout_tables.h"
+#include "ui/calculator/screen_rects.h"
 
 namespace quilvane {
 
@@ -49,10 +50,11 @@ const theme_colors& document_class::current_theme() const
 platform::rect document_class::panel_rect() const
 {
     const std::vector<layout_row>& rows = mgla_scene[0][static_cast<std::size_t>(mg_orientation)];
-    const layout_row& mode0 = rows[row_mode_button_0];
-    const double top = mode0.y + mode0.height + recalculate(10, 0, true);
-    const double bottom = bottom_bar_top() - recalculate(2, 0, true);
-    return {static_cast<double>(mg_LEFT), top, static_cast<double>(mg_screen_width), bottom - top};
+    const rect panel = quilvane::panel_rect(usable_area{mg_LEFT, mg_TOP, mg_screen_width, mg_screen_height},
+                                            rows[row_mode_button_0], rows[row_bottom_bar],
+                                            screen_scale{mg_screen_width, mg_screen_height, mg_orientation});
+    return {static_cast<double>(panel.x), static_cast<double>(panel.y), static_cast<double>(panel.width),
+            static_cast<double>(panel.height)};
 }
 
 int document_class::bottom_bar_top() const
@@ -103,8 +105,8 @@ void document_class::update_screen()
     const int W = recalculate(standard.width, 1, true);
     const int H = recalculate(standard.height, 0, true);
     mg_btn0_height = H;
-    draw_filled_rect(*r_black, theme_colour(mg_bg_color), mg_LEFT - 2, bottom - m_row * (H + 2),
-                     mg_screen_width + 4, m_row * (H + 2) + 2);
+    const rect keypad = keypad_rect(usable_area{mg_LEFT, mg_TOP, mg_screen_width, mg_screen_height}, H);
+    draw_filled_rect(*r_black, theme_colour(mg_bg_color), keypad.x, keypad.y, keypad.width, keypad.height);
     r_black->set_visible(mg_keyboard);
     stage.add(*r_black);
 

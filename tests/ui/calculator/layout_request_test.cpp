@@ -56,7 +56,16 @@ TEST(LayoutRequest, ScreenDrawsTheDerivedBoxes)
                     expected = field_rect(rows[i]);
                 else if (o.field == "ma_Titles[" + n + "]")
                     expected = caption_rect(rows[i], scale);
-                else
+                else if (o.field == "ma_Rect[" + n + "]") {
+                    // A shape's box takes in its outline: the frame's edge runs
+                    // inside it, and no outline is wider than the thickest.
+                    const rect drawn{static_cast<int>(o.x), static_cast<int>(o.y), static_cast<int>(o.width),
+                                     static_cast<int>(o.height)};
+                    EXPECT_TRUE(contains(drawn, frame_rect(rows[i])) && contains(frame_extent(rows[i], scale), drawn))
+                        << setup.width << "x" << setup.height << " " << o.field;
+                    ++compared;
+                    continue;
+                } else
                     continue;
                 ++compared;
                 EXPECT_EQ((rect{static_cast<int>(o.x), static_cast<int>(o.y), static_cast<int>(o.width),
@@ -65,7 +74,7 @@ TEST(LayoutRequest, ScreenDrawsTheDerivedBoxes)
                     << setup.width << "x" << setup.height << " " << o.field;
             }
         }
-        EXPECT_GE(compared, 12) << "fields and captions found on the " << setup.width << "x" << setup.height << " screen";
+        EXPECT_GE(compared, 18) << "fields and captions found on the " << setup.width << "x" << setup.height << " screen";
 
         const usable_area area{d.mg_LEFT, d.mg_TOP, d.mg_screen_width, d.mg_screen_height};
         const rect keypad = keypad_rect(area, scale.Y(make_buttons_standard()[d.mg_format3][d.mg_orientation].height));
@@ -76,6 +85,20 @@ TEST(LayoutRequest, ScreenDrawsTheDerivedBoxes)
                          static_cast<int>(o.height)}),
                   keypad)
             << setup.width << "x" << setup.height << " keypad backing";
+
+        // The results panel when the history list is up.
+        document_class& doc = *s.doc;
+        doc.mg_keyboard = false;
+        doc.mg_ishistory = true;
+        doc.show_hide();
+        ASSERT_NE(doc.result_webview, nullptr);
+        ASSERT_TRUE(doc.result_webview->on_screen());
+        const platform::object_info p = doc.result_webview->info();
+        const std::vector<layout_row>& scene = d.mgla_scene[0][d.mg_orientation];
+        EXPECT_EQ((rect{static_cast<int>(p.x), static_cast<int>(p.y), static_cast<int>(p.width),
+                         static_cast<int>(p.height)}),
+                  panel_rect(area, scene[row_mode_button_0], scene[row_bottom_bar], scale))
+            << setup.width << "x" << setup.height << " results panel";
     }
 }
 
