@@ -1,5 +1,7 @@
 #include "results/history_store.h"
 
+#include "solver/unit_mark.h"
+
 #include <utility>
 
 namespace quilvane {
@@ -7,7 +9,6 @@ namespace quilvane {
 namespace {
 
 const std::string block_gap = "<br><br>";
-const std::string degree_mark = "\xCB\x9A";  // U+02DA RING ABOVE
 
 bool ends_with(const std::string& text, const std::string& tail)
 {
@@ -32,14 +33,6 @@ void cut_oldest_block(std::string& text, const history& oldest, const std::strin
         text.erase(at + delimiter.size());
 }
 
-bool is_ascii_blank(char c) { return c == ' '; }
-
-char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool rad_at(const std::string& s, std::size_t i)
-{
-    return i + 3 <= s.size() && lower(s[i]) == 'r' && lower(s[i + 1]) == 'a' && lower(s[i + 2]) == 'd';
-}
 
 }  // namespace
 
@@ -106,27 +99,6 @@ toolbar_enabling toolbar_enabling_of(const history_store& store, bool mg_is_solv
     return on;
 }
 
-std::string without_unit_marks(const std::string& value)
-{
-    std::string out;
-    out.reserve(value.size());
-    for (std::size_t i = 0; i < value.size();) {
-        std::size_t mark = 0;
-        if (value.compare(i, degree_mark.size(), degree_mark) == 0)
-            mark = degree_mark.size();
-        else if (rad_at(value, i))
-            mark = 3;
-        if (mark > 0) {
-            while (!out.empty() && is_ascii_blank(out.back()))
-                out.pop_back();
-            i += mark;
-        } else {
-            out += value[i++];
-        }
-    }
-    return out;
-}
-
 history entry_for_display(const history& entry)
 {
     history shown = entry;
@@ -136,9 +108,7 @@ history entry_for_display(const history& entry)
         shown.mg_format2 = 0;
     for (int i = 3; i <= 5; ++i) {
         std::string& value = shown.ma_mg_Coefficients[static_cast<std::size_t>(i)].value;
-        value = without_unit_marks(value);
-        if (!value.empty())
-            value += shown.mg_format2 == 0 ? degree_mark : std::string(" rad");
+        value = with_unit_mark(value, shown.mg_format2);
     }
     return shown;
 }

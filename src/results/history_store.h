@@ -67,12 +67,8 @@ toolbar_enabling toolbar_enabling_of(const history_store& store, bool mg_is_solv
 
 // An entry as show_instance restores it: mode and unit outside 0 to 1 become
 // 0, and each non-empty angle value (fields 3 to 5) loses every unit mark
-// ("˚" or "rad" in any case, with the blanks before it) and gets the mark of
+// ("˚" or "rad" in any case, with the white space before it) and gets the mark of
 // the entry's unit: "˚" for degrees, " rad" for radians.
 history entry_for_display(const history& entry);
-
-// `value` without any unit mark: every "˚" and every "rad" (any letter case)
-// is removed together with the blanks in front of it.
-std::string without_unit_marks(const std::string& value);
 
 }  // namespace quilvane

@@ -11,7 +11,7 @@ namespace quilvane {
 // 1. removes one space (U+0020 only) at the end, then one at the start;
 // 2. removes every "%" together with the white space right before it;
 // 3. removes every unit mark, "˚" (U+02DA) or "rad" in any letter case,
-//    together with the white space right before it.
+//    together with the white space right before it (strip_unit_marks).
 // White space is that of an ECMA-262 regular expression's \s (TAB, LF, VT,
 // FF, CR, SP, U+00A0, U+1680, U+2000..U+200A, U+2028, U+2029, U+202F,
 // U+205F, U+3000, U+FEFF).

@@ -289,21 +289,6 @@ TEST(ToolbarEnabling, EmptyTextDisablesBrowsingEvenWithEntries)
     EXPECT_EQ(toolbar_enabling_of(store, false), (toolbar_enabling{false, false, false, false}));
 }
 
-TEST(UnitMarks, RemovedInEveryForm)
-{
-    struct mark_case {
-        const char* in;
-        const char* out;
-    };
-    for (const mark_case c : {mark_case{"30", "30"}, mark_case{"30\xCB\x9A", "30"},
-                              mark_case{"30 \xCB\x9A", "30"}, mark_case{"0.5 rad", "0.5"},
-                              mark_case{"0.5RAD", "0.5"}, mark_case{"0.5  rAd", "0.5"},
-                              mark_case{"1\xCB\x9A rad", "1"}, mark_case{" rad", ""},
-                              mark_case{"", ""}, mark_case{"1 2", "1 2"}}) {
-        EXPECT_EQ(without_unit_marks(c.in), c.out) << c.in;
-    }
-}
-
 TEST(EntryForDisplay, AnglesTakeTheEntrysUnitMark)
 {
     history entry = solved_entry(1);

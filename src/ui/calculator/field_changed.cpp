@@ -3,7 +3,7 @@
 
 #include "app/document_class.h"
 #include "math/utf16.h"
-#include "ui/calculator/unit_mark.h"
+#include "solver/unit_mark.h"
 
 namespace quilvane {
 
