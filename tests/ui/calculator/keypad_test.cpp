@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
+
+#include <QImage>
 
 #include "screen_fixture.h"
 
@@ -98,6 +101,27 @@ TEST_P(keypad_geometry, fills_the_bottom_of_the_usable_screen)
 
 INSTANTIATE_TEST_SUITE_P(sizes, keypad_geometry, ::testing::ValuesIn(cases));
 
+// Pixels of the key's box that are plainly red, and whether its face colour shows.
+struct key_pixels {
+    int red = 0;
+    bool face = false;
+};
+
+key_pixels pixels_of(const calculator_screen& screen, const platform::object_info& key)
+{
+    const QImage image = screen.picture();
+    key_pixels out;
+    for (int y = static_cast<int>(key.y) + 1; y < static_cast<int>(key.y + key.height) - 1; ++y)
+        for (int x = static_cast<int>(key.x) + 1; x < static_cast<int>(key.x + key.width) - 1; ++x) {
+            const QRgb p = image.pixel(x, y);
+            if (qRed(p) > 200 && qGreen(p) < 80 && qBlue(p) < 80)
+                ++out.red;
+            if ((p & 0xffffffu) == 0xfbfbfbu)
+                out.face = true;
+        }
+    return out;
+}
+
 TEST(keypad, a_disabled_period_key_stays_on_screen)
 {
     calculator_screen screen;
@@ -110,10 +134,51 @@ TEST(keypad, a_disabled_period_key_stays_on_screen)
     EXPECT_EQ(period->label, ".");
     EXPECT_TRUE(screen.shown("9")->enabled);
     EXPECT_EQ(screen.doc->mg_buttons_data[0][15].enable, 0);
+    // It keeps its face and shows the point in red.
+    const key_pixels disabled = pixels_of(screen, *period);
+    EXPECT_TRUE(disabled.face);
+    EXPECT_GT(disabled.red, 0);
 
     screen.doc->mg_period = false;
     screen.doc->update_buttons_view();
     EXPECT_TRUE(screen.shown("15")->enabled);
+    EXPECT_EQ(pixels_of(screen, *screen.shown("15")).red, 0) << "an enabled key's label is grey";
+}
+
+TEST(keypad, the_bottom_bar_spans_the_usable_width_in_the_panel_view)
+{
+    // A notched phone on its side: the usable area starts 132 pixels in.
+    screen_setup setup = sized(2436, 1125);
+    setup.os = "iPhone OS 16 iPhone10,3";
+    calculator_screen screen(setup);
+    document_class& doc = *screen.doc;
+    ASSERT_EQ(doc.mg_LEFT, 132);
+    doc.mg_ishistory = true;
+    doc.show_hide();
+
+    const layout_row& bar = doc.mgla_scene[0][1][6];
+    const int left = doc.mg_LEFT;
+    const int right = doc.mg_LEFT + doc.mg_screen_width;
+    const int top = doc.mg_TOP + doc.mg_screen_height - bar.height;
+    const auto mail = screen.shown("email");
+    const auto clear = screen.shown("btn_clearhistory");
+    const auto show_hide = screen.shown("show_hide");
+    ASSERT_TRUE(mail && clear && show_hide);
+    EXPECT_EQ(mail->field, "btn_email");
+    EXPECT_EQ((std::array{mail->x, mail->y, mail->width, mail->height}),
+              (std::array<double, 4>{double(left), double(top), double(bar.width), double(bar.height)}));
+    EXPECT_EQ(clear->x + clear->width, right);
+    EXPECT_EQ(clear->width, bar.width);
+    EXPECT_EQ(clear->y, top);
+    // Show/hide between them with a 2-pixel gap on each side.
+    EXPECT_EQ(show_hide->x, mail->x + mail->width + 2);
+    EXPECT_EQ(show_hide->x + show_hide->width, clear->x - 2);
+    EXPECT_EQ(show_hide->y, top);
+    EXPECT_EQ(show_hide->height, bar.height);
+    EXPECT_EQ(top + bar.height, doc.mg_TOP + doc.mg_screen_height) << "the bar ends at the usable bottom";
+    EXPECT_EQ(clear->label, "3");
+    EXPECT_EQ(mail->label, "*");
+    EXPECT_EQ(show_hide->label, "5");
 }
 
 }  // namespace
