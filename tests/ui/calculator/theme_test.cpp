@@ -85,6 +85,11 @@ TEST(theme_colours_input_mode_2, the_figure_turns_round_in_portrait)
         const int leg_y = filled_with_main ? 300 : 250;
         EXPECT_EQ(rgb(image, leg_x, leg_y), filled_with_main ? colour(roles.btncolor) : colour(roles.bgcolor))
             << w << " x " << h;
+        // The corner letters turn black on the button-coloured fill; side labels are always black.
+        const document_class& doc = *screen.doc;
+        EXPECT_EQ(doc.ma_angles[0]->default_format().colour, filled_with_main ? colour(roles.btncolor) : 0x000000u)
+            << w << " x " << h;
+        EXPECT_EQ(doc.ma_sides[1]->default_format().colour, 0x000000u) << w << " x " << h;
     }
 }
 
