@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -150,7 +151,7 @@ __extension__ typedef unsigned __int128 uint128;
 // toFixed for the values a solve shows: |x| = m * 2^-k with k at most 64 and
 // at most 8 digits, where n = round(|x| * 10^digits) (ties up, as toFixed
 // picks the larger n) is computed exactly in 128-bit integers. Writes the
-// text into `text` (room for 32 characters) and returns its length, or 0
+// text into `text` (room for 24 characters) and returns its length, or 0
 // when the value is outside that range; the general converter takes it then.
 std::size_t short_fixed(double x, int digits, char* text)
 {
@@ -242,45 +243,58 @@ std::int32_t to_int32(double x)
     return static_cast<std::int32_t>(m);
 }
 
-std::string number_to_string(double x)
+std::size_t write_shortest(double x, char* buffer)
 {
     // Integers below 2^53 print as their digits (and -0 as "0"); most
     // results are such integers, and this skips the shortest-digits search.
     if (std::fabs(x) < 9007199254740992.0 && std::trunc(x) == x) {
-        char digits[24];
-        const auto end = std::to_chars(digits, digits + sizeof digits, static_cast<std::int64_t>(x)).ptr;
-        return std::string(digits, end);
+        const char* end = std::to_chars(buffer, buffer + number_text_capacity, static_cast<std::int64_t>(x)).ptr;
+        return static_cast<std::size_t>(end - buffer);
     }
-    char buffer[64];
-    double_conversion::StringBuilder builder(buffer, sizeof buffer);
+    double_conversion::StringBuilder builder(buffer, static_cast<int>(number_text_capacity));
     double_conversion::DoubleToStringConverter::EcmaScriptConverter().ToShortest(x, &builder);
     const int length = builder.position();
-    return std::string(builder.Finalize(), static_cast<std::size_t>(length));
+    builder.Finalize();
+    return static_cast<std::size_t>(length);
 }
 
-std::string to_fixed(double x, int digits)
+std::string number_to_string(double x)
+{
+    char buffer[number_text_capacity];
+    return std::string(buffer, write_shortest(x, buffer));
+}
+
+std::size_t write_fixed(double x, int digits, char* buffer)
 {
     using converter = double_conversion::DoubleToStringConverter;
+    static_assert(number_text_capacity
+                  >= 1 + converter::kMaxFixedDigitsBeforePoint + 1 + converter::kMaxFixedDigitsAfterPoint + 1);
     if (digits < 0) {
         digits = 0;
     } else if (digits > converter::kMaxFixedDigitsAfterPoint) {
         digits = converter::kMaxFixedDigitsAfterPoint;
     }
     if (std::isnan(x)) {
-        return "NaN";
+        std::memcpy(buffer, "NaN", 3);
+        return 3;
     }
     if (std::fabs(x) >= 1e21) {
-        return number_to_string(x);
+        return write_shortest(x, buffer);
     }
-    char text[32];
-    if (const std::size_t length = short_fixed(x, digits, text); length != 0) {
-        return std::string(text, length);
+    if (const std::size_t length = short_fixed(x, digits, buffer); length != 0) {
+        return length;
     }
-    char buffer[1 + converter::kMaxFixedDigitsBeforePoint + 1 + converter::kMaxFixedDigitsAfterPoint + 8];
-    double_conversion::StringBuilder builder(buffer, sizeof buffer);
+    double_conversion::StringBuilder builder(buffer, static_cast<int>(number_text_capacity));
     converter::EcmaScriptConverter().ToFixed(x, digits, &builder);
     const int length = builder.position();
-    return std::string(builder.Finalize(), static_cast<std::size_t>(length));
+    builder.Finalize();
+    return static_cast<std::size_t>(length);
+}
+
+std::string to_fixed(double x, int digits)
+{
+    char buffer[number_text_capacity];
+    return std::string(buffer, write_fixed(x, digits, buffer));
 }
 
 }  // namespace quilvane

@@ -5,6 +5,7 @@
 // infinities and negative zero. None throws.
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -57,10 +58,18 @@ inline double math_round(double x)
 // 2147483648 gives -2147483648, -1.9 gives -1).
 std::int32_t to_int32(double x);
 
+// Room for any text that write_shortest or write_fixed writes (a "-", 60
+// digits, the point and 100 decimals at most), without a terminating NUL.
+inline constexpr std::size_t number_text_capacity = 176;
+
 // Number::toString (radix 10): the fewest significant digits that read back
 // as x; plain notation for 1e-6 <= |x| < 1e21, exponent notation outside it
 // ("1e-7", "1.5e+21"); "NaN", "Infinity", "-Infinity"; -0 gives "0".
 std::string number_to_string(double x);
+
+// number_to_string written into `buffer` (number_text_capacity characters);
+// returns the text's length. For callers that put the text somewhere of their own.
+std::size_t write_shortest(double x, char* buffer);
 
 // Number.prototype.toFixed(digits): exactly `digits` decimals (no point when
 // digits is 0), the decimal nearest to the exact value of x and the one of
@@ -72,5 +81,9 @@ std::string number_to_string(double x);
 // - digits is clamped into 0..100, the range that JavaScript accepts (it
 //   throws a RangeError outside it; we do not throw).
 std::string to_fixed(double x, int digits);
+
+// to_fixed written into `buffer` (number_text_capacity characters); returns
+// the text's length.
+std::size_t write_fixed(double x, int digits, char* buffer);
 
 }  // namespace quilvane
