@@ -117,6 +117,10 @@ fraction convert_decimal(std::string_view t, double n_max)
 
 fraction prepare3(std::string_view t, double n_max)
 {
+    // Plain digits hold no slash or underscore: convert_decimal's n over 1.
+    if (double n = 0; read_digits(t, n) && n <= n_max) {
+        return fraction{n, 1};
+    }
     const std::size_t slash = t.find('/');
     if (slash == 0) {
         return rejected_shape;
