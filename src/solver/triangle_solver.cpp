@@ -119,8 +119,10 @@ solve_outcome solve_triangle(const solve_request& rq)
     }
 
     // Typed values are never rewritten: only empty entries take a computed one.
+    // The text goes straight into the entry, with no string in between.
+    char text[number_text_capacity];
     const auto check_and_round = [&](int i, double x) {
-        if (e[i].value.empty()) e[i].value = check_and_round_text(x, rq.decimal_places, dp_power);
+        if (e[i].value.empty()) e[i].value.append(text, write_check_and_round(x, rq.decimal_places, dp_power, text));
     };
     const double a = m_round_check(t.a, round_power);
     const double b = m_round_check(t.b, round_power);
