@@ -25,7 +25,7 @@ constinit const language_texts texts_cs = {
         "Zaokrouhlit zlomek na nejbližší ",  // 16 Round fraction to nearest
         "˚ Stupně ",  // 17 ˚ Degrees
         "Radiány ",  // 18 Radians
-        "Pravoúhlý trojúhelník ",  // 19 Right Triangle
+        "Pravoúhlý ",  // 19 Right Triangle
         "Trojúhelník ",  // 20 Triangle
         "Výška(h) ",  // 21 Height(h)
         "Základna(b) ",  // 22 Base(b)

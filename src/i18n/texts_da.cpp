@@ -25,7 +25,7 @@ constinit const language_texts texts_da = {
         "Afrund brøk til nærmeste ",  // 16 Round fraction to nearest
         "˚ Grader ",  // 17 ˚ Degrees
         "Radianer ",  // 18 Radians
-        "Retvinklet trekant ",  // 19 Right Triangle
+        "Retvinklet ",  // 19 Right Triangle
         "Trekant ",  // 20 Triangle
         "Højde(h) ",  // 21 Height(h)
         "Grundlinje(b) ",  // 22 Base(b)

@@ -25,7 +25,7 @@ constinit const language_texts texts_de = {
         "Bruch runden auf den nächsten ",  // 16 Round fraction to nearest
         "˚ Grad ",  // 17 ˚ Degrees
         "Bogenmaß ",  // 18 Radians
-        "Rechtwinkliges Dreieck ",  // 19 Right Triangle
+        "Rechtwinklig ",  // 19 Right Triangle
         "Dreieck ",  // 20 Triangle
         "Höhe(h) ",  // 21 Height(h)
         "Basis(b) ",  // 22 Base(b)

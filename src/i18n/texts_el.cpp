@@ -25,11 +25,11 @@ constinit const language_texts texts_el = {
         "Στρογγυλοποίηση κλάσματος στο πλησιέστερο ",  // 16 Round fraction to nearest
         "˚ Μοίρες ",  // 17 ˚ Degrees
         "Ακτίνια ",  // 18 Radians
-        "Ορθογώνιο τρίγωνο ",  // 19 Right Triangle
+        "Ορθογώνιο ",  // 19 Right Triangle
         "Τρίγωνο ",  // 20 Triangle
         "Ύψος(h) ",  // 21 Height(h)
         "Βάση(b) ",  // 22 Base(b)
-        "Υποτείνουσα(H) ",  // 23 Hypotenuse(H)
+        "Υποτείνουσα ",  // 23 Hypotenuse(H)
         "Γωνία α ",  // 24 Angle α
         "Γωνία β ",  // 25 Angle β
         "Γωνία γ ",  // 26 Angle γ

@@ -25,11 +25,11 @@ constinit const language_texts texts_fi = {
         "Pyöristä murtoluku lähimpään ",  // 16 Round fraction to nearest
         "˚ Asteet ",  // 17 ˚ Degrees
         "Radiaanit ",  // 18 Radians
-        "Suorakulmainen kolmio ",  // 19 Right Triangle
+        "Suorakulm. ",  // 19 Right Triangle
         "Kolmio ",  // 20 Triangle
         "Korkeus(h) ",  // 21 Height(h)
         "Kanta(b) ",  // 22 Base(b)
-        "Hypotenuusa(H) ",  // 23 Hypotenuse(H)
+        "Hypotenuusa ",  // 23 Hypotenuse(H)
         "Kulma α ",  // 24 Angle α
         "Kulma β ",  // 25 Angle β
         "Kulma γ ",  // 26 Angle γ

@@ -25,11 +25,11 @@ constinit const language_texts texts_nl = {
         "Breuk afronden op dichtstbijzijnde ",  // 16 Round fraction to nearest
         "˚ Graden ",  // 17 ˚ Degrees
         "Radialen ",  // 18 Radians
-        "Rechthoekige driehoek ",  // 19 Right Triangle
+        "Rechthoekig ",  // 19 Right Triangle
         "Driehoek ",  // 20 Triangle
         "Hoogte(h) ",  // 21 Height(h)
         "Basis(b) ",  // 22 Base(b)
-        "Schuine zijde(H) ",  // 23 Hypotenuse(H)
+        "Schuine zijde ",  // 23 Hypotenuse(H)
         "Hoek α ",  // 24 Angle α
         "Hoek β ",  // 25 Angle β
         "Hoek γ ",  // 26 Angle γ

@@ -25,7 +25,7 @@ constinit const language_texts texts_no = {
         "Rund av brøk til nærmeste ",  // 16 Round fraction to nearest
         "˚ Grader ",  // 17 ˚ Degrees
         "Radianer ",  // 18 Radians
-        "Rettvinklet trekant ",  // 19 Right Triangle
+        "Rettvinklet ",  // 19 Right Triangle
         "Trekant ",  // 20 Triangle
         "Høyde(h) ",  // 21 Height(h)
         "Grunnlinje(b) ",  // 22 Base(b)

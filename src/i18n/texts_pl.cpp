@@ -25,11 +25,11 @@ constinit const language_texts texts_pl = {
         "Zaokrąglij ułamek do najbliższego ",  // 16 Round fraction to nearest
         "˚ Stopnie ",  // 17 ˚ Degrees
         "Radiany ",  // 18 Radians
-        "Trójkąt prostokątny ",  // 19 Right Triangle
+        "Prostokątny ",  // 19 Right Triangle
         "Trójkąt ",  // 20 Triangle
         "Wysokość(h) ",  // 21 Height(h)
         "Podstawa(b) ",  // 22 Base(b)
-        "Przeciwprostokątna(H) ",  // 23 Hypotenuse(H)
+        "Przeciwprost. ",  // 23 Hypotenuse(H)
         "Kąt α ",  // 24 Angle α
         "Kąt β ",  // 25 Angle β
         "Kąt γ ",  // 26 Angle γ

@@ -25,11 +25,11 @@ constinit const language_texts texts_ru = {
         "Округлить дробь до ближайшего ",  // 16 Round fraction to nearest
         "˚ Градусы ",  // 17 ˚ Degrees
         "Радианы ",  // 18 Radians
-        "Прямоугольный треугольник ",  // 19 Right Triangle
+        "Прямоуг. ",  // 19 Right Triangle
         "Треугольник ",  // 20 Triangle
         "Высота(h) ",  // 21 Height(h)
         "Основание(b) ",  // 22 Base(b)
-        "Гипотенуза(H) ",  // 23 Hypotenuse(H)
+        "Гипотенуза ",  // 23 Hypotenuse(H)
         "Угол α ",  // 24 Angle α
         "Угол β ",  // 25 Angle β
         "Угол γ ",  // 26 Angle γ

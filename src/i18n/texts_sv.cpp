@@ -25,7 +25,7 @@ constinit const language_texts texts_sv = {
         "Avrunda bråk till närmaste ",  // 16 Round fraction to nearest
         "˚ Grader ",  // 17 ˚ Degrees
         "Radianer ",  // 18 Radians
-        "Rätvinklig triangel ",  // 19 Right Triangle
+        "Rätvinklig ",  // 19 Right Triangle
         "Triangel ",  // 20 Triangle
         "Höjd(h) ",  // 21 Height(h)
         "Bas(b) ",  // 22 Base(b)

@@ -181,7 +181,8 @@ inline std::vector<layout_row> calculator_portrait()
     r[row_undo] = row(305, 5, 40, 35, 0);
     r[row_bottom_bar] = row(0, bottom_marker, 60, 40, 0);
     r[row_unused] = row(0, 0, stretch_marker, -1, 0);
-    r[row_mode_caption] = row(0, 0, 140, 25, 0);
+    // Up to the icon (at 150 of the 195-wide button), for long single words.
+    r[row_mode_caption] = row(0, 0, 145, 25, 0);
     put_corners(r, row_corners_right, {{360, 350}, {360, 600}, {20, 600}}, 18);
     put_corners(r, row_corners_general, {{200, 350}, {390, 600}, {20, 600}}, 18);
     put_corners(r, row_corners_right_mode2, {{360, 110}, {360, 360}, {20, 360}}, 18);

@@ -1,0 +1,86 @@
+// Every text of the working area fits its box in every language: the mode
+// buttons' captions on one line of their caption box, the fields' captions
+// in their caption box, and the side labels along their sides. A translation
+// too long for its box loses words or letters under the box's edge.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "i18n/catalogue.h"
+#include "i18n/languages.h"
+#include "screen_fixture.h"
+
+namespace quilvane {
+namespace {
+
+using testing::calculator_screen;
+using testing::screen_setup;
+
+struct screen_size {
+    int width;
+    int height;
+    const char* os;
+};
+
+// Small and tall phones in both orientations, the tall iPhone and the tablet.
+const screen_size sizes[] = {
+    {410, 640, "Linux"}, {640, 410, "Linux"}, {360, 800, "Linux"}, {800, 360, "Linux"},
+    {1125, 2436, "iPhone OS iPhone10,3"}, {768, 1024, "iPad"}, {1024, 768, "iPad"},
+};
+
+std::string where(const screen_size& s, int mode, int input_mode)
+{
+    return std::to_string(s.width) + "x" + std::to_string(s.height) + ", mode " + std::to_string(mode) +
+           ", input mode " + std::to_string(input_mode + 1);
+}
+
+// A box may be this much narrower than its text's natural width (which
+// keeps a 2-pixel gutter each side): sub-pixel rounding, not lost ink.
+constexpr double slack = 0.5;
+
+class text_fit : public ::testing::TestWithParam<int> {};
+
+TEST_P(text_fit, captions_and_labels_fit_their_boxes)
+{
+    const int language = GetParam();
+    for (const screen_size& s : sizes)
+        for (int mode = 0; mode < 2; ++mode)
+            for (int input_mode = 0; input_mode < 2; ++input_mode) {
+                screen_setup setup;
+                setup.width = s.width;
+                setup.height = s.height;
+                setup.mode = mode;
+                setup.input_mode = input_mode;
+                setup.language = language;
+                setup.os = s.os;
+                calculator_screen screen(setup);
+                const document_class& doc = *screen.doc;
+                SCOPED_TRACE(where(s, mode, input_mode));
+
+                for (const auto& caption : doc.ma_btnText) {
+                    ASSERT_TRUE(caption && caption->on_stage());
+                    EXPECT_EQ(caption->line_count(), 1) << caption->text();
+                    EXPECT_LE(caption->natural_width(), caption->width() + slack) << caption->text();
+                }
+                for (const auto& title : doc.ma_Titles) {
+                    if (title && title->on_stage() && title->visible()) {
+                        EXPECT_LE(title->natural_width(), title->width() + slack) << title->text();
+                    }
+                }
+                for (const auto& side : doc.ma_sides) {
+                    if (side && side->on_stage() && side->visible()) {
+                        EXPECT_LE(side->natural_width(), side->width() + slack) << side->text();
+                    }
+                }
+            }
+}
+
+INSTANTIATE_TEST_SUITE_P(languages, text_fit, ::testing::Range(0, language_count),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(language_code(info.param));
+                         });
+
+}  // namespace
+}  // namespace quilvane
