@@ -112,7 +112,7 @@ double parse_radix_integer(std::string_view digits, int radix)
 // so one division rounds it correctly. Most typed values take this path.
 bool read_short_decimal(std::string_view text, double& value)
 {
-    constexpr double powers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+    static constexpr double powers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
                                  1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     std::size_t pos = 0;
     const bool negative = !text.empty() && text[0] == '-';
@@ -151,11 +151,12 @@ __extension__ typedef unsigned __int128 uint128;
 // toFixed for the values a solve shows: |x| = m * 2^-k with k at most 64 and
 // at most 8 digits, where n = round(|x| * 10^digits) (ties up, as toFixed
 // picks the larger n) is computed exactly in 128-bit integers. Writes the
-// text into `text` (room for 24 characters) and returns its length, or 0
-// when the value is outside that range; the general converter takes it then.
+// text into `text` (room for 24 characters: a sign, 20 digits and the point)
+// and returns its length, or 0 when the value is outside that range; the
+// general converter takes it then.
 std::size_t short_fixed(double x, int digits, char* text)
 {
-    constexpr std::uint64_t powers[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+    static constexpr std::uint64_t powers[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
     if (digits > 8 || !(std::fabs(x) < 1e15) || x == 0) {
         return 0;
     }
@@ -174,24 +175,28 @@ std::size_t short_fixed(double x, int digits, char* text)
     if ((n >> 64) != 0) {
         return 0;
     }
-    char digits_of_n[24];
-    const char* end = std::to_chars(digits_of_n, digits_of_n + sizeof digits_of_n, static_cast<std::uint64_t>(n)).ptr;
-    const auto count = static_cast<std::size_t>(end - digits_of_n);
-    const std::size_t width = static_cast<std::size_t>(digits) + 1;  // at least one digit before the point
-    const std::size_t zeros = count < width ? width - count : 0;
-    char* at = text;
+    // Written backwards: the decimals (with the zeros that lead them), the
+    // point, then the integer part, at least "0".
+    char backwards[24];
+    char* at = backwards + sizeof backwards;
+    auto v = static_cast<std::uint64_t>(n);
+    for (int i = 0; i < digits; ++i) {
+        *--at = static_cast<char>('0' + v % 10);
+        v /= 10;
+    }
+    if (digits > 0) {
+        *--at = '.';
+    }
+    do {
+        *--at = static_cast<char>('0' + v % 10);
+        v /= 10;
+    } while (v != 0);
     if (x < 0) {
-        *at++ = '-';
+        *--at = '-';
     }
-    // The digits of n with its leading zeros, the point before the last `digits`.
-    const std::size_t before_point = zeros + count - static_cast<std::size_t>(digits);
-    for (std::size_t i = 0; i < zeros + count; ++i) {
-        if (i == before_point) {
-            *at++ = '.';
-        }
-        *at++ = i < zeros ? '0' : digits_of_n[i - zeros];
-    }
-    return static_cast<std::size_t>(at - text);
+    const auto length = static_cast<std::size_t>(backwards + sizeof backwards - at);
+    std::memcpy(text, at, length);
+    return length;
 }
 
 }  // namespace
@@ -247,9 +252,13 @@ std::size_t write_shortest(double x, char* buffer)
 {
     // Integers below 2^53 print as their digits (and -0 as "0"); most
     // results are such integers, and this skips the shortest-digits search.
-    if (std::fabs(x) < 9007199254740992.0 && std::trunc(x) == x) {
-        const char* end = std::to_chars(buffer, buffer + number_text_capacity, static_cast<std::int64_t>(x)).ptr;
-        return static_cast<std::size_t>(end - buffer);
+    // (Below 2^53 the integer conversion is exact, so it tells integers apart.)
+    if (std::fabs(x) < 9007199254740992.0) {
+        const auto integer = static_cast<std::int64_t>(x);
+        if (static_cast<double>(integer) == x) {
+            const char* end = std::to_chars(buffer, buffer + number_text_capacity, integer).ptr;
+            return static_cast<std::size_t>(end - buffer);
+        }
     }
     double_conversion::StringBuilder builder(buffer, static_cast<int>(number_text_capacity));
     double_conversion::DoubleToStringConverter::EcmaScriptConverter().ToShortest(x, &builder);
