@@ -6,6 +6,11 @@ namespace quilvane {
 
 std::string clean_field_text(std::string_view text)
 {
+    // What the keypad types, digits and a point, has nothing to clean.
+    bool keyed = true;
+    for (const char ch : text) keyed = keyed && ((ch >= '0' && ch <= '9') || ch == '.');
+    if (keyed) return std::string(text);
+
     if (text.ends_with(' ')) text.remove_suffix(1);
     if (text.starts_with(' ')) text.remove_prefix(1);
 
