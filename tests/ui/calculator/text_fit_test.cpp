@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -81,6 +84,43 @@ INSTANTIATE_TEST_SUITE_P(languages, text_fit, ::testing::Range(0, language_count
                          [](const ::testing::TestParamInfo<int>& info) {
                              return std::string(language_code(info.param));
                          });
+
+}  // namespace
+}  // namespace quilvane
+
+namespace quilvane {
+namespace {
+
+// In landscape the base's label hangs from the base, whose corner rows sit
+// 20 design units above the bottom: its box runs past the screen, so its
+// text must stand high enough in the box to end on screen.
+TEST(base_label, stands_on_the_screen_in_landscape)
+{
+    for (const screen_size s : {screen_size{640, 410, "Linux"}, screen_size{800, 360, "Linux"},
+                                screen_size{1024, 768, "iPad"}, screen_size{2436, 1125, "iPhone OS iPhone10,3"}})
+        for (int mode = 0; mode < 2; ++mode) {
+            SCOPED_TRACE(where(s, mode, 0));
+            screen_setup setup;
+            setup.width = s.width;
+            setup.height = s.height;
+            setup.mode = mode;
+            setup.os = s.os;
+            calculator_screen screen(setup);
+            const auto& base = screen.doc->ma_sides[1];
+            ASSERT_TRUE(base && base->on_stage());
+            const platform::rect box = base->stage_bounds();
+            const QImage p = screen.picture().convertToFormat(QImage::Format_RGB32);
+            ASSERT_EQ(p.height(), s.height);
+            // The label's black text, within its box on screen.
+            int lowest = -1;
+            for (int y = std::max(0, int(box.y)); y < p.height(); ++y)
+                for (int x = std::max(0, int(box.x)); x < std::min(p.width(), int(box.x + box.width)); ++x)
+                    if (qGray(p.pixel(x, y)) < 60)
+                        lowest = y;
+            ASSERT_GE(lowest, 0) << "no text drawn";
+            EXPECT_LT(lowest, s.height - 1) << "text cut off by the bottom edge";
+        }
+}
 
 }  // namespace
 }  // namespace quilvane
