@@ -22,6 +22,12 @@ void retire(std::vector<std::unique_ptr<platform::display_object>>& into, std::a
 
 void calculator_elements::retire_elements(bool whole_screen)
 {
+    // The whole build retires the screen and then builds the working area,
+    // which finds nothing left to retire: keep what the build retired, since
+    // the handler of a tapped control may be what started the build.
+    const bool working_area = ma_btnFormats[0] || ma_textFields[0] || m_Triangle;
+    if (!whole_screen && !working_area)
+        return;
     m_retired.clear();
     auto& r = m_retired;
     retire(r, ma_btnText);

@@ -167,5 +167,23 @@ TEST(rebuild, a_handler_may_rebuild_the_control_it_runs_on)
     EXPECT_TRUE(screen.stage->tap("btn_format_1")) << "the new button takes taps";
 }
 
+TEST(rebuild, a_handler_may_rebuild_the_whole_screen_it_runs_on)
+{
+    // A whole rebuild from a tap keeps the tapped control alive until the
+    // next build, as a rebuild of the working area does.
+    calculator_screen screen;
+    document_class& doc = *screen.doc;
+    std::string seen;
+    doc.btn_info->on_click([&](platform::display_object& button) {
+        doc.clear_screen(true);
+        doc.init_app(false);
+        seen = button.name();
+    });
+    ASSERT_TRUE(screen.stage->tap("btn_info"));
+    EXPECT_EQ(seen, "btn_info");
+    EXPECT_TRUE(screen.shown("btn_info"));
+    EXPECT_TRUE(screen.shown("field_0_0"));
+}
+
 }  // namespace
 }  // namespace quilvane
