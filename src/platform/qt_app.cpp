@@ -9,6 +9,20 @@
 
 namespace platform {
 
+namespace {
+
+QtMessageHandler qt_default_handler = nullptr;
+
+// The app logs nothing, and Qt's own notes (a missing XDG_RUNTIME_DIR, font
+// fallbacks) are no concern of the user; only real errors reach stderr.
+void quiet_message_handler(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if ((type == QtCriticalMsg || type == QtFatalMsg) && qt_default_handler)
+        qt_default_handler(type, context, text);
+}
+
+}  // namespace
+
 bool display_available()
 {
 #if defined(Q_OS_LINUX) && !defined(Q_OS_ANDROID)
@@ -40,6 +54,7 @@ struct qt_app::impl {
     void start(int& count, char** arguments, const app_options& options)
     {
         if (!QApplication::instance()) {
+            qt_default_handler = qInstallMessageHandler(quiet_message_handler);
             if (options.offscreen)
                 qputenv("QT_QPA_PLATFORM", "offscreen");
             app = std::make_unique<QApplication>(count, arguments);
