@@ -183,7 +183,6 @@ public:
     const theme_colors& current_theme() const;
     std::uint32_t theme_colour(std::string_view role_text) const;
     platform::rect panel_rect() const;          // where the results panel goes
-    int bottom_bar_top() const;
     int field_variant_now() const;
     void set_field_shown(int field, bool shown);
 

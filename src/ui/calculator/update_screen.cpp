@@ -57,12 +57,6 @@ platform::rect document_class::panel_rect() const
             static_cast<double>(panel.height)};
 }
 
-int document_class::bottom_bar_top() const
-{
-    const layout_row& bar = mgla_scene[0][static_cast<std::size_t>(mg_orientation)][row_bottom_bar];
-    return mg_TOP + mg_screen_height - bar.height;
-}
-
 void document_class::update_screen()
 {
     if (!m_stage)
