@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <string_view>
 #include <utility>
 
@@ -17,8 +18,11 @@ namespace quilvane {
 namespace {
 
 // 1 multiplied by 10 `exponent` times, as the app forms mg_round and mg_DP_round.
+// Each product up to 10^22 is exact, so the table holds the same doubles.
 double power_of_ten(int exponent)
 {
+    static constexpr double powers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12};
+    if (exponent >= 0 && exponent < static_cast<int>(std::size(powers))) return powers[exponent];
     double p = 1;
     for (int n = 0; n < exponent; ++n) p *= 10;
     return p;
