@@ -28,7 +28,7 @@ constinit const language_texts texts_ru = {
         "Прямоуг. ",  // 19 Right Triangle
         "Треугольник ",  // 20 Triangle
         "Высота(h) ",  // 21 Height(h)
-        "Основание(b) ",  // 22 Base(b)
+        "Основание ",  // 22 Base(b)
         "Гипотенуза ",  // 23 Hypotenuse(H)
         "Угол α ",  // 24 Angle α
         "Угол β ",  // 25 Angle β

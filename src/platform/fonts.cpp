@@ -5,11 +5,13 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QRawFont>
 #include <QStringList>
 #include <QtEndian>
 
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "platform/pictogram.h"
 #include "platform/qt/qt_font.h"
@@ -25,14 +27,22 @@ namespace platform {
 
 namespace {
 
-// The embedded Helvetica-like family under its own name (as long as the original's).
+// The embedded Helvetica-like family under its own name (as long as the
+// original's), and a copy of DejaVu Sans for the texts in scripts it lacks.
 constexpr const char* helvetica_family = "Quilvane Heros";
+constexpr const char* fallback_family_name = "Quilvane DV";
+// The system's CJK face (Debian fonts-wqy-microhei), likewise, when it is installed.
+constexpr const char* cjk_file = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+constexpr const char* cjk_family = "WenQuanYi Micro Hei";
+constexpr const char* cjk_family_name = "Quilvane CJK Hei v1";
 
 struct font_state {
     bool tried = false;
     bool ok = false;
     std::string helvetica = "TeX Gyre Heros";
     std::string pictograms = "DejaVu Sans";
+    std::string fallback = "DejaVu Sans";
+    std::string cjk;   // "" when the system has no CJK face
 };
 
 font_state& fonts()
@@ -47,13 +57,14 @@ struct table_span {
     qsizetype length = 0;
 };
 
-table_span find_table(const QByteArray& font, const char* tag)
+// The table of the face whose table directory starts at directory.
+table_span find_table(const QByteArray& font, const char* tag, qsizetype directory = 0)
 {
-    if (font.size() < 12)
+    if (directory < 0 || font.size() < directory + 12)
         return {};
-    const int tables = qFromBigEndian<quint16>(font.constData() + 4);
+    const int tables = qFromBigEndian<quint16>(font.constData() + directory + 4);
     for (int i = 0; i < tables; ++i) {
-        const qsizetype record = 12 + 16 * qsizetype(i);
+        const qsizetype record = directory + 12 + 16 * qsizetype(i);
         if (record + 16 > font.size())
             break;
         const char* r = font.constData() + record;
@@ -65,6 +76,20 @@ table_span find_table(const QByteArray& font, const char* tag)
         return span;
     }
     return {};
+}
+
+// Where each face's table directory starts: one face, or each of a collection's.
+std::vector<qsizetype> face_directories(const QByteArray& font)
+{
+    if (!font.startsWith("ttcf"))
+        return {0};
+    if (font.size() < 12)
+        return {};
+    const quint32 faces = qFromBigEndian<quint32>(font.constData() + 8);
+    std::vector<qsizetype> out;
+    for (quint32 i = 0; i < faces && 12 + 4 * qsizetype(i) + 4 <= font.size(); ++i)
+        out.push_back(qFromBigEndian<quint32>(font.constData() + 12 + 4 * i));
+    return out;
 }
 
 QByteArray utf16_be(const char* ascii)
@@ -82,32 +107,37 @@ QByteArray utf16_be(const char* ascii)
 // every text would sit a third of an em too low in its box. Its typographic
 // metrics (0.784 / 0.216) match Helvetica, so the embedded copy is told to
 // use those (the OS/2 USE_TYPO_METRICS bit). It is also renamed, same
-// length, so that a system copy of the face cannot stand in for it.
+// length, so that a system copy of the face cannot stand in for it. The
+// same goes for the copy of DejaVu Sans that draws Cyrillic texts.
 void use_typographic_metrics(QByteArray& font, const char* family, const char* renamed)
 {
-    const table_span os2 = find_table(font, "OS/2");
-    if (os2.length >= 64) {
-        char* selection = font.data() + os2.offset + 62;
-        qToBigEndian<quint16>(qFromBigEndian<quint16>(selection) | 0x80u, selection);
-    }
-    const table_span names = find_table(font, "name");
-    if (names.length == 0 || std::strlen(family) != std::strlen(renamed))
+    if (std::strlen(family) != std::strlen(renamed))
         return;
-    QByteArray table = font.mid(names.offset, names.length);
-    table.replace(QByteArray(family), QByteArray(renamed));
-    table.replace(utf16_be(family), utf16_be(renamed));
-    font.replace(names.offset, names.length, table);
+    for (const qsizetype directory : face_directories(font)) {
+        const table_span os2 = find_table(font, "OS/2", directory);
+        if (os2.length >= 64) {
+            char* selection = font.data() + os2.offset + 62;
+            qToBigEndian<quint16>(qFromBigEndian<quint16>(selection) | 0x80u, selection);
+        }
+        const table_span names = find_table(font, "name", directory);
+        if (names.length == 0)
+            continue;
+        QByteArray table = font.mid(names.offset, names.length);
+        table.replace(QByteArray(family), QByteArray(renamed));
+        table.replace(utf16_be(family), utf16_be(renamed));
+        font.replace(names.offset, names.length, table);
+    }
 }
 
-// Registers one embedded file; the first family it brings, or "" when it failed.
-QString add(const char* resource, bool typographic = false)
+// With a family and its new name, the copy is laid out with its typographic metrics.
+QString add(const char* file_name, const char* family = nullptr, const char* renamed = nullptr)
 {
-    QFile file(QString::fromLatin1(resource));
+    QFile file(QString::fromLatin1(file_name));
     if (!file.open(QIODevice::ReadOnly))
         return {};
     QByteArray font = file.readAll();
-    if (typographic)
-        use_typographic_metrics(font, "TeX Gyre Heros", helvetica_family);
+    if (family && renamed)
+        use_typographic_metrics(font, family, renamed);
     const int id = QFontDatabase::addApplicationFontFromData(font);
     if (id < 0)
         return {};
@@ -126,11 +156,20 @@ bool load_fonts()
         return false;
     state.tried = true;
     init_font_resources();
-    const QString heros = add(":/fonts/texgyreheros-regular.otf", true);
-    const QString heros_bold = add(":/fonts/texgyreheros-bold.otf", true);
+    const QString heros = add(":/fonts/texgyreheros-regular.otf", "TeX Gyre Heros", helvetica_family);
+    const QString heros_bold = add(":/fonts/texgyreheros-bold.otf", "TeX Gyre Heros", helvetica_family);
+    // The pictograms keep DejaVu's own metrics, which centre them in their buttons.
     const QString dejavu = add(":/fonts/DejaVuSans.ttf");
     const QString dejavu_bold = add(":/fonts/DejaVuSans-Bold.ttf");
-    state.ok = !heros.isEmpty() && !heros_bold.isEmpty() && !dejavu.isEmpty() && !dejavu_bold.isEmpty();
+    const QString fallback = add(":/fonts/DejaVuSans.ttf", "DejaVu Sans", fallback_family_name);
+    const QString fallback_bold = add(":/fonts/DejaVuSans-Bold.ttf", "DejaVu Sans", fallback_family_name);
+    state.ok = !heros.isEmpty() && !heros_bold.isEmpty() && !dejavu.isEmpty() && !dejavu_bold.isEmpty() &&
+               !fallback.isEmpty() && !fallback_bold.isEmpty();
+    if (!fallback.isEmpty())
+        state.fallback = fallback.toStdString();
+    // Not one of ours: without it, Qt finds what the system has for CJK.
+    if (QFile::exists(QString::fromLatin1(cjk_file)))
+        state.cjk = add(cjk_file, cjk_family, cjk_family_name).toStdString();
     if (!heros.isEmpty())
         state.helvetica = heros.toStdString();
     if (!dejavu.isEmpty())
@@ -151,6 +190,8 @@ std::string family_for_face(const std::string& face)
     return face;
 }
 
+std::string helvetica_fallback_family() { return fonts().fallback; }
+
 text_format complete(const text_format& format)
 {
     text_format base;
@@ -169,6 +210,32 @@ QFont qt_font(const text_format& format)
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(*f.size))));
     font.setBold(*f.bold);
     return font;
+}
+
+QStringList helvetica_families_for(const QString& text)
+{
+    const QString helvetica = QString::fromStdString(fonts().helvetica);
+    static QString cached_family;
+    static QRawFont drawn;
+    if (cached_family != helvetica || !drawn.isValid()) {
+        QFont font(helvetica);
+        font.setPixelSize(20);
+        drawn = QRawFont::fromFont(font);
+        cached_family = helvetica;
+    }
+    int own = 0;
+    int foreign = 0;
+    for (const uint c : text.toUcs4()) {
+        if (!QChar::isLetter(c))
+            continue;
+        (drawn.supportsCharacter(c) ? own : foreign) += 1;
+    }
+    if (foreign <= own)
+        return {helvetica};
+    QStringList families{QString::fromStdString(fonts().fallback)};
+    if (!fonts().cjk.empty())
+        families.append(QString::fromStdString(fonts().cjk));
+    return families;
 }
 
 Qt::Alignment qt_align(text_align align)

@@ -10,6 +10,8 @@
 #include <QTextOption>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "platform/qt/object_impl.h"
 #include "platform/qt/qt_font.h"
@@ -90,6 +92,38 @@ struct text_impl : object_impl {
         }
     }
 
+    // A text mostly in a script the Helvetica-like face lacks draws wholly
+    // in the fallback face; parts in other faces keep theirs.
+    void fit_face()
+    {
+        const text_format f = complete(defaults.merged(present));
+        if (*f.face != "Helvetica")
+            return;
+        const QString helvetica = qt_font(f).family();
+        const QStringList families = helvetica_families_for(document.toPlainText());
+        if (families == QStringList{helvetica})
+            return;
+        QFont base = document.defaultFont();
+        base.setFamilies(families);
+        document.setDefaultFont(base);
+        std::vector<std::pair<int, int>> parts;   // collected first: merging splits fragments
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextFragment fragment = it.fragment();
+                const QStringList named = fragment.charFormat().fontFamilies().toStringList();
+                if (fragment.isValid() && (named.isEmpty() || named == QStringList{helvetica}))
+                    parts.emplace_back(fragment.position(), fragment.position() + fragment.length());
+            }
+        QTextCharFormat face;
+        face.setFontFamilies(families);
+        for (const auto& [from, to] : parts) {
+            QTextCursor part(&document);
+            part.setPosition(from);
+            part.setPosition(to, QTextCursor::KeepAnchor);
+            part.mergeCharFormat(face);
+        }
+    }
+
     // Puts the properties a format names on the whole present text.
     void apply(const text_format& f)
     {
@@ -161,6 +195,7 @@ void text_field::set_html(const std::string& html)
     t.layout_defaults();
     t.document.setHtml(QString::fromStdString(html));
     t.fill_defaults();
+    t.fit_face();
     t.item_.update();
 }
 
@@ -172,6 +207,7 @@ void text_field::set_text(const std::string& text)
     t.layout_defaults();
     t.document.setPlainText(QString::fromStdString(text));
     t.fill_defaults();
+    t.fit_face();
     t.item_.update();
 }
 
@@ -190,6 +226,7 @@ void text_field::set_format(const text_format& format)
     text_impl& t = self(*this);
     t.present = t.present.merged(format);
     t.apply(format);
+    t.fit_face();
     t.item_.update();
 }
 
@@ -228,8 +265,8 @@ double text_field::natural_width() const
     };
     // The narrowest width that breaks no line: found by halving, as Qt's own
     // line breaking decides it (a blank at a line's end hangs past the box).
+    const int lines = lines_at(1e6);
     double fits = 2 * copy->documentMargin() + copy->idealWidth() + 1;
-    const int lines = lines_at(fits);
     double breaks = 0;
     while (fits - breaks > 1.0 / 64) {
         const double mid = (fits + breaks) / 2;

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/fonts.h"
 #include "platform/stage.h"
 #include "platform/text_field.h"
 #include "qt_env.h"
@@ -25,6 +26,7 @@ constexpr double helvetica_cap_height = 0.717;
 struct metrics_case {
     int size;
     bool bold;
+    const char* text = "HH";
 };
 
 class text_metrics_test : public ::testing::TestWithParam<metrics_case> {
@@ -42,22 +44,24 @@ TEST_P(text_metrics_test, CapitalsStandWhereHelveticaPutsThem)
     field.move(10, top);
     field.set_size(280, 150);
     field.set_default_format({.face = "Helvetica", .size = double(c.size), .colour = 0x000000, .bold = c.bold});
-    field.set_text("HH");
+    field.set_text(c.text);
     screen.add(field);
     const QImage p = quilvane::testing::shot(screen);
     const QRect box = ink(p, p.rect(), QColor(0, 0, 0), 120);
     ASSERT_FALSE(box.isEmpty());
     const double baseline = top + gutter + helvetica_ascent * c.size;
     const double cap_top = baseline - helvetica_cap_height * c.size;
-    EXPECT_NEAR(box.top(), cap_top, 1.5) << "size " << c.size;
-    EXPECT_NEAR(box.bottom() + 1, baseline, 1.5) << "size " << c.size;
+    EXPECT_NEAR(box.top(), cap_top, 1.5) << c.text << " at size " << c.size;
+    EXPECT_NEAR(box.bottom() + 1, baseline, 1.5) << c.text << " at size " << c.size;
 }
 
 // The sizes the calculator screen uses on small phones, tablets and the tall iPhone.
 INSTANTIATE_TEST_SUITE_P(sizes, text_metrics_test,
                          ::testing::Values(metrics_case{12, false}, metrics_case{17, false},
                                            metrics_case{22, true}, metrics_case{35, false},
-                                           metrics_case{57, false}, metrics_case{72, true}));
+                                           metrics_case{57, false}, metrics_case{72, true},
+                                           // Cyrillic draws in the fallback face, laid out alike.
+                                           metrics_case{17, false, "НН"}, metrics_case{35, true, "НН"}));
 
 // The measures the screen's fit checks rest on: a multi-line box as wide as
 // the natural width holds the text on one line, a narrower one wraps it.
@@ -75,17 +79,86 @@ TEST(text_measure_test, NaturalWidthIsTheNarrowestBoxThatKeepsOneLine)
         platform::text_field field;
         field.set_default_format({.face = "Helvetica", .size = s.size, .bold = s.bold});
         field.set_multiline(true);
-        field.set_size(1000, 200);
+        // Measured in a box that wraps it: the measure is of one line all the same.
+        field.set_size(3 * s.size, 200);
         field.set_html(s.html);
+        EXPECT_GT(field.line_count(), 1);
         const double natural = field.natural_width();
         // The text's own advance and the two gutters; markup and the trailing blank add nothing.
         EXPECT_GT(natural, 2 * gutter + 2 * s.size);
         EXPECT_LT(natural, 2 * gutter + 20 * s.size);
-        EXPECT_EQ(field.line_count(), 1);
         field.set_size(std::ceil(natural), 200);
         EXPECT_EQ(field.line_count(), 1);
         field.set_size(natural - 3, 200);
         EXPECT_EQ(field.line_count(), 2);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A text mostly in a script the Helvetica-like face lacks draws wholly in the
+// fallback face: its Latin letters and digits match its other letters. A
+// Latin text with a letter or two from elsewhere keeps the Helvetica design.
+TEST(text_face_test, MostlyForeignTextsDrawWhollyInTheFallbackFace)
+{
+    quilvane::testing::qt();
+    struct sample {
+        const char* text;
+        bool all_fallback;
+    };
+    const sample samples[] = {
+        {"Высота(h) ", true}, {"Основание(b) 12", true},
+        // The face has Greek: Greek texts keep it.
+        {"Υποτείνουσα(H) ", false}, {"Winkel α ", false}, {"Hypotenuse(H) ", false}, {"12.5", false},
+    };
+    auto picture = [](const char* text, const std::string& face) {
+        platform::stage screen(400, 60);
+        screen.set_background(0xffffff);
+        platform::text_field field;
+        field.set_size(400, 60);
+        field.set_default_format({.face = face, .size = 30, .colour = 0x000000});
+        field.set_text(text);
+        screen.add(field);
+        return quilvane::testing::shot(screen);
+    };
+    for (const sample s : samples) {
+        SCOPED_TRACE(s.text);
+        const QImage helvetica = picture(s.text, "Helvetica");
+        const QImage fallback = picture(s.text, platform::helvetica_fallback_family());
+        ASSERT_FALSE(helvetica.isNull());
+        EXPECT_EQ(helvetica == fallback, s.all_fallback);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Ideographs sit on the line like Latin capitals: with the CJK face's own
+// line metrics (0.94 em above the baseline) a Japanese caption would sit a
+// sixth of an em lower than its Latin neighbours and run under its field.
+TEST(text_face_test, IdeographsStandOnTheHelveticaBaseline)
+{
+    quilvane::testing::qt();
+    for (const int size : {17, 35, 57}) {
+        SCOPED_TRACE(size);
+        platform::stage screen(300, 120);
+        screen.set_background(0xffffff);
+        platform::text_field field;
+        field.move(0, 10);
+        field.set_size(300, 100);
+        field.set_default_format({.face = "Helvetica", .size = double(size), .colour = 0x000000});
+        field.set_text("高さ");
+        screen.add(field);
+        const QImage p = quilvane::testing::shot(screen);
+        const QRect box = ink(p, p.rect(), QColor(0, 0, 0), 120);
+        ASSERT_FALSE(box.isEmpty());
+        const double baseline = 10 + gutter + helvetica_ascent * size;
+        // An ideograph's box reaches about 0.12 em below the baseline and 0.88 above it.
+        EXPECT_NEAR(box.bottom() + 1, baseline + 0.08 * size, 0.06 * size + 1);
+        EXPECT_NEAR(box.top(), baseline - 0.84 * size, 0.08 * size + 1);
     }
 }
 
