@@ -202,11 +202,8 @@ inline std::vector<layout_row> calculator_landscape()
     r[row_bottom_bar] = row(0, bottom_marker, 80, 35, 0);
     r[row_unused] = row(0, 0, stretch_marker, -1, 0);
     r[row_mode_caption] = row(0, 0, 140, 25, 0);
-    // The base's label hangs below the base in a 25-high box: the base
-    // stands 25 above the bottom so that the box ends on the screen; the
-    // apex stays clear of the fields above.
-    const corner right[3] = {{450, 220}, {450, 385}, {100, 385}};
-    const corner general[3] = {{320, 220}, {480, 385}, {140, 385}};
+    const corner right[3] = {{450, 220}, {450, 390}, {100, 390}};
+    const corner general[3] = {{320, 220}, {480, 390}, {140, 390}};
     // Input mode 2 draws the same figures in landscape.
     put_corners(r, row_corners_right, right, 16);
     put_corners(r, row_corners_general, general, 16);

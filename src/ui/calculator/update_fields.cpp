@@ -2,6 +2,7 @@
 // triangle figure with its labels, and the eight value fields with captions
 // and frames.
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -112,9 +113,13 @@ void document_class::update_fields(bool refreshToolbar)
 
     // The figure, from the corner rows of the mode and input mode.
     const int first_corner = corner_rows_of(mg_format, mg_format3);
-    const figure_layout figure =
+    figure_layout figure =
         layout_figure(mg_format, mg_format3, mg_orientation, corner_of(rows[first_corner]),
                       corner_of(rows[first_corner + 1]), corner_of(rows[first_corner + 2]), X, Y);
+    // In landscape the base stands so low that its label's box would run off
+    // the bottom of a wide screen: lift the label, and only it, onto the screen.
+    figure_label& base_label = figure.sides[1];
+    base_label.y = std::min(base_label.y, mg_TOP + mg_screen_height - base_label.height);
     const std::uint32_t outline = figure.fields_on_figure ? bgcolor : btncolor;
     const std::uint32_t fill = figure.fields_on_figure ? btncolor : bgcolor;
     const std::uint32_t corner_text = figure.fields_on_figure ? black : btncolor;

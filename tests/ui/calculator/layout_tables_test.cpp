@@ -29,10 +29,10 @@ TEST(LayoutTables, FigureCorners)
         {portrait, 15, 360, 110},  {portrait, 16, 360, 360},  {portrait, 17, 20, 360},
         {portrait, 18, 200, 110},  {portrait, 19, 390, 360},  {portrait, 20, 20, 360},
         // Landscape: the base 5 higher than first drawn, so that its label ends on the screen.
-        {landscape, 9, 450, 220},  {landscape, 10, 450, 385}, {landscape, 11, 100, 385},
-        {landscape, 12, 320, 220}, {landscape, 13, 480, 385}, {landscape, 14, 140, 385},
-        {landscape, 15, 450, 220}, {landscape, 16, 450, 385}, {landscape, 17, 100, 385},
-        {landscape, 18, 320, 220}, {landscape, 19, 480, 385}, {landscape, 20, 140, 385},
+        {landscape, 9, 450, 220},  {landscape, 10, 450, 390}, {landscape, 11, 100, 390},
+        {landscape, 12, 320, 220}, {landscape, 13, 480, 390}, {landscape, 14, 140, 390},
+        {landscape, 15, 450, 220}, {landscape, 16, 450, 390}, {landscape, 17, 100, 390},
+        {landscape, 18, 320, 220}, {landscape, 19, 480, 390}, {landscape, 20, 140, 390},
     };
     const scene_table scene = make_mga_scene();
     for (const auto& c : corners) {
