@@ -73,7 +73,7 @@ public:
     int height = 640;
     int visible = 0;
     std::string app_version = "1.0.0";
-    std::string folder;                     // storage folder; created on first write
+    std::string folder;                     // storage folder, made on the first write; empty: no storage
     std::vector<std::string> opened;        // addresses asked for, in order
 
     std::string os_description() const override { return os; }
