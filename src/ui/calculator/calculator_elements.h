@@ -6,6 +6,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/push_button.h"
@@ -36,6 +37,16 @@ struct calculator_formats {
     platform::text_format btns_shFormat;             // show/hide bar
     platform::text_format btns_fdFormat;             // disabled keys and show/hide bar
 };
+
+// A new display object with its name (what tests tap) and its field name.
+template <class T>
+std::unique_ptr<T> make_named(const std::string& name, const std::string& field)
+{
+    auto object = std::make_unique<T>();
+    object->set_name(name);
+    object->set_field(field);
+    return object;
+}
 
 struct calculator_elements {
     template <class T>

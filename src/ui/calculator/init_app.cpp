@@ -10,19 +10,6 @@
 
 namespace quilvane {
 
-namespace {
-
-template <class T>
-std::unique_ptr<T> make_named(const std::string& name, const std::string& field)
-{
-    auto object = std::make_unique<T>();
-    object->set_name(name);
-    object->set_field(field);
-    return object;
-}
-
-}  // namespace
-
 void document_class::init_app(bool first)
 {
     // Without a display surface there is nothing to build on.
@@ -55,9 +42,7 @@ void document_class::init_app(bool first)
 
     // 4. The results panel lives for the whole run.
     if (first && !result_webview) {
-        result_webview = std::make_unique<platform::web_view>();
-        result_webview->set_name("result_webview");
-        result_webview->set_field("result_webview");
+        result_webview = make_named<platform::web_view>("result_webview", "result_webview");
     }
 
     // 5. The frame of the results document in the current theme.

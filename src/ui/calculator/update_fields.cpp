@@ -18,15 +18,6 @@ namespace quilvane {
 
 namespace {
 
-template <class T>
-std::unique_ptr<T> make_named(const std::string& name, const std::string& field)
-{
-    auto object = std::make_unique<T>();
-    object->set_name(name);
-    object->set_field(field);
-    return object;
-}
-
 platform::text_format helvetica(int size, std::uint32_t colour, platform::text_align align)
 {
     platform::text_format f;
