@@ -177,7 +177,6 @@ void document_class::update_fields(bool refreshToolbar)
     // The value fields with their captions and frames.
     const int count = update_ml_num();
     const coefficient_row& coefficients = ma_mg_Coefficients[static_cast<std::size_t>(mg_format)];
-    const std::uint32_t frame_line = theme_colour(theme.btnovercolor);
     for (int i = 0; i < count; ++i) {
         const std::size_t n = static_cast<std::size_t>(i);
         const std::string index = std::to_string(i);
@@ -197,13 +196,9 @@ void document_class::update_fields(bool refreshToolbar)
         title->set_background(true, theme_colour(theme.screencolor));
         title->on_click([this](platform::display_object&) { btn_bgClick(); });
 
+        // Drawn by update_frames, which the build runs next, as every selection does.
         auto& frame = ma_Rect[n];
         frame = make_named<platform::shape>("rect_" + index + "_0", "ma_Rect[" + index + "]");
-        frame->line_style(mg_selected_index1 == i ? 3 : 1, i <= 5 ? frame_line : theme_colour(mg_disabledrectangle));
-        frame->begin_fill(btncolor);
-        const rect frame_box = frame_rect(row);
-        frame->draw_rect(frame_box.x, frame_box.y, frame_box.width, frame_box.height);
-        frame->end_fill();
 
         const coefficient& entry = coefficients[n];
         auto& field = ma_textFields[n];
