@@ -2,10 +2,8 @@
 
 namespace quilvane {
 
-namespace {
-
-platform::text_format format(const char* face, int size, std::uint32_t colour,
-                             platform::text_align align = platform::text_align::centre, bool bold = false)
+platform::text_format text_format_of(const char* face, int size, std::uint32_t colour, platform::text_align align,
+                                     bool bold)
 {
     platform::text_format f;
     f.face = face;
@@ -16,8 +14,6 @@ platform::text_format format(const char* face, int size, std::uint32_t colour,
     return f;
 }
 
-}  // namespace
-
 calculator_formats make_calculator_formats(const theme_colors& theme, const calculator_text_sizes& s)
 {
     using platform::colour_of;
@@ -26,21 +22,21 @@ calculator_formats make_calculator_formats(const theme_colors& theme, const calc
     constexpr std::uint32_t pictogram = 0x252525;
 
     calculator_formats f;
-    f.style0_Format = format("Helvetica", s.style0, 0xffffff);
-    f.style1_Format = format("Helvetica", s.style1, key_text_colour);
-    f.style2_Format = format("Helvetica", s.style1, 0x434343);
-    f.stylec_Format = format("Wingdings 3", s.style1, pictogram);
-    f.btns_hFormat = format("MS Reference Specialty", s.history_font, text);
-    f.btns_h_dFormat = format("MS Reference Specialty", s.history_font, disabled);
-    f.btns_back_forward_Format = format("Webdings", s.back_font, text);
-    f.btns_back_forward_d_Format = format("Webdings", s.back_font, disabled);
-    f.btns_undo_Format = format("Wingdings 3", s.back_font, text);
-    f.btns_undo_d_Format = format("Wingdings 3", s.back_font, disabled);
-    f.btns_eFormat = format("Wingdings", s.btns_e, pictogram, platform::text_align::centre, true);
-    f.btns_e2Format = format("Wingdings", s.btns_e, text, platform::text_align::left, true);
-    f.btns_clearhistoryFormat = format("Wingdings 2", s.style0, pictogram, platform::text_align::centre, true);
-    f.btns_shFormat = format("Webdings", s.style1, pictogram);
-    f.btns_fdFormat = format("Helvetica", s.style1, 0xff0000);
+    f.style0_Format = text_format_of("Helvetica", s.style0, 0xffffff);
+    f.style1_Format = text_format_of("Helvetica", s.style1, key_text_colour);
+    f.style2_Format = text_format_of("Helvetica", s.style1, 0x434343);
+    f.stylec_Format = text_format_of("Wingdings 3", s.style1, pictogram);
+    f.btns_hFormat = text_format_of("MS Reference Specialty", s.history_font, text);
+    f.btns_h_dFormat = text_format_of("MS Reference Specialty", s.history_font, disabled);
+    f.btns_back_forward_Format = text_format_of("Webdings", s.back_font, text);
+    f.btns_back_forward_d_Format = text_format_of("Webdings", s.back_font, disabled);
+    f.btns_undo_Format = text_format_of("Wingdings 3", s.back_font, text);
+    f.btns_undo_d_Format = text_format_of("Wingdings 3", s.back_font, disabled);
+    f.btns_eFormat = text_format_of("Wingdings", s.btns_e, pictogram, platform::text_align::centre, true);
+    f.btns_e2Format = text_format_of("Wingdings", s.btns_e, text, platform::text_align::left, true);
+    f.btns_clearhistoryFormat = text_format_of("Wingdings 2", s.style0, pictogram, platform::text_align::centre, true);
+    f.btns_shFormat = text_format_of("Webdings", s.style1, pictogram);
+    f.btns_fdFormat = text_format_of("Helvetica", s.style1, 0xff0000);
     return f;
 }
 

@@ -20,6 +20,10 @@ struct calculator_text_sizes {
     int back_font = 0;     // font of calculator row 4: back, forward, undo
 };
 
+// A format that names every property, so that it replaces a text's format as a whole.
+platform::text_format text_format_of(const char* face, int size, std::uint32_t colour,
+                                     platform::text_align align = platform::text_align::centre, bool bold = false);
+
 calculator_formats make_calculator_formats(const theme_colors& theme, const calculator_text_sizes& sizes);
 
 }  // namespace quilvane

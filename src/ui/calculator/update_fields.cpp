@@ -9,6 +9,7 @@
 #include "app/document_class.h"
 #include "math/utf16.h"
 #include "platform/stage.h"
+#include "ui/calculator/calculator_formats.h"
 #include "ui/calculator/control_skins.h"
 #include "ui/calculator/layout_tables.h"
 #include "ui/calculator/screen_rects.h"
@@ -20,13 +21,7 @@ namespace {
 
 platform::text_format helvetica(int size, std::uint32_t colour, platform::text_align align)
 {
-    platform::text_format f;
-    f.face = "Helvetica";
-    f.size = size;
-    f.colour = colour;
-    f.align = align;
-    f.bold = false;
-    return f;
+    return text_format_of("Helvetica", size, colour, align);
 }
 
 figure_corner corner_of(const layout_row& row)

@@ -108,13 +108,8 @@ void document_class::update_screen()
     set_flat_skins(*btn_info, screencolor);
     btn_info->set_label("");
     place(*btn_info, rows[row_settings]);
-    platform::text_format info_format;
-    info_format.face = "Helvetica";
-    info_format.size = rows[row_settings].font;
-    info_format.colour = theme_colour(theme.textcolor);
-    info_format.align = platform::text_align::left;
-    info_format.bold = false;
-    btn_info_text->set_default_format(info_format);
+    btn_info_text->set_default_format(
+        text_format_of("Helvetica", rows[row_settings].font, theme_colour(theme.textcolor), platform::text_align::left));
     btn_info_text->set_selectable(false);
     btn_info_text->set_multiline(true);
     btn_info_text->move(0, recalculate(10, 0, true));
