@@ -92,8 +92,8 @@ public:
     field_table mga_fields = make_mga_fields();    // [variant][orientation][field]
     scene_table mga_scene = make_mga_scene();      // [screen][orientation][row]
     // Scaled copies; only the current orientation's rows are kept up to date.
-    field_table mgla_fields = make_mga_fields();
-    scene_table mgla_scene = make_mga_scene();
+    field_table mgla_fields = mga_fields;
+    scene_table mgla_scene = mga_scene;
     int mg_LEFT = 0;            // top-left corner of the usable area, pixels
     int mg_TOP = 0;
     int mg_marginTop = 0;       // safe-area insets chosen by is_safe_area
