@@ -20,7 +20,7 @@ text_format text_format::merged(const text_format& over) const
     return out;
 }
 
-std::uint32_t colour_of(const std::string& text)
+std::uint32_t colour_of(std::string_view text)
 {
     std::size_t start = 0;
     if (text.size() == 8 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X'))

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -22,6 +23,6 @@ struct text_format {
 };
 
 // Colour of an app colour text "0x" + six hex digits (also "#" + six); 0 when malformed.
-std::uint32_t colour_of(const std::string& text);
+std::uint32_t colour_of(std::string_view text);
 
 }  // namespace platform

@@ -17,8 +17,8 @@ platform::text_format text_format_of(const char* face, int size, std::uint32_t c
 calculator_formats make_calculator_formats(const theme_colors& theme, const calculator_text_sizes& s)
 {
     using platform::colour_of;
-    const std::uint32_t text = colour_of(std::string(theme.textcolor));
-    const std::uint32_t disabled = colour_of(std::string(theme.disabledtextcolor));
+    const std::uint32_t text = colour_of(theme.textcolor);
+    const std::uint32_t disabled = colour_of(theme.disabledtextcolor);
     constexpr std::uint32_t pictogram = 0x252525;
 
     calculator_formats f;

@@ -39,7 +39,7 @@ void place(platform::display_object& o, const layout_row& row)
 
 std::uint32_t document_class::theme_colour(std::string_view role_text) const
 {
-    return platform::colour_of(std::string(role_text));
+    return platform::colour_of(role_text);
 }
 
 const theme_colors& document_class::current_theme() const
