@@ -2,9 +2,16 @@
 // storage/ joined to the runtime's private storage.
 
 #include "app/document_class.h"
+#include "i18n/catalogue.h"
 #include "storage/data_file.h"
+#include "ui/settings/palette.h"
 
 namespace quilvane {
+
+// The reader lets through exactly the indexes that the catalogue and the
+// colour themes can be looked up with.
+static_assert(data_file_language_count == language_count);
+static_assert(data_file_theme_count == theme_count);
 
 void document_class::load_dat()
 {
