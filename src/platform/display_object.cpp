@@ -239,7 +239,6 @@ rect display_object::stage_bounds() const
 void display_object::on_click(handler h) { impl_->click = std::move(h); }
 void display_object::on_touch_begin(handler h) { impl_->touch_begin = std::move(h); }
 void display_object::on_touch_end(handler h) { impl_->touch_end = std::move(h); }
-bool display_object::has_click() const { return static_cast<bool>(impl_->click); }
 
 void display_object::click() { impl_->bubble(&object_impl::click); }
 

@@ -80,7 +80,6 @@ public:
     void on_click(handler h);         // press and release on it; {} detaches
     void on_touch_begin(handler h);   // press on it; {} detaches
     void on_touch_end(handler h);     // release after a press on it; {} detaches
-    bool has_click() const;
     void click();                     // raise the click event as if tapped (no hit testing)
 
     // The listing line of this object (stage coordinates).
