@@ -53,6 +53,9 @@ struct qt_runtime::impl {
     QElapsedTimer clock;
     std::function<void(const address_request&)> hook;
     std::vector<address_request> recorded;
+
+    // The storage folder as set or as the system names it; not created.
+    QString folder() const;
 };
 
 qt_runtime::qt_runtime(const stage* surface, device_overrides overrides) : impl_(std::make_unique<impl>())
@@ -111,18 +114,24 @@ int qt_runtime::visible_height() const
 
 std::string qt_runtime::version() const { return QUILVANE_VERSION; }
 
+QString qt_runtime::impl::folder() const
+{
+    return overrides.data_dir ? QString::fromStdString(*overrides.data_dir)
+                              : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
 std::string qt_runtime::storage_dir() const
 {
-    const QString dir = impl_->overrides.data_dir ? QString::fromStdString(*impl_->overrides.data_dir)
-                                                  : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QString dir = impl_->folder();
     if (!dir.isEmpty())
         QDir().mkpath(dir);
     return dir.toStdString();
 }
 
+// Reading needs no folder made: a missing one holds no file.
 std::optional<std::string> qt_runtime::read_file(const std::string& name) const
 {
-    QFile file(QDir(QString::fromStdString(storage_dir())).filePath(QString::fromStdString(name)));
+    QFile file(QDir(impl_->folder()).filePath(QString::fromStdString(name)));
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     const QByteArray bytes = file.readAll();
@@ -134,7 +143,7 @@ std::optional<std::string> qt_runtime::read_file(const std::string& name) const
 bool qt_runtime::file_exists(const std::string& name) const
 {
     std::error_code ec;
-    const bool there = std::filesystem::exists(std::filesystem::path(storage_dir()) / name, ec);
+    const bool there = std::filesystem::exists(std::filesystem::path(impl_->folder().toStdString()) / name, ec);
     // Something we cannot look at may be there: do not take it for a first start.
     return there || ec;
 }
