@@ -201,6 +201,16 @@ std::size_t short_fixed(double x, int digits, char* text)
 
 }  // namespace
 
+std::size_t white_space_at(std::string_view text, std::size_t pos)
+{
+    if (pos >= text.size()) {
+        return 0;
+    }
+    char32_t c = 0;
+    const std::size_t len = utf8_sequence(text, pos, c);
+    return len != 0 && is_str_white_space(c) ? len : 0;
+}
+
 double to_number(std::string_view text)
 {
     if (double value = 0; read_short_decimal(text, value)) {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "math/ecma_number.h"
 #include "results/colour_text.h"
 
 namespace quilvane {
@@ -75,40 +76,10 @@ std::string style_sheet(const std::string& colour)
     return css;
 }
 
-// Byte length of the ECMAScript white-space or line-terminator character
-// that starts at `at`, or 0 when there is none.
-std::size_t space_at(std::string_view s, std::size_t at)
-{
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[at + k]); };
-    const std::size_t left = s.size() - at;
-    if (left == 0)
-        return 0;
-    const unsigned char b0 = byte(0);
-    if (b0 == ' ' || (b0 >= 0x09 && b0 <= 0x0d))
-        return 1;
-    if (left >= 2 && b0 == 0xc2 && byte(1) == 0xa0)  // U+00A0
-        return 2;
-    if (left < 3)
-        return 0;
-    const unsigned char b1 = byte(1);
-    const unsigned char b2 = byte(2);
-    if (b0 == 0xe1 && b1 == 0x9a && b2 == 0x80)  // U+1680
-        return 3;
-    if (b0 == 0xe2 && b1 == 0x80 && ((b2 >= 0x80 && b2 <= 0x8a) || b2 == 0xa8 || b2 == 0xa9 || b2 == 0xaf))
-        return 3;  // U+2000..U+200A, U+2028, U+2029, U+202F
-    if (b0 == 0xe2 && b1 == 0x81 && b2 == 0x9f)  // U+205F
-        return 3;
-    if (b0 == 0xe3 && b1 == 0x80 && b2 == 0x80)  // U+3000
-        return 3;
-    if (b0 == 0xef && b1 == 0xbb && b2 == 0xbf)  // U+FEFF
-        return 3;
-    return 0;
-}
-
 // End of the run of white space that starts at `at` (`at` when none).
 std::size_t run_end(std::string_view s, std::size_t at)
 {
-    while (std::size_t n = space_at(s, at))
+    while (std::size_t n = white_space_at(s, at))
         at += n;
     return at;
 }
