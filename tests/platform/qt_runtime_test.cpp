@@ -10,8 +10,6 @@
 
 #include <csignal>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "platform/qt/app_state.h"
@@ -19,39 +17,18 @@
 #include "platform/qt_runtime.h"
 #include "platform/stage.h"
 #include "qt_env.h"
+#include "support/temp_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace platform;
 
-class temp_dir {
-public:
-    temp_dir()
-    {
-        path_ = fs::temp_directory_path() / ("quilvane_qt_runtime_" + std::to_string(::getpid()) + "_" + std::to_string(++count_));
-        fs::remove_all(path_);
-    }
-    ~temp_dir() { fs::remove_all(path_); }
-    const fs::path& path() const { return path_; }
-    std::string read(const std::string& name) const
-    {
-        std::ifstream in(path_ / name, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-
-private:
-    static inline int count_ = 0;
-    fs::path path_;
-};
-
 class qt_runtime_test : public ::testing::Test {
 protected:
     platform::qt_app& app = quilvane::testing::qt();
     stage screen{410, 640};
-    temp_dir dir;
+    quilvane::testing::temp_folder dir;
 };
 
 TEST_F(qt_runtime_test, OverridesReplaceWhatTheSystemReports)
@@ -95,6 +72,18 @@ TEST_F(qt_runtime_test, StorageFolderIsCreatedAndFilesRoundTrip)
     ASSERT_TRUE(r.write_file("quilvane_dat.txt", ""));
     EXPECT_EQ(r.read_file("quilvane_dat.txt"), std::string());   // empty, not missing
     EXPECT_EQ(std::distance(fs::directory_iterator(deep), fs::directory_iterator()), 1);   // no temporary left
+}
+
+// A first start only looks: the folder is made by the first save.
+TEST_F(qt_runtime_test, LookingForTheFileLeavesAMissingFolderMissing)
+{
+    const fs::path folder = dir.path() / "app";
+    qt_runtime r(&screen, {.data_dir = folder.string()});
+    EXPECT_FALSE(r.file_exists("quilvane_dat.txt"));
+    EXPECT_FALSE(r.read_file("quilvane_dat.txt").has_value());
+    EXPECT_FALSE(fs::exists(folder));
+    ASSERT_TRUE(r.write_file("quilvane_dat.txt", "saved"));
+    EXPECT_EQ(r.read_file("quilvane_dat.txt"), "saved");
 }
 
 TEST_F(qt_runtime_test, AFailedWriteKeepsTheOldFile)
