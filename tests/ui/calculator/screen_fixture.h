@@ -16,6 +16,7 @@
 #include "platform/qt_app.h"
 #include "platform/qt_runtime.h"
 #include "platform/stage.h"
+#include "support/temp_folder.h"
 
 namespace quilvane::testing {
 
@@ -52,9 +53,6 @@ public:
                                const std::function<void(document_class&)>& before_entry = {})
     {
         qt();
-        folder = std::filesystem::temp_directory_path() /
-                 ("quilvane_screen_" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-        std::filesystem::remove_all(folder);
         stage = std::make_unique<platform::stage>(setup.width, setup.height, false);
         platform::device_overrides overrides;
         overrides.data_dir = folder.string();
@@ -78,8 +76,6 @@ public:
         doc.reset();
         runtime.reset();
         stage.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
     }
 
     // The listing line of the visible object of that name, if any.
@@ -101,7 +97,10 @@ public:
         return QImage(QString::fromStdString(file.string()));
     }
 
-    std::filesystem::path folder;
+    // A folder of its own, so that test programs running side by side never
+    // share one; the storage folder in it does not exist before the first save.
+    temp_folder scratch;
+    std::filesystem::path folder = scratch.path() / "storage";
     std::unique_ptr<platform::stage> stage;
     std::unique_ptr<platform::qt_runtime> runtime;
     std::unique_ptr<document_class> doc;
