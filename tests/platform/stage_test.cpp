@@ -20,6 +20,7 @@
 #include "platform/stage.h"
 #include "platform/text_field.h"
 #include "qt_env.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -329,10 +330,10 @@ TEST_F(stage_test, ScreenshotIsTheSurfaceAsDrawn)
     block.begin_fill(0xff0000);
     block.draw_rect(10, 10, 20, 20);
     screen.add(block);
-    const std::string file = (std::filesystem::temp_directory_path() / "quilvane_stage_shot.png").string();
+    const quilvane::testing::temp_folder dir;   // not a fixed name that another test run may be writing
+    const std::string file = (dir.path() / "shot.png").string();
     ASSERT_TRUE(screen.screenshot(file));
     const QImage picture(QString::fromStdString(file));
-    std::filesystem::remove(file);
     ASSERT_EQ(picture.size(), QSize(200, 100));
     EXPECT_EQ(picture.pixelColor(20, 20), QColor(0xff, 0, 0));
     EXPECT_EQ(picture.pixelColor(100, 50), QColor(0, 0, 0xff));
