@@ -1,6 +1,7 @@
 // document_class's layout requests: the queue mga_stack, the guard
 // mg_resizing, and the resize event of the display surface.
 
+#include "app/device_detection.h"
 #include "app/document_class.h"
 #include "platform/stage.h"
 #include "ui/calculator/row_scaling.h"
@@ -46,7 +47,7 @@ int document_class::processResize(double stamp)
     const int laid_out_orientation = mg_orientation;
     mg_orientation = orientation_of(size.width, size.height);
     usable_area area{mg_LEFT, mg_TOP, size.width, size.height};
-    if (mg_device == 0 && is_safe_area(size.width, size.height)) {
+    if (mg_device == device_iphone && is_safe_area(size.width, size.height)) {
         const safe_insets insets{true, mg_marginTop, mg_marginBottom};
         area = apply_safe_area(insets, size.width, size.height, mg_orientation, mg_LEFT, mg_TOP);
         mg_LEFT = area.left;
