@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "math/ascii_case.h"
 #include "math/ecma_number.h"
 
 namespace quilvane {
@@ -15,19 +16,6 @@ constexpr std::string_view iphone = "iPhone";
 bool contains(std::string_view text, std::string_view part)
 {
     return text.find(part) != std::string_view::npos;
-}
-
-char ascii_lower(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-// Position of the first `part` in `text`, ASCII letters compared without case.
-std::size_t find_ignoring_case(std::string_view text, std::string_view part)
-{
-    const auto same = [](char a, char b) { return ascii_lower(a) == ascii_lower(b); };
-    const auto it = std::search(text.begin(), text.end(), part.begin(), part.end(), same);
-    return it == text.end() ? std::string_view::npos : static_cast<std::size_t>(it - text.begin());
 }
 
 }  // namespace

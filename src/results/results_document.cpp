@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "math/ascii_case.h"
 #include "math/ecma_number.h"
 #include "results/colour_text.h"
 
@@ -84,11 +85,9 @@ std::size_t run_end(std::string_view s, std::size_t at)
     return at;
 }
 
-char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
 bool br_at(std::string_view s, std::size_t at)
 {
-    return at + 4 <= s.size() && s[at] == '<' && lower(s[at + 1]) == 'b' && lower(s[at + 2]) == 'r'
+    return at + 4 <= s.size() && s[at] == '<' && ascii_lower(s[at + 1]) == 'b' && ascii_lower(s[at + 2]) == 'r'
         && s[at + 3] == '>';
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "math/ascii_case.h"
 #include "results/mail_settings.h"
 
 namespace quilvane {
@@ -10,31 +11,14 @@ namespace {
 
 const std::string crlf = "\r\n";
 
-char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-// Where `needle` next occurs from `from`, ASCII letters matched in any case.
-std::size_t find_ci(std::string_view text, std::string_view needle, std::size_t from)
-{
-    if (needle.empty() || text.size() < needle.size())
-        return std::string_view::npos;
-    for (std::size_t i = from; i + needle.size() <= text.size(); ++i) {
-        std::size_t k = 0;
-        while (k < needle.size() && lower(text[i + k]) == lower(needle[k]))
-            ++k;
-        if (k == needle.size())
-            return i;
-    }
-    return std::string_view::npos;
-}
-
 // Every occurrence of `from` (any letter case) replaced by `to`.
 std::string replace_all_ci(std::string_view text, std::string_view from, std::string_view to)
 {
     std::string out;
     out.reserve(text.size());
     std::size_t done = 0;
-    for (std::size_t at = find_ci(text, from, 0); at != std::string_view::npos;
-         at = find_ci(text, from, done)) {
+    for (std::size_t at = find_ignoring_case(text, from, 0); at != std::string_view::npos;
+         at = find_ignoring_case(text, from, done)) {
         out.append(text.substr(done, at - done));
         out.append(to);
         done = at + from.size();
@@ -52,11 +36,11 @@ std::string replace_blocks(std::string_view text, std::string_view open, std::st
     out.reserve(text.size());
     std::size_t done = 0;
     while (true) {
-        const std::size_t start = find_ci(text, open, done);
+        const std::size_t start = find_ignoring_case(text, open, done);
         if (start == std::string_view::npos)
             break;
         const std::size_t inner = start + open.size();
-        const std::size_t end = find_ci(text, close, inner);
+        const std::size_t end = find_ignoring_case(text, close, inner);
         if (end == std::string_view::npos)
             break;  // no later block can close either
         out.append(text.substr(done, start - done));

@@ -1,5 +1,6 @@
 #include "solver/unit_mark.h"
 
+#include "math/ascii_case.h"
 #include "math/ecma_number.h"
 
 namespace quilvane {
@@ -11,8 +12,7 @@ std::size_t mark_length(std::string_view s)
 {
     if (s.starts_with(degree_mark))
         return degree_mark.size();
-    auto lower = [](char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); };
-    if (s.size() >= 3 && lower(s[0]) == 'r' && lower(s[1]) == 'a' && lower(s[2]) == 'd')
+    if (s.size() >= 3 && ascii_lower(s[0]) == 'r' && ascii_lower(s[1]) == 'a' && ascii_lower(s[2]) == 'd')
         return 3;
     return 0;
 }
