@@ -32,6 +32,13 @@ struct session_options {
     platform::device_overrides device;
 };
 
+// A screen size the session takes, from --size or a resize command.
+bool plausible_size(long width, long height)
+{
+    constexpr long largest_side = 16384;
+    return width > 0 && height > 0 && width <= largest_side && height <= largest_side;
+}
+
 bool parse_size(std::string_view text, int& width, int& height)
 {
     const std::size_t x = text.find('x');
@@ -46,7 +53,7 @@ bool parse_size(std::string_view text, int& width, int& height)
     const long hv = std::strtol(h.c_str(), &end, 10);
     if (h.empty() || *end)
         return false;
-    if (wv <= 0 || hv <= 0 || wv > 16384 || hv > 16384)
+    if (!plausible_size(wv, hv))
         return false;
     width = static_cast<int>(wv);
     height = static_cast<int>(hv);
@@ -195,7 +202,7 @@ int session_command(std::span<const std::string_view> args, std::istream& in, st
             long w = 0;
             long h = 0;
             std::string extra;
-            if (!(words >> w >> h) || (words >> extra) || w <= 0 || h <= 0 || w > 16384 || h > 16384) {
+            if (!(words >> w >> h) || (words >> extra) || !plausible_size(w, h)) {
                 fail("resize wants two sizes in pixels: resize W H");
                 continue;
             }
