@@ -128,10 +128,14 @@ std::string qt_runtime::storage_dir() const
     return dir.toStdString();
 }
 
-// Reading needs no folder made: a missing one holds no file.
+// Reading needs no folder made: a missing one holds no file. Without a
+// folder there is no storage, never a file in the current directory.
 std::optional<std::string> qt_runtime::read_file(const std::string& name) const
 {
-    QFile file(QDir(impl_->folder()).filePath(QString::fromStdString(name)));
+    const QString dir = impl_->folder();
+    if (dir.isEmpty())
+        return std::nullopt;
+    QFile file(QDir(dir).filePath(QString::fromStdString(name)));
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     const QByteArray bytes = file.readAll();
@@ -142,8 +146,11 @@ std::optional<std::string> qt_runtime::read_file(const std::string& name) const
 
 bool qt_runtime::file_exists(const std::string& name) const
 {
+    const QString dir = impl_->folder();
+    if (dir.isEmpty())
+        return false;
     std::error_code ec;
-    const bool there = std::filesystem::exists(std::filesystem::path(impl_->folder().toStdString()) / name, ec);
+    const bool there = std::filesystem::exists(std::filesystem::path(dir.toStdString()) / name, ec);
     // Something we cannot look at may be there: do not take it for a first start.
     return there || ec;
 }
