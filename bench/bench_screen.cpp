@@ -14,10 +14,10 @@
 #include <memory>
 #include <vector>
 
-#include "app/document_class.h"
 #include "platform/qt_app.h"
 #include "platform/qt_runtime.h"
 #include "platform/stage.h"
+#include "shell/app_shell.h"
 
 namespace {
 
@@ -36,12 +36,13 @@ struct screen {
                                                                      .manufacturer = "unknown",
                                                                      .language = "en",
                                                                      .data_dir = "/tmp/quilvane_bench_screen"}};
-    document_class doc{runtime};
+    app_shell shell{runtime, stage};
+    document_class& doc = shell.doc;
+    screen_layout& layout = shell.layout;
 
     screen()
     {
-        doc.attach_stage(stage);
-        doc.enter_calculator_screen();
+        shell.start();
     }
 
     // The work of a layout request on a turned surface, without the resize
@@ -49,10 +50,10 @@ struct screen {
     void serve_request()
     {
         const double stamp = runtime.now_ms();
-        doc.mga_stack.push_back(stamp);
-        doc.processResize(stamp);
-        doc.mg_resizing = false;
-        doc.mga_stack.erase(doc.mga_stack.begin());
+        layout.mga_stack.push_back(stamp);
+        layout.processResize(stamp);
+        layout.mg_resizing = false;
+        layout.mga_stack.erase(layout.mga_stack.begin());
     }
 };
 
@@ -107,10 +108,10 @@ void BM_screen_build(benchmark::State& state)
     screen s;
     for (auto _ : state) {
         state.PauseTiming();
-        s.doc.clear_screen(true);
+        s.shell.calculator.clear_screen(true);
         state.ResumeTiming();
-        s.doc.resize_elements();
-        s.doc.init_app(false);
+        s.layout.resize_elements();
+        s.shell.calculator.init_app(false);
         benchmark::DoNotOptimize(s.stage.objects().size());
     }
     state.counters["objects"] = static_cast<double>(s.stage.objects().size());
@@ -123,7 +124,7 @@ void BM_screen_rotation(benchmark::State& state)
 {
     qt();
     screen s;
-    s.doc.detach_resize_handler();
+    s.layout.detach_resize_handler();
     for (auto _ : state) {
         state.PauseTiming();
         s.stage.detach_resize();
@@ -156,14 +157,14 @@ void BM_build_against_bare(benchmark::State& state)
     double items = 0;
     double rotation = 0;
     for (auto _ : state) {
-        s.doc.clear_screen(true);
+        s.shell.calculator.clear_screen(true);
         auto t0 = clock::now();
-        s.doc.resize_elements();
-        s.doc.init_app(false);
+        s.layout.resize_elements();
+        s.shell.calculator.init_app(false);
         auto t1 = clock::now();
         bare.build_and_remove();
         auto t2 = clock::now();
-        s.doc.detach_resize_handler();
+        s.layout.detach_resize_handler();
         s.stage.detach_resize();
         s.stage.turn();
         auto t3 = clock::now();

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "math/ascii_case.h"
+#include "text/ascii_case.h"
 #include "math/ecma_number.h"
 
 namespace quilvane {

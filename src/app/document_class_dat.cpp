@@ -4,14 +4,12 @@
 #include "app/document_class.h"
 #include "i18n/catalogue.h"
 #include "storage/data_file.h"
-#include "ui/settings/palette.h"
 
 namespace quilvane {
 
-// The reader lets through exactly the indexes that the catalogue and the
-// colour themes can be looked up with.
+// The reader lets through exactly the indexes that the catalogue can be looked
+// up with (the themes are checked where they are defined).
 static_assert(data_file_language_count == language_count);
-static_assert(data_file_theme_count == theme_count);
 
 void document_class::load_dat()
 {

@@ -3,7 +3,6 @@
 // the history.
 
 #include "app/document_class.h"
-#include "platform/stage.h"
 
 namespace quilvane {
 
@@ -13,8 +12,31 @@ document_class::~document_class()
 {
     for (app_event event : {app_event::activate, app_event::deactivate, app_event::exit})
         m_runtime.detach_app_event(event);
-    if (m_stage)
-        m_stage->detach_resize();
+}
+
+bool document_class::resize_handler_attached() const
+{
+    return m_screen ? m_screen->resize_handler_attached() : m_resize_attached;
+}
+
+void document_class::attach_resize_handler()
+{
+    if (m_screen)
+        m_screen->attach_resize_handler();
+    m_resize_attached = true;
+}
+
+void document_class::detach_resize_handler()
+{
+    if (m_screen)
+        m_screen->detach_resize_handler();
+    m_resize_attached = false;
+}
+
+void document_class::update_data_in()
+{
+    if (m_screen)
+        m_screen->update_data_in();
 }
 
 void document_class::attach_app_event_handlers()

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "solver/field_rules.h"
+
 namespace quilvane {
 
 solve_request cli_request(const cli_solve_settings& settings, const typed_fields& texts)
@@ -14,14 +16,15 @@ solve_request cli_request(const cli_solve_settings& settings, const typed_fields
     rq.recalculate = settings.from_unit.has_value();
     rq.old_unit = settings.from_unit.value_or(settings.unit);
     rq.decimal_places = settings.dp;
-    rq.min_filled = settings.mode == 0 ? 2 : 3;
+    rq.min_filled = min_filled_of(settings.mode);
     for (const std::string& text : texts) {
         if (!text.empty()) ++rq.filled;
     }
     rq.fields = fresh_coefficient_row();
     for (std::size_t i = 0; i < texts.size(); ++i) {
         rq.fields[i].value = texts[i];
-        rq.fields[i].selectable = !texts[i].empty() || rq.filled < rq.min_filled;
+        rq.fields[i].selectable =
+            field_takes_input(static_cast<int>(i), !texts[i].empty(), false, rq.filled, rq.min_filled);
     }
     rq.entries = fresh_coefficient_row();
     rq.titles = field_titles(settings.language, settings.mode);

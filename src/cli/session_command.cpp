@@ -9,10 +9,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/document_class.h"
 #include "platform/qt_app.h"
 #include "platform/qt_runtime.h"
 #include "platform/stage.h"
+#include "shell/app_shell.h"
 
 namespace quilvane {
 
@@ -180,9 +180,9 @@ int session_command(std::span<const std::string_view> args, std::istream& in, st
     platform::qt_app app(app_options);
     platform::qt_runtime rt(&app.stage(), options.device);
     rt.record_addresses();
-    document_class doc(rt);
-    doc.attach_stage(app.stage());
-    doc.enter_calculator_screen();
+    app_shell shell(rt, app.stage());
+    shell.start();
+    const document_class& doc = shell.doc;
 
     int status = exit_ok;
     auto fail = [&](const std::string& message) {

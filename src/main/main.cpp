@@ -4,9 +4,9 @@
 
 #include <iostream>
 
-#include "app/document_class.h"
 #include "platform/qt_app.h"
 #include "platform/qt_runtime.h"
+#include "shell/app_shell.h"
 
 int main(int argc, char** argv)
 {
@@ -17,8 +17,7 @@ int main(int argc, char** argv)
     }
     platform::qt_app app(argc, argv, platform::app_options{});
     platform::qt_runtime runtime(&app.stage());
-    quilvane::document_class doc(runtime);
-    doc.attach_stage(app.stage());
-    doc.enter_calculator_screen();
+    quilvane::app_shell shell(runtime, app.stage());
+    shell.start();
     return app.run();
 }

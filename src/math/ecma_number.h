@@ -29,12 +29,6 @@ namespace quilvane {
 // - Malformed UTF-8 gives NaN.
 double to_number(std::string_view text);
 
-// Byte length of the white space or line terminator of the list above that
-// starts at byte `pos` of `text`; 0 when none does, when the bytes there are
-// malformed, or when `pos` is at the end. The one white space rule of every
-// reader of typed and displayed texts.
-std::size_t white_space_at(std::string_view text, std::size_t pos);
-
 // Math.round: the nearest integer, ties towards plus infinity (2.5 gives 3,
 // -2.5 gives -2, 0.49999999999999994 gives 0). NaN, infinities and zeros are
 // returned as they are; a value in [-0.5, 0) gives -0, one in (0, 0.5) gives +0.

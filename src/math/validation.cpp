@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "math/ecma_number.h"
-#include "math/utf16.h"
+#include "text/utf16.h"
 
 namespace quilvane {
 

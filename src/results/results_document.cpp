@@ -2,8 +2,9 @@
 
 #include <cstddef>
 
-#include "math/ascii_case.h"
+#include "text/ascii_case.h"
 #include "math/ecma_number.h"
+#include "text/white_space.h"
 #include "results/colour_text.h"
 
 namespace quilvane {

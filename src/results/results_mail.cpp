@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "math/ascii_case.h"
+#include "text/ascii_case.h"
 #include "results/mail_settings.h"
 
 namespace quilvane {

@@ -1,7 +1,8 @@
 #include "solver/unit_mark.h"
 
-#include "math/ascii_case.h"
+#include "text/ascii_case.h"
 #include "math/ecma_number.h"
+#include "text/white_space.h"
 
 namespace quilvane {
 

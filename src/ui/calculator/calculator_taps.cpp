@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-#include "app/document_class.h"
+#include "ui/calculator/calculator_screen.h"
 
 namespace quilvane {
 
@@ -31,34 +31,34 @@ bool field_position(const std::string& name, int& row, int& column)
 
 }  // namespace
 
-void document_class::btn_Click(platform::display_object& control)
+void calculator_screen::btn_Click(platform::display_object& control)
 {
     // The hover look goes first; the command of the control (its name or
     // label) is carried out by the keypad's command dispatcher.
     roll_out(control);
 }
 
-void document_class::btn_RollOut(platform::display_object& control)
+void calculator_screen::btn_RollOut(platform::display_object& control)
 {
     roll_out(control);
 }
 
-void document_class::btn_ShowHideRollOut(platform::display_object& control)
+void calculator_screen::btn_ShowHideRollOut(platform::display_object& control)
 {
     roll_out(control);
 }
 
-void document_class::btn_emailRollOut(platform::display_object& control)
+void calculator_screen::btn_emailRollOut(platform::display_object& control)
 {
     roll_out(control);
 }
 
-void document_class::btn_emailClick()
+void calculator_screen::btn_emailClick()
 {
     // Sending the result or the history by e-mail is the sharing step's.
 }
 
-void document_class::field_select(platform::display_object& tapped)
+void calculator_screen::field_select(platform::display_object& tapped)
 {
     button_show();
     auto* field = dynamic_cast<platform::text_field*>(&tapped);
@@ -68,30 +68,30 @@ void document_class::field_select(platform::display_object& tapped)
     int column = 0;
     if (!field_position(field->name(), row, column))
         return;
-    mg_selected_index1 = row;
-    mg_selected_index2 = column;
+    doc.mg_selected_index1 = row;
+    doc.mg_selected_index2 = column;
     update_frames(false);
     update_buttons_view();
 }
 
-void document_class::btn_bgClick()
+void calculator_screen::btn_bgClick()
 {
-    if (mg_selected_index1 >= 0 || mg_keyboard) {
-        mg_selected_index1 = -1;
-        mg_ishistory = false;
+    if (doc.mg_selected_index1 >= 0 || doc.mg_keyboard) {
+        doc.mg_selected_index1 = -1;
+        doc.mg_ishistory = false;
         update_frames(false);
         button_hide();
     } else if (result_webview && result_webview->on_screen()) {
-        mg_ishistory = false;
+        doc.mg_ishistory = false;
         show_hide();
     }
 }
 
-void document_class::btn_ClickShowHide()
+void calculator_screen::btn_ClickShowHide()
 {
-    mg_ishistory = !mg_ishistory;
-    if (mg_selected_index1 >= 0 && !mg_ishistory)
-        mg_keyboard = true;
+    doc.mg_ishistory = !doc.mg_ishistory;
+    if (doc.mg_selected_index1 >= 0 && !doc.mg_ishistory)
+        doc.mg_keyboard = true;
     show_hide();
 }
 

@@ -1,7 +1,7 @@
 // The three views of the calculator screen (keypad, fields, panel) as the
-// flags mg_keyboard and mg_ishistory choose them, and the bottom bar.
+// flags doc.mg_keyboard and doc.mg_ishistory choose them, and the bottom bar.
 
-#include "app/document_class.h"
+#include "ui/calculator/calculator_screen.h"
 #include "platform/stage.h"
 
 namespace quilvane {
@@ -17,7 +17,7 @@ void set_shown(const std::unique_ptr<T>& object, bool shown)
 
 }  // namespace
 
-void document_class::set_field_shown(int i, bool shown)
+void calculator_screen::set_field_shown(int i, bool shown)
 {
     const std::size_t n = static_cast<std::size_t>(i);
     set_shown(ma_textFields[n], shown);
@@ -25,17 +25,17 @@ void document_class::set_field_shown(int i, bool shown)
     set_shown(ma_Rect[n], shown);
 }
 
-void document_class::show_hide()
+void calculator_screen::show_hide()
 {
-    const bool right_triangle = mg_format == 0;
-    if (mg_keyboard) {
+    const bool right_triangle = doc.mg_format == 0;
+    if (doc.mg_keyboard) {
         if (result_webview)
             result_webview->take_off();
-        mg_ishistory = false;
+        doc.mg_ishistory = false;
         set_field_shown(6, false);
         set_field_shown(7, false);
         show_hide_triangle(false);
-    } else if (!mg_ishistory) {
+    } else if (!doc.mg_ishistory) {
         if (result_webview)
             result_webview->take_off();
         for (int i = 0; i < update_ml_num(); ++i)
@@ -47,47 +47,47 @@ void document_class::show_hide()
         if (right_triangle)
             set_field_shown(5, false);
         show_hide_triangle(false);
-        if (result_webview && m_stage)
-            result_webview->put_on(*m_stage, panel_rect());
+        if (result_webview && layout.stage())
+            result_webview->put_on(*layout.stage(), panel_rect());
     }
 
-    set_shown(r_black, mg_keyboard);
+    set_shown(r_black, doc.mg_keyboard);
     // The empty cell never shows: it holds no key.
     for (auto& key : ma_btns)
         if (key)
-            key->set_visible(mg_keyboard && !key->label().empty());
+            key->set_visible(doc.mg_keyboard && !key->label().empty());
 
     update_show_hide_button();
     update_buttons_view();
 }
 
-void document_class::button_show()
+void calculator_screen::button_show()
 {
-    if (!mg_keyboard) {
-        mg_keyboard = true;
+    if (!doc.mg_keyboard) {
+        doc.mg_keyboard = true;
         show_hide();
     }
 }
 
-void document_class::button_hide()
+void calculator_screen::button_hide()
 {
-    if (mg_keyboard) {
-        mg_keyboard = false;
+    if (doc.mg_keyboard) {
+        doc.mg_keyboard = false;
         show_hide();
     }
 }
 
-void document_class::select_frame()
+void calculator_screen::select_frame()
 {
     update_frames(false);
     update_buttons_view();
     show_hide();
 }
 
-void document_class::show_hide_triangle(bool visible)
+void calculator_screen::show_hide_triangle(bool visible)
 {
     // In input mode 2 in portrait the fields stand on the figure: it stays.
-    if (mg_format3 == 1 && mg_orientation == 0)
+    if (doc.mg_format3 == 1 && doc.mg_orientation == 0)
         return;
     set_shown(m_Triangle, visible);
     for (std::size_t c = 0; c < 3; ++c) {
@@ -97,9 +97,9 @@ void document_class::show_hide_triangle(bool visible)
     }
 }
 
-void document_class::update_show_hide_button()
+void calculator_screen::update_show_hide_button()
 {
-    const bool panel_view = !mg_keyboard && mg_ishistory;
+    const bool panel_view = !doc.mg_keyboard && doc.mg_ishistory;
     for (platform::push_button* b : {btn_show_hide.get(), btn_email.get(), btn_clearhistory.get()}) {
         if (!b)
             continue;
@@ -111,21 +111,21 @@ void document_class::update_show_hide_button()
     show_hide_email();
 }
 
-void document_class::show_hide_email()
+void calculator_screen::show_hide_email()
 {
     if (!btn_email2)
         return;
-    const bool shown = !mg_result.empty() && !mg_keyboard && !mg_ishistory;
+    const bool shown = !doc.mg_result.empty() && !doc.mg_keyboard && !doc.mg_ishistory;
     btn_email2->set_visible(shown);
     btn_email2->set_enabled(shown);
 }
 
-void document_class::update_buttons_view()
+void calculator_screen::update_buttons_view()
 {
-    keypad_row& keys = mg_buttons_data[static_cast<std::size_t>(mg_orientation)];
+    keypad_row& keys = mg_buttons_data[static_cast<std::size_t>(doc.mg_orientation)];
     for (int k = 0; k < key_count; ++k) {
         key_entry& e = keys[static_cast<std::size_t>(k)];
-        e.enable = e.type == key_period && mg_period ? 0 : 1;
+        e.enable = e.type == key_period && doc.mg_period ? 0 : 1;
         platform::push_button* key = ma_btns[static_cast<std::size_t>(k)].get();
         // A key without a label (the empty cell) takes no taps.
         if (key)

@@ -2,7 +2,7 @@
 // screen. Every step skips what is not on screen, so a second tear-down finds
 // nothing to remove.
 
-#include "app/document_class.h"
+#include "ui/calculator/calculator_screen.h"
 #include "platform/stage.h"
 
 namespace quilvane {
@@ -18,19 +18,19 @@ void take_off(platform::stage& stage, const std::unique_ptr<T>& object)
 
 }  // namespace
 
-void document_class::mRemoveChild(const std::string& name)
+void calculator_screen::mRemoveChild(const std::string& name)
 {
-    if (!m_stage)
+    if (!layout.stage())
         return;
     if (name == "m_Triangle")
-        take_off(*m_stage, m_Triangle);
+        take_off(*layout.stage(), m_Triangle);
 }
 
-void document_class::clear_fields(bool /*flag*/)
+void calculator_screen::clear_fields(bool /*flag*/)
 {
-    if (!m_stage)
+    if (!layout.stage())
         return;
-    platform::stage& stage = *m_stage;
+    platform::stage& stage = *layout.stage();
 
     for (std::size_t i = 0; i < ma_btnFormats.size(); ++i) {
         auto& button = ma_btnFormats[i];
@@ -70,17 +70,17 @@ void document_class::clear_fields(bool /*flag*/)
     }
 }
 
-void document_class::clear_screen(bool detachView)
+void calculator_screen::clear_screen(bool detachView)
 {
     // No resize may start a rebuild of a half-removed screen.
-    const bool was_attached = resize_handler_attached();
+    const bool was_attached = layout.resize_handler_attached();
     if (was_attached)
-        detach_resize_handler();
+        layout.detach_resize_handler();
 
     clear_fields(false);
 
-    if (m_stage) {
-        platform::stage& stage = *m_stage;
+    if (layout.stage()) {
+        platform::stage& stage = *layout.stage();
         for (int k = 0; k < m_row * m_col && k < key_count; ++k) {
             auto& key = ma_btns[static_cast<std::size_t>(k)];
             if (key && stage.contains(*key)) {
@@ -102,7 +102,7 @@ void document_class::clear_screen(bool detachView)
         take_off(stage, btn_email2);
         take_off(stage, btn_clearhistory);
 
-        if (detachView && !mg_keyboard && result_webview)
+        if (detachView && !doc.mg_keyboard && result_webview)
             result_webview->take_off();
 
         take_off(stage, r_line2);
@@ -119,7 +119,7 @@ void document_class::clear_screen(bool detachView)
     }
 
     if (was_attached)
-        attach_resize_handler();
+        layout.attach_resize_handler();
 }
 
 }  // namespace quilvane

@@ -1,28 +1,28 @@
 // The change event of a value field: the solution is no longer shown, angle
 // fields carry the unit mark, and the text is refitted to its length.
 
-#include "app/document_class.h"
-#include "math/utf16.h"
+#include "ui/calculator/calculator_screen.h"
+#include "text/utf16.h"
 #include "solver/unit_mark.h"
 
 namespace quilvane {
 
-void document_class::field_changed(platform::display_object& changed)
+void calculator_screen::field_changed(platform::display_object& changed)
 {
     auto* field = dynamic_cast<platform::text_field*>(&changed);
     if (!field)
         return;
-    mg_result.clear();
-    mg_is_solved = false;
+    doc.mg_result.clear();
+    doc.mg_is_solved = false;
 
-    if (mg_history_count == 1) {
-        field_changed_hook();
+    if (doc.mg_history_count == 1) {
+        doc.field_changed_hook();
         update_toolbar();
     }
 
     const std::string& name = field->name();
     if (name == "field_3_0" || name == "field_4_0" || name == "field_5_0")
-        field->set_text(with_unit_mark(field->text(), mg_format2));
+        field->set_text(with_unit_mark(field->text(), doc.mg_format2));
 
     platform::text_format size;
     size.size = update_field0_font(static_cast<int>(utf16_length(field->text())));

@@ -3,17 +3,17 @@
 
 #include <string>
 
-#include "app/document_class.h"
+#include "ui/calculator/calculator_screen.h"
 #include "i18n/catalogue.h"
 #include "ui/calculator/calculator_formats.h"
-#include "ui/calculator/layout_tables.h"
+#include "ui/calculator/calculator_design.h"
 
 namespace quilvane {
 
-void document_class::init_app(bool first)
+void calculator_screen::init_app(bool first)
 {
     // Without a display surface there is nothing to build on.
-    if (!m_stage)
+    if (!layout.stage())
         return;
 
     // 1. The background layers; the working area's objects are made by update_fields.
@@ -25,17 +25,17 @@ void document_class::init_app(bool first)
     r_black = make_named<platform::shape>("r_black", "r_black");
 
     // 2. The choice lists in the current language.
-    const message_row& message = ma_mg_message[static_cast<std::size_t>(mg_language)];
-    mg_format_data = {{message[19], "0"}, {message[20], "1"}};
-    mg_format2_data = {{message[17], "0"}, {message[18], "1"}};
+    const message_row& message = doc.ma_mg_message[static_cast<std::size_t>(doc.mg_language)];
+    doc.mg_format_data = {{message[19], "0"}, {message[20], "1"}};
+    doc.mg_format2_data = {{message[17], "0"}, {message[18], "1"}};
 
     // 3. The field captions of every variant and orientation.
     for (int variant = 0; variant < field_variants; ++variant) {
         for (int orientation = 0; orientation < 2; ++orientation) {
             for (int i = 0; i < field_rows_count; ++i) {
-                const std::string& title = field_title(mg_language, variant % 2, i);
-                mga_fields[variant][orientation][i].title = title;
-                mgla_fields[variant][orientation][i].title = title;
+                const std::string& title = field_title(doc.mg_language, variant % 2, i);
+                layout.mga_fields[variant][orientation][i].title = title;
+                layout.mgla_fields[variant][orientation][i].title = title;
             }
         }
     }
@@ -51,11 +51,11 @@ void document_class::init_app(bool first)
     // 6. Keypad, toolbar and bottom-bar controls and their formats.
     for (int cell = 0; cell < key_count; ++cell)
         ma_btns[cell] = make_named<platform::push_button>("", "ma_btns[" + std::to_string(cell) + "]");
-    const std::vector<layout_row>& rows = mgla_scene[0][static_cast<std::size_t>(mg_orientation)];
+    const std::vector<layout_row>& rows = layout.mgla_scene[0][static_cast<std::size_t>(doc.mg_orientation)];
     calculator_text_sizes sizes;
-    sizes.style0 = mgl_style0_size;
-    sizes.style1 = mgl_style1_size;
-    sizes.btns_e = mgl_btns_e_size;
+    sizes.style0 = layout.mgl_style0_size;
+    sizes.style1 = layout.mgl_style1_size;
+    sizes.btns_e = layout.mgl_btns_e_size;
     sizes.history_font = rows[row_history].font;
     sizes.back_font = rows[row_back].font;
     formats = make_calculator_formats(current_theme(), sizes);
@@ -71,11 +71,11 @@ void document_class::init_app(bool first)
     btn_forward = make_named<platform::push_button>("btn_forward", "btn_forward");
     btn_undo = make_named<platform::push_button>("btn_undo", "btn_undo");
 
-    const keypad_grid& grid = mga_buttons_number[static_cast<std::size_t>(mg_orientation)];
+    const keypad_grid& grid = mga_buttons_number[static_cast<std::size_t>(doc.mg_orientation)];
     m_row = grid.r_n;
     m_col = grid.c_n;
-    const key_cell_size& cell = mg_buttons_standard[static_cast<std::size_t>(mg_format3 == 1)]
-                                                   [static_cast<std::size_t>(mg_orientation)];
+    const key_cell_size& cell = mg_buttons_standard[static_cast<std::size_t>(doc.mg_format3 == 1)]
+                                                   [static_cast<std::size_t>(doc.mg_orientation)];
     mg_btn0_height = recalculate(cell.height, 0, true);
 
     // 7. Put the screen together and enable the keys.
@@ -83,8 +83,8 @@ void document_class::init_app(bool first)
     update_buttons_view();
 
     // 8. Built; the activation, deactivation and exit handlers armed.
-    mg_done = true;
-    attach_app_event_handlers();
+    doc.mg_done = true;
+    doc.attach_app_event_handlers();
 }
 
 }  // namespace quilvane

@@ -2,12 +2,12 @@
 // loading the document, enabling the history buttons, and copying the value
 // fields into the coefficient table.
 
-#include "app/document_class.h"
+#include "ui/calculator/calculator_screen.h"
 #include "results/results_document.h"
 
 namespace quilvane {
 
-void document_class::update_header_font()
+void calculator_screen::update_header_font()
 {
     const results_header_texts pieces = results_header_for(current_theme().btnovercolor);
     m_header = pieces.m_header;
@@ -15,13 +15,13 @@ void document_class::update_header_font()
     m_footter1 = pieces.m_footter1;
 }
 
-void document_class::show_results(const std::string& text, int kind)
+void calculator_screen::show_results(const std::string& text, int kind)
 {
     if (kind != 2)
-        mg_selected_index1 = -1;
+        doc.mg_selected_index1 = -1;
     button_hide();
     if (kind == 1)
-        mg_ishistory = true;
+        doc.mg_ishistory = true;
     const std::string tidied = tidy_results_text(text);
     update_header_font();
     if (result_webview)
@@ -29,9 +29,9 @@ void document_class::show_results(const std::string& text, int kind)
     show_hide();
 }
 
-void document_class::update_toolbar()
+void calculator_screen::update_toolbar()
 {
-    const toolbar_enabling enabled = toolbar_enabling_of(*this, mg_is_solved);
+    const toolbar_enabling enabled = toolbar_enabling_of(doc, doc.mg_is_solved);
     if (btn_history)
         btn_history->set_enabled(enabled.btn_history);
     if (btn_back)
@@ -42,11 +42,11 @@ void document_class::update_toolbar()
         btn_undo->set_enabled(enabled.btn_undo);
 }
 
-void document_class::update_data_in()
+void calculator_screen::update_data_in()
 {
-    if (mg_current_screen != 0)
+    if (doc.mg_current_screen != 0)
         return;
-    coefficient_row& row = ma_mg_Coefficients[static_cast<std::size_t>(mg_format)];
+    coefficient_row& row = doc.ma_mg_Coefficients[static_cast<std::size_t>(doc.mg_format)];
     for (int i = 0; i < update_ml_num(); ++i) {
         const platform::text_field* field = ma_textFields[static_cast<std::size_t>(i)].get();
         if (!field)

@@ -6,12 +6,12 @@
 #include <cmath>
 #include <string>
 
-#include "app/document_class.h"
-#include "math/utf16.h"
+#include "ui/calculator/calculator_screen.h"
+#include "text/utf16.h"
 #include "platform/stage.h"
 #include "ui/calculator/calculator_formats.h"
 #include "ui/calculator/control_skins.h"
-#include "ui/calculator/layout_tables.h"
+#include "ui/calculator/calculator_design.h"
 #include "ui/calculator/screen_rects.h"
 #include "ui/calculator/triangle_figure.h"
 
@@ -31,27 +31,27 @@ figure_corner corner_of(const layout_row& row)
 
 }  // namespace
 
-int document_class::field_variant_now() const
+int calculator_screen::field_variant_now() const
 {
-    return field_variant(mg_format, mg_format3);
+    return field_variant(doc.mg_format, doc.mg_format3);
 }
 
-void document_class::update_fields(bool refreshToolbar)
+void calculator_screen::update_fields(bool refreshToolbar)
 {
-    if (!m_stage)
+    if (!layout.stage())
         return;
-    platform::stage& stage = *m_stage;
+    platform::stage& stage = *layout.stage();
     const theme_colors& theme = current_theme();
-    const std::size_t o = static_cast<std::size_t>(mg_orientation);
-    const std::vector<layout_row>& rows = mgla_scene[0][o];
-    const message_row& message = ma_mg_message[static_cast<std::size_t>(mg_language)];
+    const std::size_t o = static_cast<std::size_t>(doc.mg_orientation);
+    const std::vector<layout_row>& rows = layout.mgla_scene[0][o];
+    const message_row& message = doc.ma_mg_message[static_cast<std::size_t>(doc.mg_language)];
     auto X = [this](int v) { return recalculate(v, 1, true); };
     auto Y = [this](int v) { return recalculate(v, 0, true); };
     auto F = [this](int v) { return recalculate(v, 2, false); };
     const std::uint32_t bgcolor = theme_colour(theme.bgcolor);
     const std::uint32_t btncolor = theme_colour(theme.btncolor);
     const std::uint32_t black = theme_colour(mg_bg_color);
-    const screen_scale scale{mg_screen_width, mg_screen_height, mg_orientation};
+    const screen_scale scale{doc.mg_screen_width, doc.mg_screen_height, doc.mg_orientation};
     retire_elements(false);
 
     // Mode buttons: flat faces in the main colour, a caption and a triangle icon.
@@ -76,7 +76,7 @@ void document_class::update_fields(bool refreshToolbar)
         caption->set_multiline(true);
         caption->move(X(5), Y(8));
         caption->set_size(rows[row_mode_caption].width, rows[row_mode_caption].height);
-        caption->set_html(mg_format_data.size() > static_cast<std::size_t>(i) ? mg_format_data[i].label
+        caption->set_html(doc.mg_format_data.size() > static_cast<std::size_t>(i) ? doc.mg_format_data[i].label
                                                                                : message[19 + i]);
         button->add_child(*caption);
 
@@ -98,14 +98,14 @@ void document_class::update_fields(bool refreshToolbar)
     }
 
     // The figure, from the corner rows of the mode and input mode.
-    const int first_corner = corner_rows_of(mg_format, mg_format3);
+    const int first_corner = corner_rows_of(doc.mg_format, doc.mg_format3);
     figure_layout figure =
-        layout_figure(mg_format, mg_format3, mg_orientation, corner_of(rows[first_corner]),
+        layout_figure(doc.mg_format, doc.mg_format3, doc.mg_orientation, corner_of(rows[first_corner]),
                       corner_of(rows[first_corner + 1]), corner_of(rows[first_corner + 2]), X, Y);
     // In landscape the base stands so low that its label's box would run off
     // the bottom of a wide screen: lift the label, and only it, onto the screen.
     figure_label& base_label = figure.sides[1];
-    base_label.y = std::min(base_label.y, mg_TOP + mg_screen_height - base_label.height);
+    base_label.y = std::min(base_label.y, doc.mg_TOP + doc.mg_screen_height - base_label.height);
     const std::uint32_t outline = figure.fields_on_figure ? bgcolor : btncolor;
     const std::uint32_t fill = figure.fields_on_figure ? btncolor : bgcolor;
     const std::uint32_t corner_text = figure.fields_on_figure ? black : btncolor;
@@ -158,7 +158,7 @@ void document_class::update_fields(bool refreshToolbar)
         stage.add(mark);
     }
 
-    const field_rows& field_row = mgla_fields[static_cast<std::size_t>(field_variant_now())][o];
+    const field_rows& field_row = layout.mgla_fields[static_cast<std::size_t>(field_variant_now())][o];
     for (int s = 0; s < 3; ++s) {
         const std::string index = std::to_string(s);
         auto& side = ma_sides[static_cast<std::size_t>(s)];
@@ -171,12 +171,12 @@ void document_class::update_fields(bool refreshToolbar)
 
     // The value fields with their captions and frames.
     const int count = update_ml_num();
-    const coefficient_row& coefficients = ma_mg_Coefficients[static_cast<std::size_t>(mg_format)];
+    const coefficient_row& coefficients = doc.ma_mg_Coefficients[static_cast<std::size_t>(doc.mg_format)];
     for (int i = 0; i < count; ++i) {
         const std::size_t n = static_cast<std::size_t>(i);
         const std::string index = std::to_string(i);
         const layout_row& row = field_row[n];
-        const bool shown = !(mg_format == 0 && i == 5);
+        const bool shown = !(doc.mg_format == 0 && i == 5);
 
         auto& title = ma_Titles[n];
         title = make_named<platform::text_field>("title_" + index + "_0", "ma_Titles[" + index + "]");

@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "app/document_class.h"
+#include "ui/calculator/calculator_screen.h"
 #include "platform/stage.h"
 #include "ui/calculator/calculator_formats.h"
 #include "ui/calculator/control_skins.h"
-#include "ui/calculator/layout_tables.h"
+#include "ui/calculator/calculator_design.h"
 #include "ui/calculator/screen_rects.h"
 
 namespace quilvane {
@@ -37,37 +37,37 @@ void place(platform::display_object& o, const layout_row& row)
 
 }  // namespace
 
-std::uint32_t document_class::theme_colour(std::string_view role_text) const
+std::uint32_t calculator_screen::theme_colour(std::string_view role_text) const
 {
     return platform::colour_of(role_text);
 }
 
-const theme_colors& document_class::current_theme() const
+const theme_colors& calculator_screen::current_theme() const
 {
-    return theme_at(mg_bgcolor);
+    return theme_at(doc.mg_bgcolor);
 }
 
-platform::rect document_class::panel_rect() const
+platform::rect calculator_screen::panel_rect() const
 {
-    const std::vector<layout_row>& rows = mgla_scene[0][static_cast<std::size_t>(mg_orientation)];
-    const rect panel = quilvane::panel_rect(usable_area{mg_LEFT, mg_TOP, mg_screen_width, mg_screen_height},
+    const std::vector<layout_row>& rows = layout.mgla_scene[0][static_cast<std::size_t>(doc.mg_orientation)];
+    const rect panel = quilvane::panel_rect(usable_area{doc.mg_LEFT, doc.mg_TOP, doc.mg_screen_width, doc.mg_screen_height},
                                             rows[row_mode_button_0], rows[row_bottom_bar],
-                                            screen_scale{mg_screen_width, mg_screen_height, mg_orientation});
+                                            screen_scale{doc.mg_screen_width, doc.mg_screen_height, doc.mg_orientation});
     return {static_cast<double>(panel.x), static_cast<double>(panel.y), static_cast<double>(panel.width),
             static_cast<double>(panel.height)};
 }
 
-void document_class::update_screen()
+void calculator_screen::update_screen()
 {
-    if (!m_stage)
+    if (!layout.stage())
         return;
-    platform::stage& stage = *m_stage;
+    platform::stage& stage = *layout.stage();
     const theme_colors& theme = current_theme();
-    const std::vector<layout_row>& rows = mgla_scene[0][static_cast<std::size_t>(mg_orientation)];
-    const message_row& message = ma_mg_message[static_cast<std::size_t>(mg_language)];
+    const std::vector<layout_row>& rows = layout.mgla_scene[0][static_cast<std::size_t>(doc.mg_orientation)];
+    const message_row& message = doc.ma_mg_message[static_cast<std::size_t>(doc.mg_language)];
     const int screen_w = stage.width();
     const int screen_h = stage.height();
-    const int bottom = mg_TOP + mg_screen_height;
+    const int bottom = doc.mg_TOP + doc.mg_screen_height;
     const std::uint32_t screencolor = theme_colour(theme.screencolor);
     auto on_background = [this](platform::display_object&) { btn_bgClick(); };
     auto on_command = [this](platform::display_object& o) { btn_Click(o); };
@@ -87,21 +87,21 @@ void document_class::update_screen()
     stage.add(*r_white);
 
     // 4. The divider just above the usable area (off screen without a top offset).
-    draw_filled_rect(*r_line2, theme_colour(mg_bg_color), 0, mg_TOP - 2, screen_w, 2);
+    draw_filled_rect(*r_line2, theme_colour(mg_bg_color), 0, doc.mg_TOP - 2, screen_w, 2);
     stage.add(*r_line2);
 
     // 5-6. The keypad backdrop; its 2-pixel gaps show as black lines between keys.
-    const key_cell_size& standard = mg_buttons_standard[static_cast<std::size_t>(mg_format3 == 1)]
-                                                       [static_cast<std::size_t>(mg_orientation)];
-    const keypad_grid& grid = mga_buttons_number[static_cast<std::size_t>(mg_orientation)];
+    const key_cell_size& standard = mg_buttons_standard[static_cast<std::size_t>(doc.mg_format3 == 1)]
+                                                       [static_cast<std::size_t>(doc.mg_orientation)];
+    const keypad_grid& grid = mga_buttons_number[static_cast<std::size_t>(doc.mg_orientation)];
     m_row = grid.r_n;
     m_col = grid.c_n;
     const int W = recalculate(standard.width, 1, true);
     const int H = recalculate(standard.height, 0, true);
     mg_btn0_height = H;
-    const rect keypad = keypad_rect(usable_area{mg_LEFT, mg_TOP, mg_screen_width, mg_screen_height}, H);
+    const rect keypad = keypad_rect(usable_area{doc.mg_LEFT, doc.mg_TOP, doc.mg_screen_width, doc.mg_screen_height}, H);
     draw_filled_rect(*r_black, theme_colour(mg_bg_color), keypad.x, keypad.y, keypad.width, keypad.height);
-    r_black->set_visible(mg_keyboard);
+    r_black->set_visible(doc.mg_keyboard);
     stage.add(*r_black);
 
     // 7. The toolbar: settings, back, forward, undo, history.
@@ -155,13 +155,13 @@ void document_class::update_screen()
     // show/hide in between with a 2-pixel gap on each side.
     const layout_row& bar = rows[row_bottom_bar];
     const int bar_top = bottom - bar.height;
-    const bool panel_view = !mg_keyboard && mg_ishistory;
+    const bool panel_view = !doc.mg_keyboard && doc.mg_ishistory;
     btn_show_hide->set_label("5");
     btn_show_hide->set_label_format(formats.btns_shFormat);
     btn_show_hide->set_disabled_label_format(formats.btns_fdFormat);
     set_flat_skins(*btn_show_hide, bar_face);
-    btn_show_hide->move(mg_LEFT + bar.width + 2, bar_top);
-    btn_show_hide->set_size(mg_screen_width - 2 * (bar.width + 2), bar.height);
+    btn_show_hide->move(doc.mg_LEFT + bar.width + 2, bar_top);
+    btn_show_hide->set_size(doc.mg_screen_width - 2 * (bar.width + 2), bar.height);
     btn_show_hide->on_click([this](platform::display_object&) { btn_ClickShowHide(); });
     btn_show_hide->on_touch_end([this](platform::display_object& o) { btn_ShowHideRollOut(o); });
 
@@ -177,7 +177,7 @@ void document_class::update_screen()
     set_flat_skins(*btn_email2, 0xffffff);
 
     for (platform::push_button* mail : {btn_email.get(), btn_email2.get()}) {
-        mail->move(mg_LEFT, bar_top);
+        mail->move(doc.mg_LEFT, bar_top);
         mail->set_size(bar.width, bar.height);
         mail->on_click([this](platform::display_object&) { btn_emailClick(); });
     }
@@ -186,7 +186,7 @@ void document_class::update_screen()
     btn_clearhistory->set_label_format(formats.btns_clearhistoryFormat);
     btn_clearhistory->set_disabled_label_format(formats.btns_clearhistoryFormat);
     set_pressable_skins(*btn_clearhistory, bar_face, 0.9);
-    btn_clearhistory->move(mg_LEFT + mg_screen_width - bar.width, bar_top);
+    btn_clearhistory->move(doc.mg_LEFT + doc.mg_screen_width - bar.width, bar_top);
     btn_clearhistory->set_size(bar.width, bar.height);
     btn_clearhistory->on_click(on_command);
     btn_clearhistory->on_touch_end(on_roll_out);
@@ -199,7 +199,7 @@ void document_class::update_screen()
 
     // 10. The keypad, row by row; the last column reaches the right edge and a
     // key of n cells spans their gaps too.
-    const keypad_row& keys = mg_buttons_data[static_cast<std::size_t>(mg_orientation)];
+    const keypad_row& keys = mg_buttons_data[static_cast<std::size_t>(doc.mg_orientation)];
     for (int j = 0; j < m_row; ++j) {
         for (int i = 0; i < m_col; ++i) {
             const int k = j * m_col + i;
@@ -209,7 +209,7 @@ void document_class::update_screen()
             platform::push_button& key = *ma_btns[static_cast<std::size_t>(k)];
             int width = W;
             if (i == m_col - 1) {
-                width = mg_screen_width - (m_col - 1) * (W + 2);
+                width = doc.mg_screen_width - (m_col - 1) * (W + 2);
             } else if (e.width == 0) {
                 width = 0;
             } else {
@@ -218,7 +218,7 @@ void document_class::update_screen()
                 if (n >= 2)
                     width = n * W + 2 * (n - 1);
             }
-            key.move(mg_LEFT + (W + 2) * i, mg_TOP + mg_screen_height - (H + 2) * m_row + 2 + (H + 2) * j);
+            key.move(doc.mg_LEFT + (W + 2) * i, doc.mg_TOP + doc.mg_screen_height - (H + 2) * m_row + 2 + (H + 2) * j);
             key.set_size(width, H);
 
             if (e.style == "btn_style0") {
@@ -236,7 +236,7 @@ void document_class::update_screen()
                 key.set_label(e.label);
             }
             const bool usable = !key.label().empty();
-            key.set_visible(mg_keyboard && usable);
+            key.set_visible(doc.mg_keyboard && usable);
             key.set_enabled(usable);
             key.on_touch_end(on_roll_out);
             key.on_click(on_command);
@@ -250,19 +250,19 @@ void document_class::update_screen()
 
     // 12-14. Bring the screen into the current state.
     update_show_hide_button();
-    if (mg_ishistory)
-        show_results(mg_history, 2);
+    if (doc.mg_ishistory)
+        show_results(doc.mg_history, 2);
     update_toolbar();
     select_frame();
     show_hide();
 
     // 15. A solution shown before the settings screen is solved again, silently.
-    if (m_recalculate) {
-        mg_result.clear();
+    if (doc.m_recalculate) {
+        doc.mg_result.clear();
         const int solved = calculate();
-        m_recalculate = false;
+        doc.m_recalculate = false;
         if (solved == 1)
-            mg_is_solved = true;
+            doc.mg_is_solved = true;
         update_toolbar();
     }
 }

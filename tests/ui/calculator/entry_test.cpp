@@ -3,18 +3,18 @@
 
 #include <gtest/gtest.h>
 
-#include "screen_fixture.h"
+#include "support/screen_fixture.h"
 
 namespace quilvane {
 namespace {
 
-using testing::calculator_screen;
+using testing::screen_fixture;
 using testing::screen_setup;
 using testing::sized;
 
 TEST(enter_calculator_screen, resets_the_views_and_moves_a_solution_to_the_re_solve)
 {
-    calculator_screen screen({}, [](document_class& doc) {
+    screen_fixture screen({}, [](document_class& doc) {
         doc.mg_DP_max = 3;
         doc.mg_is_solved = true;
         doc.mg_ishistory = true;
@@ -22,6 +22,7 @@ TEST(enter_calculator_screen, resets_the_views_and_moves_a_solution_to_the_re_so
         doc.m_result = "old";
     });
     const document_class& doc = *screen.doc;
+    const screen_layout& lay = *screen.layout;
     EXPECT_TRUE(doc.mg_done);
     EXPECT_EQ(doc.mg_round, 10000000);
     EXPECT_EQ(doc.mg_DP_round, 1000);
@@ -33,14 +34,14 @@ TEST(enter_calculator_screen, resets_the_views_and_moves_a_solution_to_the_re_so
     EXPECT_FALSE(doc.mg_keyboard);
     EXPECT_TRUE(doc.m_result.empty());
     EXPECT_FALSE(screen.shown("7"));
-    EXPECT_FALSE(doc.mg_resizing);
-    EXPECT_TRUE(doc.mga_stack.empty());
+    EXPECT_FALSE(lay.mg_resizing);
+    EXPECT_TRUE(lay.mga_stack.empty());
     EXPECT_TRUE(screen.stage->touch_points());
 }
 
 TEST(enter_calculator_screen, a_selected_field_comes_back_with_the_keypad)
 {
-    calculator_screen screen(sized(640, 410), [](document_class& doc) {
+    screen_fixture screen(sized(640, 410), [](document_class& doc) {
         doc.mg_DP_max = 0;
         doc.mg_selected_index1 = 4;
         doc.mg_keyboard = true;
@@ -57,12 +58,13 @@ TEST(enter_calculator_screen, a_surface_too_small_builds_on_the_next_resize)
 {
     // 100 pixels lay nothing out; after about 2 seconds of retries the entry
     // gives up instead of freezing, and the next resize event builds.
-    calculator_screen screen(sized(100, 640));
+    screen_fixture screen(sized(100, 640));
     document_class& doc = *screen.doc;
+    screen_layout& lay = *screen.layout;
     EXPECT_FALSE(doc.mg_done);
     EXPECT_TRUE(screen.stage->objects().empty());
-    EXPECT_TRUE(doc.mga_stack.empty());
-    EXPECT_FALSE(doc.mg_resizing);
+    EXPECT_TRUE(lay.mga_stack.empty());
+    EXPECT_FALSE(lay.mg_resizing);
     EXPECT_TRUE(doc.resize_handler_attached());
 
     screen.stage->resize(101, 640);
@@ -75,20 +77,22 @@ TEST(enter_calculator_screen, a_surface_that_comes_later_builds_on_its_first_res
 {
     // No surface yet (a window of no size): the entry waits about 2 seconds,
     // takes the state over and leaves the build to the surface's first resize.
-    calculator_screen screen(sized(0, 0), [](document_class& doc) { doc.mg_is_solved = true; });
+    screen_fixture screen(sized(0, 0), [](document_class& doc) { doc.mg_is_solved = true; });
     document_class& doc = *screen.doc;
+    calculator_screen& ui = *screen.screen;
+    screen_layout& lay = *screen.layout;
     EXPECT_FALSE(doc.mg_done);
     EXPECT_TRUE(screen.stage->objects().empty());
     EXPECT_TRUE(doc.m_recalculate) << "the shown solution still waits for its re-solve";
     EXPECT_FALSE(doc.mg_is_solved);
-    EXPECT_TRUE(doc.mga_stack.empty());
+    EXPECT_TRUE(lay.mga_stack.empty());
     ASSERT_TRUE(doc.resize_handler_attached());
 
     screen.stage->resize(410, 640);
     EXPECT_TRUE(doc.mg_done);
     EXPECT_TRUE(screen.shown("field_0_0"));
     EXPECT_TRUE(screen.shown("btn_info"));
-    EXPECT_NE(doc.result_webview, nullptr);
+    EXPECT_NE(ui.result_webview, nullptr);
     EXPECT_FALSE(doc.m_recalculate);
     EXPECT_EQ(doc.mg_screen_width, 410);
     EXPECT_EQ(doc.mg_screen_height, 640);

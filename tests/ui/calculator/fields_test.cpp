@@ -7,13 +7,13 @@
 
 #include <string>
 
-#include "screen_fixture.h"
+#include "support/screen_fixture.h"
 #include "ui/settings/palette.h"
 
 namespace quilvane {
 namespace {
 
-using testing::calculator_screen;
+using testing::screen_fixture;
 using testing::sized;
 
 struct font_case {
@@ -31,66 +31,67 @@ TEST(field_font, fits_the_text_length_to_the_screen)
         {410, 640, 1, 21, 17, 11, 21},
     };
     for (const font_case& c : cases) {
-        calculator_screen screen(sized(c.width, c.height, 0, c.input_mode));
-        document_class& doc = *screen.doc;
+        screen_fixture screen(sized(c.width, c.height, 0, c.input_mode));
+        calculator_screen& ui = *screen.screen;
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height) + " input mode " +
                      std::to_string(c.input_mode + 1));
-        EXPECT_EQ(doc.update_field0_font(0), c.up_to_short);
-        EXPECT_EQ(doc.update_field0_font(6), c.up_to_short);
-        EXPECT_EQ(doc.update_field0_font(7), c.seven);
-        EXPECT_EQ(doc.update_field0_font(8), c.middle);
-        EXPECT_EQ(doc.update_field0_font(12), c.middle);
-        EXPECT_EQ(doc.update_field0_font(13), c.long_text);
+        EXPECT_EQ(ui.update_field0_font(0), c.up_to_short);
+        EXPECT_EQ(ui.update_field0_font(6), c.up_to_short);
+        EXPECT_EQ(ui.update_field0_font(7), c.seven);
+        EXPECT_EQ(ui.update_field0_font(8), c.middle);
+        EXPECT_EQ(ui.update_field0_font(12), c.middle);
+        EXPECT_EQ(ui.update_field0_font(13), c.long_text);
     }
 }
 
 // Puts text into a field as the keypad does: set it, then raise its change event.
-void edit(document_class& doc, int field, const std::string& text)
+void edit(calculator_screen& ui, int field, const std::string& text)
 {
-    doc.ma_textFields[static_cast<std::size_t>(field)]->set_text(text);
-    doc.ma_textFields[static_cast<std::size_t>(field)]->dispatch_change();
+    ui.ma_textFields[static_cast<std::size_t>(field)]->set_text(text);
+    ui.ma_textFields[static_cast<std::size_t>(field)]->dispatch_change();
 }
 
 TEST(field_changed, marks_angles_with_the_unit_and_refits)
 {
-    calculator_screen screen(sized(410, 640, 1, 0));
+    screen_fixture screen(sized(410, 640, 1, 0));
     document_class& doc = *screen.doc;
+    calculator_screen& ui = *screen.screen;
     doc.mg_result = "Area : 6";
     doc.mg_is_solved = true;
 
-    edit(doc, 3, "45");
+    edit(ui, 3, "45");
     EXPECT_EQ(screen.shown("field_3_0")->text, "45\xCB\x9A");
     EXPECT_TRUE(doc.mg_result.empty());
     EXPECT_FALSE(doc.mg_is_solved);
 
     doc.mg_format2 = 1;
-    edit(doc, 4, "1.2 RAD");
+    edit(ui, 4, "1.2 RAD");
     EXPECT_EQ(screen.shown("field_4_0")->text, "1.2 rad");
-    edit(doc, 3, "45\xCB\x9A");
+    edit(ui, 3, "45\xCB\x9A");
     EXPECT_EQ(screen.shown("field_3_0")->text, "45 rad");
-    edit(doc, 5, "");
+    edit(ui, 5, "");
     EXPECT_EQ(screen.shown("field_5_0")->text, "");
 
     // Sides carry no mark; their size follows the length in 16-bit units.
-    edit(doc, 0, "1234567");
+    edit(ui, 0, "1234567");
     EXPECT_EQ(screen.shown("field_0_0")->text, "1234567");
-    EXPECT_EQ(doc.ma_textFields[0]->format().size, 23);
-    edit(doc, 0, "12345678");
-    EXPECT_EQ(doc.ma_textFields[0]->format().size, 19);
-    edit(doc, 3, "123456");   // "123456 rad" is 10 units long
-    EXPECT_EQ(doc.ma_textFields[3]->format().size, 19);
+    EXPECT_EQ(ui.ma_textFields[0]->format().size, 23);
+    edit(ui, 0, "12345678");
+    EXPECT_EQ(ui.ma_textFields[0]->format().size, 19);
+    edit(ui, 3, "123456");   // "123456 rad" is 10 units long
+    EXPECT_EQ(ui.ma_textFields[3]->format().size, 19);
 }
 
 TEST(field_changed, the_only_history_entry_becomes_reachable)
 {
-    calculator_screen screen;
+    screen_fixture screen;
     document_class& doc = *screen.doc;
     history entry;
     entry.mg_LastKey = 0;
     entry.mg_result = "Area : 6";
     doc.append_history(entry);
     doc.mg_h_postion = 0;
-    edit(doc, 0, "3");
+    edit(*screen.screen, 0, "3");
     EXPECT_EQ(doc.mg_h_postion, 1);
     EXPECT_TRUE(screen.shown("btn_back")->enabled);
 }
@@ -107,7 +108,7 @@ struct frame_look {
     bool thick;
 };
 
-frame_look frame_of(const calculator_screen& screen, const QImage& image, int field)
+frame_look frame_of(const screen_fixture& screen, const QImage& image, int field)
 {
     const auto f = screen.shown("field_" + std::to_string(field) + "_0");
     EXPECT_TRUE(f);
@@ -127,23 +128,24 @@ TEST(update_frames, empty_fields_stop_taking_input_at_the_modes_minimum)
     const std::uint32_t closed = 0xcccccc;
     for (const auto& m : modes) {
         SCOPED_TRACE("mode " + std::to_string(m.mode));
-        calculator_screen screen(sized(410, 640, m.mode, 0));
+        screen_fixture screen(sized(410, 640, m.mode, 0));
         document_class& doc = *screen.doc;
+        calculator_screen& ui = *screen.screen;
         const int shown_inputs = m.mode == 0 ? 5 : 6;
         ASSERT_TRUE(screen.stage->tap("field_0_0"));   // selects field 0, shows the keypad
 
         for (int filled = 1; filled <= m.minimum; ++filled) {
             SCOPED_TRACE(std::to_string(filled) + " filled");
-            doc.ma_textFields[static_cast<std::size_t>(filled - 1)]->set_text("3");
+            ui.ma_textFields[static_cast<std::size_t>(filled - 1)]->set_text("3");
             doc.mga_filledin[static_cast<std::size_t>(m.mode)] = filled;
-            doc.update_frames(true);
-            doc.button_hide();   // the fields view shows all frames
+            ui.update_frames(true);
+            ui.button_hide();   // the fields view shows all frames
             const QImage image = screen.picture();
             for (int i = 0; i < 8; ++i) {
                 if (m.mode == 0 && i == 5)
                     continue;
                 const bool input = i < shown_inputs && (filled < m.minimum || i < filled);
-                EXPECT_EQ(doc.ma_textFields[static_cast<std::size_t>(i)]->selectable(), input) << "field " << i;
+                EXPECT_EQ(ui.ma_textFields[static_cast<std::size_t>(i)]->selectable(), input) << "field " << i;
                 EXPECT_EQ(doc.ma_mg_Coefficients[static_cast<std::size_t>(m.mode)][static_cast<std::size_t>(i)]
                               .selectable,
                           input)
@@ -158,18 +160,19 @@ TEST(update_frames, empty_fields_stop_taking_input_at_the_modes_minimum)
 
 TEST(update_frames, a_selected_empty_field_keeps_taking_input)
 {
-    calculator_screen screen(sized(410, 640, 0, 0));
+    screen_fixture screen(sized(410, 640, 0, 0));
     document_class& doc = *screen.doc;
+    calculator_screen& ui = *screen.screen;
     ASSERT_TRUE(screen.stage->tap("field_2_0"));
-    doc.ma_textFields[0]->set_text("3");
-    doc.ma_textFields[1]->set_text("4");
+    ui.ma_textFields[0]->set_text("3");
+    ui.ma_textFields[1]->set_text("4");
     doc.mga_filledin[0] = 2;
-    doc.update_frames(true);
-    EXPECT_TRUE(doc.ma_textFields[2]->selectable());
-    EXPECT_FALSE(doc.ma_textFields[3]->selectable());
+    ui.update_frames(true);
+    EXPECT_TRUE(ui.ma_textFields[2]->selectable());
+    EXPECT_FALSE(ui.ma_textFields[3]->selectable());
 
     // A tap on a field that takes no input shows the keypad but keeps the selection.
-    doc.button_hide();
+    ui.button_hide();
     ASSERT_TRUE(screen.stage->tap("field_3_0"));
     EXPECT_TRUE(doc.mg_keyboard);
     EXPECT_EQ(doc.mg_selected_index1, 2);
@@ -194,32 +197,34 @@ TEST(update_frames, the_keypad_state_follows_the_selected_text)
         {"45\xCB\x9A", 0, false},
         {"0.7 rad", 0, true},
     };
-    calculator_screen screen;
+    screen_fixture screen;
     document_class& doc = *screen.doc;
+    calculator_screen& ui = *screen.screen;
     ASSERT_TRUE(screen.stage->tap("field_3_0"));
     for (const auto& c : cases) {
-        doc.ma_textFields[3]->set_text(c.text);
-        doc.update_frames(false);
+        ui.ma_textFields[3]->set_text(c.text);
+        ui.update_frames(false);
         EXPECT_EQ(doc.mg_LastKey, c.last_key) << "'" << c.text << "'";
         EXPECT_EQ(doc.mg_period, c.period) << "'" << c.text << "'";
     }
     // No selection: nothing typed, no period.
     doc.mg_selected_index1 = -1;
-    doc.update_frames(false);
+    ui.update_frames(false);
     EXPECT_EQ(doc.mg_LastKey, 0);
     EXPECT_FALSE(doc.mg_period);
 }
 
 TEST(update_frames, a_negative_filled_count_reads_as_zero)
 {
-    calculator_screen screen(sized(410, 640, 1, 0));
+    screen_fixture screen(sized(410, 640, 1, 0));
     document_class& doc = *screen.doc;
+    calculator_screen& ui = *screen.screen;
     doc.mga_filledin[1] = -3;
-    doc.update_frames(true);
+    ui.update_frames(true);
     EXPECT_EQ(doc.mga_filledin[1], 0);
     for (int i = 0; i < 6; ++i)
-        EXPECT_TRUE(doc.ma_textFields[static_cast<std::size_t>(i)]->selectable()) << i;
-    EXPECT_FALSE(doc.ma_textFields[6]->selectable());
+        EXPECT_TRUE(ui.ma_textFields[static_cast<std::size_t>(i)]->selectable()) << i;
+    EXPECT_FALSE(ui.ma_textFields[6]->selectable());
 }
 
 }  // namespace

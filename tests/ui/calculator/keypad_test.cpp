@@ -9,12 +9,12 @@
 
 #include <QImage>
 
-#include "screen_fixture.h"
+#include "support/screen_fixture.h"
 
 namespace quilvane {
 namespace {
 
-using testing::calculator_screen;
+using testing::screen_fixture;
 using testing::screen_setup;
 using testing::sized;
 
@@ -51,17 +51,18 @@ class keypad_geometry : public ::testing::TestWithParam<keypad_case> {};
 TEST_P(keypad_geometry, fills_the_bottom_of_the_usable_screen)
 {
     const keypad_case& c = GetParam();
-    calculator_screen screen(c.setup);
+    screen_fixture screen(c.setup);
     ASSERT_FALSE(screen.shown("7")) << "the keypad starts hidden";
     ASSERT_TRUE(screen.stage->tap("field_0_0"));
 
     const document_class& doc = *screen.doc;
+    const calculator_screen& ui = *screen.screen;
     const int W = c.cell_width;
     const int H = c.cell_height;
     const int left = doc.mg_LEFT;
     const int right = doc.mg_LEFT + doc.mg_screen_width;
     const int bottom = doc.mg_TOP + doc.mg_screen_height;
-    EXPECT_EQ(doc.mg_btn0_height, H);
+    EXPECT_EQ(ui.mg_btn0_height, H);
 
     for (int k = 0; k < 16; ++k) {
         SCOPED_TRACE("cell " + std::to_string(k));
@@ -107,7 +108,7 @@ struct key_pixels {
     bool face = false;
 };
 
-key_pixels pixels_of(const calculator_screen& screen, const platform::object_info& key)
+key_pixels pixels_of(const screen_fixture& screen, const platform::object_info& key)
 {
     const QImage image = screen.picture();
     key_pixels out;
@@ -124,23 +125,23 @@ key_pixels pixels_of(const calculator_screen& screen, const platform::object_inf
 
 TEST(keypad, a_disabled_period_key_stays_on_screen)
 {
-    calculator_screen screen;
+    screen_fixture screen;
     ASSERT_TRUE(screen.stage->tap("field_1_0"));
     screen.doc->mg_period = true;
-    screen.doc->update_buttons_view();
+    screen.screen->update_buttons_view();
     const auto period = screen.shown("15");
     ASSERT_TRUE(period);
     EXPECT_FALSE(period->enabled);
     EXPECT_EQ(period->label, ".");
     EXPECT_TRUE(screen.shown("9")->enabled);
-    EXPECT_EQ(screen.doc->mg_buttons_data[0][15].enable, 0);
+    EXPECT_EQ(screen.screen->mg_buttons_data[0][15].enable, 0);
     // It keeps its face and shows the point in red.
     const key_pixels disabled = pixels_of(screen, *period);
     EXPECT_TRUE(disabled.face);
     EXPECT_GT(disabled.red, 0);
 
     screen.doc->mg_period = false;
-    screen.doc->update_buttons_view();
+    screen.screen->update_buttons_view();
     EXPECT_TRUE(screen.shown("15")->enabled);
     EXPECT_EQ(pixels_of(screen, *screen.shown("15")).red, 0) << "an enabled key's label is grey";
 }
@@ -150,13 +151,15 @@ TEST(keypad, the_bottom_bar_spans_the_usable_width_in_the_panel_view)
     // A notched phone on its side: the usable area starts 132 pixels in.
     screen_setup setup = sized(2436, 1125);
     setup.os = "iPhone OS 16 iPhone10,3";
-    calculator_screen screen(setup);
+    screen_fixture screen(setup);
     document_class& doc = *screen.doc;
+    calculator_screen& ui = *screen.screen;
+    screen_layout& lay = *screen.layout;
     ASSERT_EQ(doc.mg_LEFT, 132);
     doc.mg_ishistory = true;
-    doc.show_hide();
+    ui.show_hide();
 
-    const layout_row& bar = doc.mgla_scene[0][1][6];
+    const layout_row& bar = lay.mgla_scene[0][1][6];
     const int left = doc.mg_LEFT;
     const int right = doc.mg_LEFT + doc.mg_screen_width;
     const int top = doc.mg_TOP + doc.mg_screen_height - bar.height;

@@ -14,9 +14,11 @@
 #include <gtest/gtest.h>
 
 #include "ui/calculator/keypad_table.h"
-#include "ui/calculator/layout_tables.h"
-#include "ui/calculator/row_scaling.h"
-#include "ui/calculator/safe_area.h"
+#include "ui/calculator/calculator_design.h"
+#include "ui/settings/settings_design.h"
+#include "support/design_tables.h"
+#include "ui/layout/row_scaling.h"
+#include "ui/layout/safe_area.h"
 #include "ui/calculator/screen_rects.h"
 #include "ui/calculator/triangle_figure.h"
 
@@ -77,7 +79,7 @@ void PrintTo(const laid_out& l, std::ostream* out) { *out << l.where; }
 
 std::vector<laid_out> every_layout()
 {
-    const scene_table scene = make_mga_scene();
+    const scene_table scene = testing::make_mga_scene();
     const field_table fields = make_mga_fields();
     std::vector<laid_out> all;
     for (const screen_case& sc : screens) {

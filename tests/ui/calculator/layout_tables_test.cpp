@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/calculator/layout_tables.h"
+#include "ui/calculator/calculator_design.h"
+#include "ui/settings/settings_design.h"
+#include "support/design_tables.h"
 
 namespace quilvane {
 namespace {
@@ -14,7 +16,7 @@ constexpr int landscape = 1;
 
 TEST(LayoutTables, Shapes)
 {
-    const scene_table scene = make_mga_scene();
+    const scene_table scene = testing::make_mga_scene();
     for (int o : {portrait, landscape}) {
         EXPECT_EQ(scene[0][o].size(), static_cast<std::size_t>(calculator_rows));
         EXPECT_EQ(scene[1][o].size(), static_cast<std::size_t>(settings_rows));
@@ -34,7 +36,7 @@ TEST(LayoutTables, FigureCorners)
         {landscape, 15, 450, 220}, {landscape, 16, 450, 390}, {landscape, 17, 100, 390},
         {landscape, 18, 320, 220}, {landscape, 19, 480, 390}, {landscape, 20, 140, 390},
     };
-    const scene_table scene = make_mga_scene();
+    const scene_table scene = testing::make_mga_scene();
     for (const auto& c : corners) {
         const layout_row& r = scene[0][c.orientation][c.row];
         EXPECT_EQ(r, (layout_row{c.x, c.y, 30, 25, c.orientation == portrait ? 18 : 16, ""}))
@@ -48,7 +50,7 @@ TEST(LayoutTables, FigureCorners)
 
 TEST(LayoutTables, CalculatorRowsTheBuildReliesOn)
 {
-    const scene_table scene = make_mga_scene();
+    const scene_table scene = testing::make_mga_scene();
     EXPECT_EQ(scene[0][portrait][row_mode_button_0], (layout_row{5, 45, 195, 35, 16, ""}));
     for (int o : {portrait, landscape}) {
         const layout_row& unused = scene[0][o][row_unused];
@@ -132,7 +134,7 @@ TEST(LayoutTables, InputMode2PortraitBoxes)
 
 TEST(LayoutTables, SettingsRows)
 {
-    const scene_table scene = make_mga_scene();
+    const scene_table scene = testing::make_mga_scene();
     const auto& p = scene[1][portrait];
     const auto& l = scene[1][landscape];
     struct { const layout_row& row; int width, height, font; } sized[] = {

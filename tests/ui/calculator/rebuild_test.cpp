@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "screen_fixture.h"
+#include "support/screen_fixture.h"
 
 namespace quilvane {
 namespace {
 
-using testing::calculator_screen;
+using testing::screen_fixture;
 using testing::sized;
 
 // Names and boxes of everything on the stage, in z-order.
@@ -28,35 +28,37 @@ std::vector<std::string> listing(const platform::stage& stage)
 
 TEST(rebuild, keeps_the_web_view_and_its_document)
 {
-    calculator_screen screen;
+    screen_fixture screen;
     document_class& doc = *screen.doc;
-    const platform::web_view* view = doc.result_webview.get();
+    calculator_screen& ui = *screen.screen;
+    const platform::web_view* view = ui.result_webview.get();
     ASSERT_NE(view, nullptr);
-    doc.show_results("Area : 6", 10);
+    ui.show_results("Area : 6", 10);
     const std::string document = view->html();
     ASSERT_NE(document.find("Area : 6"), std::string::npos);
 
     screen.stage->turn();
     EXPECT_EQ(doc.mg_orientation, 1);
-    EXPECT_EQ(doc.result_webview.get(), view);
+    EXPECT_EQ(ui.result_webview.get(), view);
     EXPECT_EQ(view->html(), document);
     EXPECT_FALSE(view->on_screen()) << "the fields view has no panel";
 }
 
 TEST(rebuild, a_rotation_with_the_panel_up_shows_it_at_the_new_rectangle)
 {
-    calculator_screen screen;
+    screen_fixture screen;
     document_class& doc = *screen.doc;
+    calculator_screen& ui = *screen.screen;
     doc.mg_ishistory = true;
-    doc.show_hide();
-    ASSERT_TRUE(doc.result_webview->on_screen());
-    EXPECT_EQ(doc.result_webview->viewport().width, 410);
+    ui.show_hide();
+    ASSERT_TRUE(ui.result_webview->on_screen());
+    EXPECT_EQ(ui.result_webview->viewport().width, 410);
     EXPECT_TRUE(screen.shown("show_hide"));
     EXPECT_TRUE(screen.shown("btn_clearhistory"));
 
     screen.stage->turn();
-    ASSERT_TRUE(doc.result_webview->on_screen());
-    const platform::rect panel = doc.result_webview->viewport();
+    ASSERT_TRUE(ui.result_webview->on_screen());
+    const platform::rect panel = ui.result_webview->viewport();
     const auto mode0 = screen.shown("btn_format_0");
     const auto bar = screen.shown("show_hide");
     ASSERT_TRUE(mode0);
@@ -72,13 +74,15 @@ TEST(rebuild, a_rotation_with_the_panel_up_shows_it_at_the_new_rectangle)
 
 TEST(rebuild, a_rotation_keeps_values_selection_and_keypad)
 {
-    calculator_screen screen;
+    screen_fixture screen;
     document_class& doc = *screen.doc;
+    calculator_screen& ui = *screen.screen;
+    screen_layout& lay = *screen.layout;
     ASSERT_TRUE(screen.stage->tap("field_1_0"));
-    doc.ma_textFields[1]->set_text("12");
-    doc.ma_textFields[0]->set_text("5");
+    ui.ma_textFields[1]->set_text("12");
+    ui.ma_textFields[0]->set_text("5");
     doc.mga_filledin[0] = 2;
-    doc.update_frames(true);
+    ui.update_frames(true);
     ASSERT_TRUE(doc.mg_keyboard);
 
     for (int turn = 0; turn < 2; ++turn) {
@@ -90,23 +94,23 @@ TEST(rebuild, a_rotation_keeps_values_selection_and_keypad)
         EXPECT_TRUE(doc.mg_keyboard);
         EXPECT_TRUE(screen.shown("7"));
         // The empty inputs wait for the solver once two values are known.
-        EXPECT_FALSE(doc.ma_textFields[2]->selectable());
-        EXPECT_TRUE(doc.ma_textFields[1]->selectable());
+        EXPECT_FALSE(ui.ma_textFields[2]->selectable());
+        EXPECT_TRUE(ui.ma_textFields[1]->selectable());
         // The selected field keeps the thick frame: 4 against 2 design units.
         const auto frame0 = screen.shown("rect_0_0");
         const auto frame1 = screen.shown("rect_1_0");
         ASSERT_TRUE(frame0 && frame1);
-        EXPECT_NEAR(frame1->width - frame0->width, doc.recalculate(4, 1, true) - doc.recalculate(2, 1, true), 1e-6);
+        EXPECT_NEAR(frame1->width - frame0->width, lay.recalculate(4, 1, true) - lay.recalculate(2, 1, true), 1e-6);
     }
 }
 
 TEST(rebuild, the_same_size_again_rebuilds_nothing)
 {
-    calculator_screen screen;
-    const platform::text_field* field = screen.doc->ma_textFields[0].get();
+    screen_fixture screen;
+    const platform::text_field* field = screen.screen->ma_textFields[0].get();
     const std::vector<std::string> before = listing(*screen.stage);
     screen.stage->resize(410, 640);
-    EXPECT_EQ(screen.doc->ma_textFields[0].get(), field);
+    EXPECT_EQ(screen.screen->ma_textFields[0].get(), field);
     EXPECT_EQ(listing(*screen.stage), before);
 }
 
@@ -114,38 +118,38 @@ TEST(rebuild, tear_down_is_safe_to_repeat_and_the_rebuild_is_the_same_screen)
 {
     for (const auto& [w, h, mode, input_mode] :
          {std::tuple{410, 640, 0, 0}, std::tuple{640, 410, 1, 1}, std::tuple{410, 640, 1, 1}}) {
-        calculator_screen screen(sized(w, h, mode, input_mode));
-        document_class& doc = *screen.doc;
+        screen_fixture screen(sized(w, h, mode, input_mode));
+        calculator_screen& ui = *screen.screen;
         SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
         const std::vector<std::string> before = listing(*screen.stage);
         ASSERT_GT(before.size(), 40u);
 
-        doc.clear_screen(true);
+        ui.clear_screen(true);
         EXPECT_TRUE(screen.stage->objects().empty());
         EXPECT_TRUE(screen.doc->resize_handler_attached()) << "the resize handler comes back";
-        doc.clear_screen(true);
-        doc.clear_fields(false);
+        ui.clear_screen(true);
+        ui.clear_fields(false);
         EXPECT_TRUE(screen.stage->objects().empty());
 
-        doc.init_app(false);
+        ui.init_app(false);
         EXPECT_EQ(listing(*screen.stage), before);
     }
 }
 
 TEST(rebuild, clearing_the_working_area_leaves_the_rest)
 {
-    calculator_screen screen(sized(410, 640, 1, 0));
-    document_class& doc = *screen.doc;
-    doc.clear_fields(false);
-    doc.clear_fields(false);
+    screen_fixture screen(sized(410, 640, 1, 0));
+    calculator_screen& ui = *screen.screen;
+    ui.clear_fields(false);
+    ui.clear_fields(false);
     for (const char* gone : {"field_0_0", "title_0_0", "rect_0_0", "btn_format_0", "btn_format_text_0",
                              "m_Triangle", "angle_0", "side_2"})
         EXPECT_FALSE(screen.stage->find(gone)) << gone;
     for (const char* kept : {"btn_info", "btn_history", "r_white", "btn_bg"})
         EXPECT_TRUE(screen.stage->find(kept)) << kept;
 
-    doc.update_fields(false);
-    doc.update_frames(false);
+    ui.update_fields(false);
+    ui.update_frames(false);
     EXPECT_TRUE(screen.shown("field_5_0"));
     EXPECT_TRUE(screen.shown("side_2"));
 }
@@ -153,12 +157,12 @@ TEST(rebuild, clearing_the_working_area_leaves_the_rest)
 TEST(rebuild, a_handler_may_rebuild_the_control_it_runs_on)
 {
     // As a mode button does: its tap tears the working area down and builds it again.
-    calculator_screen screen;
-    document_class& doc = *screen.doc;
+    screen_fixture screen;
+    calculator_screen& ui = *screen.screen;
     std::string seen;
-    doc.ma_btnFormats[1]->on_click([&](platform::display_object& button) {
-        doc.clear_fields(false);
-        doc.update_fields(false);
+    ui.ma_btnFormats[1]->on_click([&](platform::display_object& button) {
+        ui.clear_fields(false);
+        ui.update_fields(false);
         seen = button.name();   // the tapped button outlives its own rebuild
     });
     ASSERT_TRUE(screen.stage->tap("btn_format_1"));
@@ -171,12 +175,12 @@ TEST(rebuild, a_handler_may_rebuild_the_whole_screen_it_runs_on)
 {
     // A whole rebuild from a tap keeps the tapped control alive until the
     // next build, as a rebuild of the working area does.
-    calculator_screen screen;
-    document_class& doc = *screen.doc;
+    screen_fixture screen;
+    calculator_screen& ui = *screen.screen;
     std::string seen;
-    doc.btn_info->on_click([&](platform::display_object& button) {
-        doc.clear_screen(true);
-        doc.init_app(false);
+    ui.btn_info->on_click([&](platform::display_object& button) {
+        ui.clear_screen(true);
+        ui.init_app(false);
         seen = button.name();
     });
     ASSERT_TRUE(screen.stage->tap("btn_info"));

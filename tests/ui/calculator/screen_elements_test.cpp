@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "screen_fixture.h"
+#include "support/screen_fixture.h"
 
 namespace quilvane {
 namespace {
 
-using testing::calculator_screen;
+using testing::screen_fixture;
 using testing::screen_setup;
 using testing::sized;
 
@@ -46,7 +46,7 @@ bool overlaps(const platform::object_info& a, const platform::object_info& b)
 TEST_P(screen_layout, shows_the_fields_labels_and_captions_of_its_mode)
 {
     const layout_case& c = GetParam();
-    calculator_screen screen(c.setup);
+    screen_fixture screen(c.setup);
     const bool right = c.setup.mode == 0;
     const bool on_figure = c.setup.input_mode == 1 && c.setup.width <= c.setup.height;
 
@@ -112,7 +112,7 @@ TEST(screen_texts, come_from_the_catalogue_in_the_current_language)
         for (int mode = 0; mode < 2; ++mode) {
             screen_setup setup = sized(640, 410, mode, 0);
             setup.language = language;
-            calculator_screen screen(setup);
+            screen_fixture screen(setup);
             const message_row& m = screen.doc->ma_mg_message[static_cast<std::size_t>(language)];
             const auto strip = [](std::string text) {
                 while (!text.empty() && text.back() == ' ')
@@ -123,7 +123,7 @@ TEST(screen_texts, come_from_the_catalogue_in_the_current_language)
             EXPECT_EQ(strip(screen.shown("btn_info_text")->text), strip(m[3]));
             EXPECT_EQ(strip(screen.shown("btn_format_text_0")->text), strip(m[19]));
             EXPECT_EQ(strip(screen.shown("btn_format_text_1")->text), strip(m[20]));
-            EXPECT_EQ(screen.doc->ma_btns[13]->label(), m[14]);
+            EXPECT_EQ(screen.screen->ma_btns[13]->label(), m[14]);
             EXPECT_EQ(screen.doc->mg_format2_data.at(0).label, m[17]);
             for (int i = 0; i < 8; ++i) {
                 if (mode == 0 && i == 5)

@@ -13,12 +13,12 @@
 
 #include "i18n/catalogue.h"
 #include "i18n/languages.h"
-#include "screen_fixture.h"
+#include "support/screen_fixture.h"
 
 namespace quilvane {
 namespace {
 
-using testing::calculator_screen;
+using testing::screen_fixture;
 using testing::screen_setup;
 
 struct screen_size {
@@ -58,21 +58,21 @@ TEST_P(text_fit, captions_and_labels_fit_their_boxes)
                 setup.input_mode = input_mode;
                 setup.language = language;
                 setup.os = s.os;
-                calculator_screen screen(setup);
-                const document_class& doc = *screen.doc;
+                screen_fixture screen(setup);
+                const calculator_screen& ui = *screen.screen;
                 SCOPED_TRACE(where(s, mode, input_mode));
 
-                for (const auto& caption : doc.ma_btnText) {
+                for (const auto& caption : ui.ma_btnText) {
                     ASSERT_TRUE(caption && caption->on_stage());
                     EXPECT_EQ(caption->line_count(), 1) << caption->text();
                     EXPECT_LE(caption->natural_width(), caption->width() + slack) << caption->text();
                 }
-                for (const auto& title : doc.ma_Titles) {
+                for (const auto& title : ui.ma_Titles) {
                     if (title && title->on_stage() && title->visible()) {
                         EXPECT_LE(title->natural_width(), title->width() + slack) << title->text();
                     }
                 }
-                for (const auto& side : doc.ma_sides) {
+                for (const auto& side : ui.ma_sides) {
                     if (side && side->on_stage() && side->visible()) {
                         EXPECT_LE(side->natural_width(), side->width() + slack) << side->text();
                     }
@@ -105,8 +105,8 @@ TEST(base_label, stands_on_the_screen_in_landscape)
             setup.height = s.height;
             setup.mode = mode;
             setup.os = s.os;
-            calculator_screen screen(setup);
-            const auto& base = screen.doc->ma_sides[1];
+            screen_fixture screen(setup);
+            const auto& base = screen.screen->ma_sides[1];
             ASSERT_TRUE(base && base->on_stage());
             const platform::rect box = base->stage_bounds();
             const QImage p = screen.picture().convertToFormat(QImage::Format_RGB32);

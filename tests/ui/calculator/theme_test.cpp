@@ -6,13 +6,13 @@
 #include <QColor>
 #include <QImage>
 
-#include "screen_fixture.h"
+#include "support/screen_fixture.h"
 #include "ui/settings/palette.h"
 
 namespace quilvane {
 namespace {
 
-using testing::calculator_screen;
+using testing::screen_fixture;
 using testing::sized;
 
 std::uint32_t rgb(const QImage& image, int x, int y)
@@ -33,8 +33,8 @@ TEST_P(theme_colours, follow_the_current_theme)
     const theme_colors& roles = mga_color[static_cast<std::size_t>(theme)];
     testing::screen_setup setup = sized(410, 640);
     setup.theme = theme;
-    calculator_screen screen(setup);
-    const document_class& doc = *screen.doc;
+    screen_fixture screen(setup);
+    const calculator_screen& ui = *screen.screen;
 
     // Fields view: the mode buttons' faces and the figure in the main colour.
     QImage image = screen.picture();
@@ -47,10 +47,10 @@ TEST_P(theme_colours, follow_the_current_theme)
     EXPECT_EQ(rgb(image, 300, 560), colour(roles.bgcolor));
 
     // The value text, the settings caption and the toolbar glyphs.
-    EXPECT_EQ(doc.ma_textFields[0]->default_format().colour, colour(roles.textcolor3));
-    EXPECT_EQ(doc.btn_info_text->default_format().colour, colour(roles.textcolor));
-    EXPECT_EQ(doc.btn_info->skin_of(platform::look::up).fill, colour(roles.screencolor));
-    EXPECT_EQ(doc.btn_history->skin_of(platform::look::up).fill, colour(roles.screencolor));
+    EXPECT_EQ(ui.ma_textFields[0]->default_format().colour, colour(roles.textcolor3));
+    EXPECT_EQ(ui.btn_info_text->default_format().colour, colour(roles.textcolor));
+    EXPECT_EQ(ui.btn_info->skin_of(platform::look::up).fill, colour(roles.screencolor));
+    EXPECT_EQ(ui.btn_history->skin_of(platform::look::up).fill, colour(roles.screencolor));
 
     // Keypad view: the calculate key's face.
     ASSERT_TRUE(screen.stage->tap("field_0_0"));
@@ -72,7 +72,7 @@ TEST(theme_colours_input_mode_2, the_figure_turns_round_in_portrait)
     for (const auto& [w, h, filled_with_main] : {std::tuple{410, 640, false}, std::tuple{640, 410, true}}) {
         testing::screen_setup setup = sized(w, h, 0, 1);
         setup.theme = 2;
-        calculator_screen screen(setup);
+        screen_fixture screen(setup);
         const QImage image = screen.picture();
         const theme_colors& roles = mga_color[2];
         // Portrait corners (360,110) (360,360) (20,360); landscape (450,220) (450,390) (100,390).
@@ -86,10 +86,10 @@ TEST(theme_colours_input_mode_2, the_figure_turns_round_in_portrait)
         EXPECT_EQ(rgb(image, leg_x, leg_y), filled_with_main ? colour(roles.btncolor) : colour(roles.bgcolor))
             << w << " x " << h;
         // The corner letters turn black on the button-coloured fill; side labels are always black.
-        const document_class& doc = *screen.doc;
-        EXPECT_EQ(doc.ma_angles[0]->default_format().colour, filled_with_main ? colour(roles.btncolor) : 0x000000u)
+        const calculator_screen& ui = *screen.screen;
+        EXPECT_EQ(ui.ma_angles[0]->default_format().colour, filled_with_main ? colour(roles.btncolor) : 0x000000u)
             << w << " x " << h;
-        EXPECT_EQ(doc.ma_sides[1]->default_format().colour, 0x000000u) << w << " x " << h;
+        EXPECT_EQ(ui.ma_sides[1]->default_format().colour, 0x000000u) << w << " x " << h;
     }
 }
 

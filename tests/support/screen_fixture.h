@@ -1,7 +1,7 @@
 #pragma once
-// The real calculator screen on Qt's offscreen platform: a stage of a given
-// size, the Qt runtime with a fresh storage folder, and the application
-// entered on its calculator screen.
+// The real app on Qt's offscreen platform: a stage of a given size, the Qt
+// runtime with a fresh storage folder, and the app entered on its calculator
+// screen.
 
 #include <filesystem>
 #include <functional>
@@ -12,10 +12,10 @@
 #include <QApplication>
 #include <QImage>
 
-#include "app/document_class.h"
 #include "platform/qt_app.h"
 #include "platform/qt_runtime.h"
 #include "platform/stage.h"
+#include "shell/app_shell.h"
 #include "support/temp_folder.h"
 
 namespace quilvane::testing {
@@ -47,10 +47,10 @@ inline screen_setup sized(int width, int height, int mode = 0, int input_mode = 
     return s;
 }
 
-class calculator_screen {
+class screen_fixture {
 public:
-    explicit calculator_screen(const screen_setup& setup = {},
-                               const std::function<void(document_class&)>& before_entry = {})
+    explicit screen_fixture(const screen_setup& setup = {},
+                            const std::function<void(document_class&)>& before_entry = {})
     {
         qt();
         stage = std::make_unique<platform::stage>(setup.width, setup.height, false);
@@ -60,20 +60,22 @@ public:
         overrides.manufacturer = "unknown";
         overrides.language = "en";
         runtime = std::make_unique<platform::qt_runtime>(stage.get(), overrides);
-        doc = std::make_unique<document_class>(*runtime);
-        doc->attach_stage(*stage);
+        shell = std::make_unique<app_shell>(*runtime, *stage);
+        doc = &shell->doc;
+        screen = &shell->calculator;
+        layout = &shell->layout;
         doc->mg_format = setup.mode;
         doc->mg_format3 = setup.input_mode;
         doc->mg_bgcolor = setup.theme;
         doc->mg_language = setup.language;
         if (before_entry)
             before_entry(*doc);
-        doc->enter_calculator_screen();
+        shell->start();
     }
 
-    ~calculator_screen()
+    ~screen_fixture()
     {
-        doc.reset();
+        shell.reset();
         runtime.reset();
         stage.reset();
     }
@@ -103,7 +105,10 @@ public:
     std::filesystem::path folder = scratch.path() / "storage";
     std::unique_ptr<platform::stage> stage;
     std::unique_ptr<platform::qt_runtime> runtime;
-    std::unique_ptr<document_class> doc;
+    std::unique_ptr<app_shell> shell;
+    document_class* doc = nullptr;
+    calculator_screen* screen = nullptr;
+    screen_layout* layout = nullptr;
 };
 
 }  // namespace quilvane::testing

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "math/utf16.h"
+#include "text/utf16.h"
 
 namespace quilvane {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/calculator/safe_area.h"
+#include "ui/layout/safe_area.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "math/ascii_case.h"
+#include "text/ascii_case.h"
 
 namespace quilvane {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "ui/calculator/row_scaling.h"
+#include "ui/layout/row_scaling.h"
 
 namespace quilvane {
 

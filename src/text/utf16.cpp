@@ -1,4 +1,4 @@
-#include "math/utf16.h"
+#include "text/utf16.h"
 
 namespace quilvane {
 

@@ -1,4 +1,4 @@
-#include "ui/calculator/screen_measure.h"
+#include "ui/layout/screen_measure.h"
 
 #include "app/device_detection.h"
 

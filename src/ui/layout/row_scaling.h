@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "math/fraction.h"
-#include "ui/calculator/layout_row.h"
+#include "ui/layout/layout_row.h"
 
 namespace quilvane {
 

@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/calculator/layout_tables.h"
-#include "ui/calculator/row_scaling.h"
-#include "ui/calculator/safe_area.h"
-#include "ui/calculator/screen_measure.h"
+#include "ui/calculator/calculator_design.h"
+#include "ui/settings/settings_design.h"
+#include "support/design_tables.h"
+#include "ui/layout/row_scaling.h"
+#include "ui/layout/safe_area.h"
+#include "ui/layout/screen_measure.h"
 
 namespace quilvane {
 namespace {
@@ -33,7 +35,7 @@ TEST(RowScaling, LandscapeDesignCanvasReproducesEveryRow)
             e.y = 410 - d.height;
         return e;
     };
-    const scene_table scene = make_mga_scene();
+    const scene_table scene = testing::make_mga_scene();
     for (const layout_row& d : scene[0][1])
         EXPECT_EQ(scale_on(d, area, 1), expected_of(d));
     const field_table fields = make_mga_fields();
@@ -47,7 +49,7 @@ TEST(RowScaling, LandscapeDesignCanvasReproducesEveryRow)
 TEST(RowScaling, PortraitDesignCanvasKeepsPositionsButGrowsFonts)
 {
     const usable_area area{0, 0, 410, 640};
-    const scene_table scene = make_mga_scene();
+    const scene_table scene = testing::make_mga_scene();
     for (const layout_row& d : scene[0][0]) {
         const layout_row s = scale_on(d, area, 0);
         EXPECT_EQ(s.x, d.x);

@@ -1,4 +1,4 @@
-#include "ui/calculator/row_scaling.h"
+#include "ui/layout/row_scaling.h"
 
 #include <cmath>
 #include <cstdint>

@@ -9,44 +9,47 @@
 #include <string>
 #include <vector>
 
-#include "screen_fixture.h"
+#include "support/screen_fixture.h"
 #include "ui/calculator/keypad_table.h"
-#include "ui/calculator/layout_tables.h"
+#include "ui/calculator/calculator_design.h"
+#include "ui/settings/settings_design.h"
 #include "ui/calculator/screen_rects.h"
 
 namespace quilvane {
 namespace {
 
-using testing::calculator_screen;
+using testing::screen_fixture;
 using testing::screen_setup;
 using testing::sized;
 
-const platform::display_object* field0(const calculator_screen& s) { return s.stage->find("field_0_0"); }
+const platform::display_object* field0(const screen_fixture& s) { return s.stage->find("field_0_0"); }
 
 TEST(LayoutRequest, EntryBuildsTheScreenThroughOneRequest)
 {
-    calculator_screen s(sized(640, 410));
+    screen_fixture s(sized(640, 410));
     const document_class& d = *s.doc;
+    const screen_layout& lay = *s.layout;
     EXPECT_TRUE(d.mg_done);
     EXPECT_EQ(d.mg_orientation, 1);
     EXPECT_EQ(d.mg_screen_width, 640);
     EXPECT_EQ(d.mg_screen_height, 410);
-    EXPECT_TRUE(d.mga_stack.empty());
-    EXPECT_FALSE(d.mg_resizing);
+    EXPECT_TRUE(lay.mga_stack.empty());
+    EXPECT_FALSE(lay.mg_resizing);
     EXPECT_TRUE(d.resize_handler_attached());
     // The design canvas comes back one to one.
-    EXPECT_EQ(d.mgla_scene[0][1][row_mode_button_0], d.mga_scene[0][1][row_mode_button_0]);
-    EXPECT_EQ(d.mgl_style1_size, 32);
+    EXPECT_EQ(lay.mgla_scene[0][1][row_mode_button_0], lay.mga_scene[0][1][row_mode_button_0]);
+    EXPECT_EQ(lay.mgl_style1_size, 32);
 }
 
 // What the screen draws agrees with the boxes the layout checks use.
 TEST(LayoutRequest, ScreenDrawsTheDerivedBoxes)
 {
     for (const screen_setup& setup : {sized(410, 640, 1, 0), sized(640, 410, 0, 0), sized(768, 1024, 1, 1)}) {
-        calculator_screen s(setup);
+        screen_fixture s(setup);
         const document_class& d = *s.doc;
+        const screen_layout& lay = *s.layout;
         const screen_scale scale{d.mg_screen_width, d.mg_screen_height, d.mg_orientation};
-        const field_rows& rows = d.mgla_fields[field_variant(d.mg_format, d.mg_format3)][d.mg_orientation];
+        const field_rows& rows = lay.mgla_fields[field_variant(d.mg_format, d.mg_format3)][d.mg_orientation];
         int compared = 0;
         for (const platform::object_info& o : s.stage->objects()) {
             for (int i = 0; i < 8; ++i) {
@@ -88,13 +91,14 @@ TEST(LayoutRequest, ScreenDrawsTheDerivedBoxes)
 
         // The results panel when the history list is up.
         document_class& doc = *s.doc;
+        calculator_screen& ui = *s.screen;
         doc.mg_keyboard = false;
         doc.mg_ishistory = true;
-        doc.show_hide();
-        ASSERT_NE(doc.result_webview, nullptr);
-        ASSERT_TRUE(doc.result_webview->on_screen());
-        const platform::object_info p = doc.result_webview->info();
-        const std::vector<layout_row>& scene = d.mgla_scene[0][d.mg_orientation];
+        ui.show_hide();
+        ASSERT_NE(ui.result_webview, nullptr);
+        ASSERT_TRUE(ui.result_webview->on_screen());
+        const platform::object_info p = ui.result_webview->info();
+        const std::vector<layout_row>& scene = lay.mgla_scene[0][d.mg_orientation];
         EXPECT_EQ((rect{static_cast<int>(p.x), static_cast<int>(p.y), static_cast<int>(p.width),
                          static_cast<int>(p.height)}),
                   panel_rect(area, scene[row_mode_button_0], scene[row_bottom_bar], scale))
@@ -104,10 +108,12 @@ TEST(LayoutRequest, ScreenDrawsTheDerivedBoxes)
 
 TEST(LayoutRequest, RotationRebuildsInTheNewLayoutKeepingTypedValues)
 {
-    calculator_screen s(sized(410, 640, 1, 0));
+    screen_fixture s(sized(410, 640, 1, 0));
     document_class& d = *s.doc;
-    d.ma_textFields[0]->set_text("12");
-    d.ma_textFields[3]->set_text("40\xcb\x9a");
+    calculator_screen& ui = *s.screen;
+    screen_layout& lay = *s.layout;
+    ui.ma_textFields[0]->set_text("12");
+    ui.ma_textFields[3]->set_text("40\xcb\x9a");
     const platform::display_object* before = field0(s);
 
     s.stage->resize(640, 410);
@@ -116,41 +122,42 @@ TEST(LayoutRequest, RotationRebuildsInTheNewLayoutKeepingTypedValues)
     EXPECT_EQ(d.mg_screen_width, 640);
     EXPECT_EQ(d.mg_format, 1);
     EXPECT_NE(field0(s), before) << "the screen was built anew";
-    EXPECT_EQ(d.ma_textFields[0]->text(), "12");
-    EXPECT_EQ(d.ma_textFields[3]->text(), "40\xcb\x9a");
+    EXPECT_EQ(ui.ma_textFields[0]->text(), "12");
+    EXPECT_EQ(ui.ma_textFields[3]->text(), "40\xcb\x9a");
     const auto shown = s.shown("field_0_0");
     ASSERT_TRUE(shown);
-    EXPECT_EQ(shown->x, d.mga_fields[1][1][0].x);   // the landscape row, one to one
-    EXPECT_EQ(shown->y, d.mga_fields[1][1][0].y);
-    EXPECT_TRUE(d.mga_stack.empty());
-    EXPECT_FALSE(d.mg_resizing);
+    EXPECT_EQ(shown->x, lay.mga_fields[1][1][0].x);   // the landscape row, one to one
+    EXPECT_EQ(shown->y, lay.mga_fields[1][1][0].y);
+    EXPECT_TRUE(lay.mga_stack.empty());
+    EXPECT_FALSE(lay.mg_resizing);
     EXPECT_TRUE(d.resize_handler_attached());
 }
 
 TEST(LayoutRequest, SameSizeRebuildsNothing)
 {
-    calculator_screen s(sized(410, 640));
+    screen_fixture s(sized(410, 640));
     const platform::display_object* before = field0(s);
-    s.doc->handleResize();
+    s.layout->handleResize();
     EXPECT_EQ(field0(s), before);
-    EXPECT_TRUE(s.doc->mga_stack.empty());
-    EXPECT_FALSE(s.doc->mg_resizing);
+    EXPECT_TRUE(s.layout->mga_stack.empty());
+    EXPECT_FALSE(s.layout->mg_resizing);
 }
 
 TEST(LayoutRequest, NotchedPhoneInBothOrientations)
 {
     screen_setup setup = sized(1125, 2436);
     setup.os = "iPhone OS 16 iPhone10,3";
-    calculator_screen s(setup);
+    screen_fixture s(setup);
     document_class& d = *s.doc;
+    screen_layout& lay = *s.layout;
     EXPECT_EQ(d.mg_marginTop, 132);
     EXPECT_EQ(d.mg_marginBottom, 68);
     EXPECT_EQ(d.mg_LEFT, 0);
     EXPECT_EQ(d.mg_TOP, 132);
     EXPECT_EQ(d.mg_screen_width, 1125);
     EXPECT_EQ(d.mg_screen_height, 2236);
-    EXPECT_EQ(d.mgla_scene[0][0][row_mode_button_0], (layout_row{13, 289, 535, 122, 57, ""}));
-    EXPECT_EQ(d.mgl_style0_size, 72);
+    EXPECT_EQ(lay.mgla_scene[0][0][row_mode_button_0], (layout_row{13, 289, 535, 122, 57, ""}));
+    EXPECT_EQ(lay.mgl_style0_size, 72);
     const auto button = s.shown("btn_format_0");
     ASSERT_TRUE(button);
     EXPECT_EQ(button->x, 13);
@@ -165,8 +172,8 @@ TEST(LayoutRequest, NotchedPhoneInBothOrientations)
     EXPECT_EQ(d.mg_screen_width, 2172);
     EXPECT_EQ(d.mg_screen_height, 1083);
     // Row 7 carries the stretch marker with x 0.
-    EXPECT_EQ(d.mgla_scene[0][1][row_unused].x, 132);
-    EXPECT_EQ(d.mgla_scene[0][1][row_unused].width, 1908);
+    EXPECT_EQ(lay.mgla_scene[0][1][row_unused].x, 132);
+    EXPECT_EQ(lay.mgla_scene[0][1][row_unused].width, 1908);
 }
 
 // 736 x 1000 and 1000 x 842 leave the same usable 736 x 800 on a notched
@@ -175,8 +182,9 @@ TEST(LayoutRequest, TurnToTheSameUsableSizeStillRelaysOut)
 {
     screen_setup setup = sized(736, 1000);
     setup.os = "iPhone OS 17 iPhone12,1";
-    calculator_screen s(setup);
+    screen_fixture s(setup);
     document_class& d = *s.doc;
+    screen_layout& lay = *s.layout;
     ASSERT_EQ(d.mg_screen_width, 736);
     ASSERT_EQ(d.mg_screen_height, 800);
 
@@ -187,7 +195,7 @@ TEST(LayoutRequest, TurnToTheSameUsableSizeStillRelaysOut)
     EXPECT_EQ(d.mg_orientation, 1);
     EXPECT_EQ(d.mg_LEFT, 132);
     EXPECT_EQ(d.mg_TOP, 0);
-    const layout_row& row = d.mgla_fields[0][1][0];
+    const layout_row& row = lay.mgla_fields[0][1][0];
     EXPECT_EQ(row.x, 132 + 5 * 736 / 640);
     const auto shown = s.shown("field_0_0");
     ASSERT_TRUE(shown);
@@ -197,7 +205,7 @@ TEST(LayoutRequest, TurnToTheSameUsableSizeStillRelaysOut)
 
 TEST(LayoutRequest, OtherDevicesGetNoSafeArea)
 {
-    calculator_screen s(sized(1125, 2436));   // "Linux": kind 3
+    screen_fixture s(sized(1125, 2436));   // "Linux": kind 3
     EXPECT_EQ(s.doc->mg_TOP, 0);
     EXPECT_EQ(s.doc->mg_marginTop, 0);
     EXPECT_EQ(s.doc->mg_screen_height, 2436);
@@ -218,24 +226,25 @@ class SmallScreen : public ::testing::TestWithParam<small_case> {};
 TEST_P(SmallScreen, LaysOutFrom101Pixels)
 {
     const small_case c = GetParam();
-    calculator_screen s(sized(410, 640));
+    screen_fixture s(sized(410, 640));
     document_class& d = *s.doc;
+    screen_layout& lay = *s.layout;
     d.detach_resize_handler();   // serve the request by hand
     s.stage->resize(c.width, c.height);
     const platform::display_object* before = field0(s);
-    d.mga_stack.push_back(7);
+    lay.mga_stack.push_back(7);
 
-    EXPECT_EQ(d.processResize(7), c.result);
+    EXPECT_EQ(lay.processResize(7), c.result);
 
     EXPECT_TRUE(d.resize_handler_attached());
     if (c.result == -2) {
-        EXPECT_FALSE(d.mg_resizing);
+        EXPECT_FALSE(lay.mg_resizing);
         EXPECT_EQ(d.mg_screen_width, 410);
         EXPECT_EQ(d.mg_screen_height, 640);
         EXPECT_EQ(d.mg_orientation, 0);
         EXPECT_EQ(field0(s), before);
     } else {
-        EXPECT_TRUE(d.mg_resizing) << "the caller releases the guard";
+        EXPECT_TRUE(lay.mg_resizing) << "the caller releases the guard";
         EXPECT_EQ(d.mg_screen_width, c.width);
         EXPECT_EQ(d.mg_screen_height, c.height);
         EXPECT_NE(field0(s), before);
@@ -249,20 +258,21 @@ INSTANTIATE_TEST_SUITE_P(Sizes, SmallScreen,
 
 TEST(LayoutRequest, GuardAndQueueHoldOtherRequestsBack)
 {
-    calculator_screen s(sized(410, 640));
+    screen_fixture s(sized(410, 640));
     document_class& d = *s.doc;
+    screen_layout& lay = *s.layout;
     d.detach_resize_handler();
     s.stage->resize(640, 410);
 
-    d.mga_stack = {1, 2};
-    EXPECT_EQ(d.processResize(2), 0) << "not first in the queue";
-    d.mg_resizing = true;
-    EXPECT_EQ(d.processResize(1), -1) << "another request is being served";
+    lay.mga_stack = {1, 2};
+    EXPECT_EQ(lay.processResize(2), 0) << "not first in the queue";
+    lay.mg_resizing = true;
+    EXPECT_EQ(lay.processResize(1), -1) << "another request is being served";
     EXPECT_EQ(d.mg_orientation, 0) << "neither measured anything";
     EXPECT_EQ(d.mg_screen_width, 410);
 
-    d.mg_resizing = false;
-    EXPECT_EQ(d.processResize(1), 1);
+    lay.mg_resizing = false;
+    EXPECT_EQ(lay.processResize(1), 1);
     EXPECT_EQ(d.mg_orientation, 1);
 }
 
@@ -295,19 +305,20 @@ TEST_P(BoundedRetries, GiveUpAfterAboutTwoSeconds)
     clock.width = c.width;
     clock.height = 640;
     document_class d(clock);
-    d.mg_resizing = c.guard_held;
+    screen_layout layout(d, clock);
+    layout.mg_resizing = c.guard_held;
     if (c.stale_head != 0)
-        d.mga_stack.push_back(c.stale_head);
+        layout.mga_stack.push_back(c.stale_head);
 
     const double start = clock.now;
-    EXPECT_EQ(d.serve_layout_request(clock.now_ms(), 10), c.result) << c.what;
+    EXPECT_EQ(layout.serve_layout_request(clock.now_ms(), 10), c.result) << c.what;
     const double waited = clock.now - start;
 
     EXPECT_GE(waited, 2000) << c.what;
     EXPECT_LT(waited, 2200) << c.what;
     const std::vector<double> left = c.stale_head != 0 ? std::vector<double>{c.stale_head} : std::vector<double>{};
-    EXPECT_EQ(d.mga_stack, left) << c.what << ": only our own stamp leaves";
-    EXPECT_EQ(d.mg_resizing, c.guard_held) << c.what << ": a guard we did not take stays as it was";
+    EXPECT_EQ(layout.mga_stack, left) << c.what << ": only our own stamp leaves";
+    EXPECT_EQ(layout.mg_resizing, c.guard_held) << c.what << ": a guard we did not take stays as it was";
     EXPECT_FALSE(d.mg_done);
 }
 
@@ -321,11 +332,13 @@ TEST(BoundedRetries, ResizeHandlerListensAgainAfterGivingUp)
     quick_clock clock;
     clock.width = 90;
     document_class d(clock);
-    d.attach_resize_handler();
-    d.handleResize();
-    EXPECT_TRUE(d.resize_handler_attached());
-    EXPECT_TRUE(d.mga_stack.empty());
-    EXPECT_FALSE(d.mg_resizing);
+    screen_layout layout(d, clock);
+    layout.attach_resize_handler();
+    layout.handleResize();
+    EXPECT_TRUE(layout.resize_handler_attached());
+    EXPECT_TRUE(d.resize_handler_attached()) << "the application sees the layout's handler";
+    EXPECT_TRUE(layout.mga_stack.empty());
+    EXPECT_FALSE(layout.mg_resizing);
 }
 
 }  // namespace

@@ -5,18 +5,19 @@
 
 #include <filesystem>
 
-#include "screen_fixture.h"
+#include "support/screen_fixture.h"
 
 namespace quilvane {
 namespace {
 
 using platform::app_event;
-using testing::calculator_screen;
+using testing::screen_fixture;
 
 TEST(lifecycle, the_background_saves_and_follows_no_resize_until_active_again)
 {
-    calculator_screen screen;
+    screen_fixture screen;
     document_class& doc = *screen.doc;
+    calculator_screen& ui = *screen.screen;
     platform::runtime& rt = *screen.runtime;
     const std::filesystem::path data = screen.folder / "quilvane_dat.txt";
     ASSERT_TRUE(rt.app_event_attached(app_event::activate));
@@ -26,7 +27,7 @@ TEST(lifecycle, the_background_saves_and_follows_no_resize_until_active_again)
     rt.raise_app_event(app_event::activate);
     EXPECT_FALSE(rt.app_event_attached(app_event::activate)) << "answered once per arming";
 
-    doc.ma_textFields[0]->set_text("3");
+    ui.ma_textFields[0]->set_text("3");
     doc.mg_bgcolor = 2;
     rt.raise_app_event(app_event::deactivate);
     ASSERT_TRUE(std::filesystem::exists(data));
@@ -45,7 +46,7 @@ TEST(lifecycle, the_background_saves_and_follows_no_resize_until_active_again)
 
 TEST(lifecycle, exit_saves_and_no_deactivation_follows)
 {
-    calculator_screen screen;
+    screen_fixture screen;
     platform::runtime& rt = *screen.runtime;
     const std::filesystem::path data = screen.folder / "quilvane_dat.txt";
     rt.raise_app_event(app_event::exit);
@@ -56,15 +57,15 @@ TEST(lifecycle, exit_saves_and_no_deactivation_follows)
     EXPECT_FALSE(screen.doc->resize_handler_attached());
 
     // A rebuild re-arms what the exit removed.
-    screen.doc->clear_screen(true);
-    screen.doc->init_app(false);
+    screen.screen->clear_screen(true);
+    screen.screen->init_app(false);
     EXPECT_TRUE(rt.app_event_attached(app_event::deactivate));
 }
 
 TEST(lifecycle, a_gone_application_leaves_no_handler_behind)
 {
-    calculator_screen screen;
-    screen.doc.reset();
+    screen_fixture screen;
+    screen.shell.reset();
     for (app_event e : {app_event::activate, app_event::deactivate, app_event::exit})
         EXPECT_FALSE(screen.runtime->app_event_attached(e));
     EXPECT_FALSE(screen.stage->resize_attached());

@@ -1,61 +1,8 @@
-#pragma once
-// The design tables of both screens, in design units: mga_fields (the eight
-// value fields of each variant and orientation) and mga_scene (every other
-// element: the calculator screen's 21 rows, the settings screen's 16).
-// Built once at construction; only the field titles change later.
-
-#include <vector>
-
-#include "ui/calculator/layout_row.h"
+#include "ui/calculator/calculator_design.h"
 
 namespace quilvane {
 
-// Rows of the calculator screen (screen 0).
-enum calculator_row : int {
-    row_mode_button_0 = 0,   // right triangle; its bottom also tops the results panel
-    row_mode_button_1 = 1,   // general triangle
-    row_settings = 2,
-    row_history = 3,         // its font sizes the history icon
-    row_back = 4,            // forward stands 2 widths to the right; font of back, forward, undo
-    row_undo = 5,
-    row_bottom_bar = 6,      // width and height of the bottom-bar buttons
-    row_unused = 7,          // read by nothing; width and height carry the marker
-    row_mode_caption = 8,    // caption box inside each mode button
-    row_corners_right = 9,   // 9, 10, 11: T, R (right angle), L of the right triangle, input mode 1
-    row_corners_general = 12,      // 12, 13, 14: T, R, L of the general triangle, input mode 1
-    row_corners_right_mode2 = 15,  // as 9 to 11, input mode 2
-    row_corners_general_mode2 = 18,  // as 12 to 14, input mode 2
-};
-
-// Rows of the settings screen (screen 1).
-enum settings_row : int {
-    srow_rights = 0,          // rights notice; height of the bottom band
-    srow_terms = 1,
-    srow_help = 2,
-    srow_ok = 3,              // size and text size of OK and About
-    srow_language = 4,        // language group; text size of every list
-    srow_swatches = 5,
-    srow_top_band = 6,
-    srow_other_apps = 7,
-    srow_decimal_places = 8,
-    srow_angle_unit = 9,
-    srow_input_mode = 10,
-    srow_version = 11,
-    srow_anchor_language = 12,   // 12 to 15: anchors of the list indicators
-    srow_anchor_decimal_places = 13,
-    srow_anchor_angle_unit = 14,
-    srow_anchor_input_mode = 15,
-};
-
-// The first of the three corner rows (T, R, L) of a figure.
-constexpr int corner_rows_of(int format, int format3)
-{
-    return row_corners_right + 3 * format + 6 * format3;
-}
-
-// The design tables themselves live in this header, so that the app can
-// build them at construction without linking the screens.
-namespace layout_detail {
+namespace {
 
 constexpr int portrait = 0;
 constexpr int landscape = 1;
@@ -72,12 +19,12 @@ constexpr int rows_y[4] = {105, 165, 225, 285};
 constexpr int land_x[4] = {5, 163, 321, 479};
 constexpr int land_y[2] = {100, 160};
 
-inline layout_row field(int x, int y, int width, int height, int font)
+layout_row field(int x, int y, int width, int height, int font)
 {
     return layout_row{x, y, width, height, font, ""};
 }
 
-inline field_rows landscape_fields()
+field_rows landscape_fields()
 {
     field_rows f;
     // sides 0, 1, 2 and the perimeter above; angles 3, 4, 5 and the area below
@@ -92,7 +39,7 @@ inline field_rows landscape_fields()
     return f;
 }
 
-inline field_rows right_portrait_mode1()
+field_rows right_portrait_mode1()
 {
     field_rows f;
     f[0] = field(col_left, rows_y[0], 185, 32, 16);    // height
@@ -106,7 +53,7 @@ inline field_rows right_portrait_mode1()
     return f;
 }
 
-inline field_rows general_portrait_mode1()
+field_rows general_portrait_mode1()
 {
     field_rows f;
     f[0] = field(col_left, rows_y[0], 185, 32, 16);    // a
@@ -124,7 +71,7 @@ inline field_rows general_portrait_mode1()
 // T (360, 110), R (360, 360), L (20, 360). Side fields straddle their side
 // (the base's just below it); angle fields sit inside their corner, clear of
 // the corner labels, which name them.
-inline field_rows right_portrait_mode2()
+field_rows right_portrait_mode2()
 {
     field_rows f;
     f[0] = field(280, 220, 120, 25, 14);   // on the vertical leg x = 360
@@ -139,7 +86,7 @@ inline field_rows right_portrait_mode2()
 }
 
 // The general triangle of rows 18 to 20: T (200, 110), R (390, 360), L (20, 360).
-inline field_rows general_portrait_mode2()
+field_rows general_portrait_mode2()
 {
     field_rows f;
     f[0] = field(235, 222, 120, 25, 14);   // on side a, T to R
@@ -153,7 +100,7 @@ inline field_rows general_portrait_mode2()
     return f;
 }
 
-inline layout_row row(int x, int y, int width, int height, int font)
+layout_row row(int x, int y, int width, int height, int font)
 {
     return layout_row{x, y, width, height, font, ""};
 }
@@ -163,13 +110,13 @@ struct corner {
     int y;
 };
 
-inline void put_corners(std::vector<layout_row>& rows, int first, const corner (&c)[3], int font)
+void put_corners(std::vector<layout_row>& rows, int first, const corner (&c)[3], int font)
 {
     for (int k = 0; k < 3; ++k)
         rows[first + k] = row(c[k].x, c[k].y, 30, 25, font);
 }
 
-inline std::vector<layout_row> calculator_portrait()
+std::vector<layout_row> calculator_portrait()
 {
     std::vector<layout_row> r(calculator_rows);
     r[row_mode_button_0] = row(5, 45, 195, 35, 16);
@@ -190,7 +137,7 @@ inline std::vector<layout_row> calculator_portrait()
     return r;
 }
 
-inline std::vector<layout_row> calculator_landscape()
+std::vector<layout_row> calculator_landscape()
 {
     std::vector<layout_row> r(calculator_rows);
     r[row_mode_button_0] = row(5, 38, 200, 35, 16);
@@ -212,61 +159,10 @@ inline std::vector<layout_row> calculator_landscape()
     return r;
 }
 
-// Portrait: one column of lists (language, decimal places, angle unit, input
-// mode), the swatches below them, OK and About at the bottom; the about view's
-// version text near the top and the three link buttons below it.
-inline std::vector<layout_row> settings_portrait()
-{
-    std::vector<layout_row> r(settings_rows);
-    r[srow_rights] = row(0, 590, stretch_marker, 50, 14);
-    r[srow_terms] = row(30, 250, stretch_marker, 40, 16);
-    r[srow_other_apps] = row(30, 310, stretch_marker, 40, 16);
-    r[srow_help] = row(30, 370, stretch_marker, 40, 16);
-    r[srow_ok] = row(105, 595, 200, 35, 16);
-    r[srow_language] = row(105, 50, 200, 32, 16);
-    r[srow_decimal_places] = row(105, 120, 200, 32, 16);
-    r[srow_angle_unit] = row(105, 190, 200, 32, 16);
-    r[srow_input_mode] = row(105, 260, 200, 32, 16);
-    r[srow_swatches] = row(0, 370, 50, 50, 0);
-    r[srow_top_band] = row(0, 0, stretch_marker, 35, 0);
-    r[srow_version] = row(0, 60, stretch_marker, 50, 15);
-    // Indicators near the right end of each list box (list at its row's y + 25).
-    r[srow_anchor_language] = row(285, 88, 8, 6, 0);
-    r[srow_anchor_decimal_places] = row(285, 158, 8, 6, 0);
-    r[srow_anchor_angle_unit] = row(285, 228, 8, 6, 0);
-    r[srow_anchor_input_mode] = row(285, 298, 8, 6, 0);
-    return r;
-}
+}  // namespace
 
-// Landscape: language and input mode on the left, decimal places and angle
-// unit on the right; the link buttons centred, other apps first.
-inline std::vector<layout_row> settings_landscape()
+field_table make_mga_fields()
 {
-    std::vector<layout_row> r(settings_rows);
-    r[srow_rights] = row(0, 360, stretch_marker, 50, 16);
-    r[srow_other_apps] = row(195, 120, 250, 40, 18);
-    r[srow_help] = row(195, 175, 250, 40, 18);
-    r[srow_terms] = row(195, 230, 250, 40, 18);
-    r[srow_ok] = row(220, 360, 200, 40, 18);
-    r[srow_language] = row(60, 45, 200, 30, 16);
-    r[srow_input_mode] = row(60, 115, 200, 30, 16);
-    r[srow_decimal_places] = row(380, 45, 200, 30, 16);
-    r[srow_angle_unit] = row(380, 115, 200, 30, 16);
-    r[srow_swatches] = row(0, 215, 60, 50, 0);
-    r[srow_top_band] = row(0, 0, stretch_marker, 35, 0);
-    r[srow_version] = row(0, 45, stretch_marker, 50, 18);
-    r[srow_anchor_language] = row(240, 82, 8, 6, 0);
-    r[srow_anchor_input_mode] = row(240, 152, 8, 6, 0);
-    r[srow_anchor_decimal_places] = row(560, 82, 8, 6, 0);
-    r[srow_anchor_angle_unit] = row(560, 152, 8, 6, 0);
-    return r;
-}
-
-}  // namespace layout_detail
-
-inline field_table make_mga_fields()
-{
-    using namespace layout_detail;
     field_table t;
     t[field_variant(0, 0)][portrait] = right_portrait_mode1();
     t[field_variant(1, 0)][portrait] = general_portrait_mode1();
@@ -278,15 +174,9 @@ inline field_table make_mga_fields()
     return t;
 }
 
-inline scene_table make_mga_scene()
+std::array<std::vector<layout_row>, 2> make_calculator_scene()
 {
-    using namespace layout_detail;
-    scene_table t;
-    t[0][portrait] = calculator_portrait();
-    t[0][landscape] = calculator_landscape();
-    t[1][portrait] = settings_portrait();
-    t[1][landscape] = settings_landscape();
-    return t;
+    return {calculator_portrait(), calculator_landscape()};
 }
 
 }  // namespace quilvane

@@ -1,0 +1,106 @@
+#pragma once
+// The calculator screen: its display objects (calculator_elements) and its
+// operations, working on the application's state. Built and rebuilt through
+// the shared screen layout's requests.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "app/document_class.h"
+#include "platform/display_object.h"
+#include "ui/calculator/calculator_elements.h"
+#include "ui/layout/screen_layout.h"
+#include "ui/settings/palette.h"
+
+namespace quilvane {
+
+class calculator_screen final : public layout_target, public calculator_elements {
+public:
+    calculator_screen(document_class& doc, screen_layout& layout);
+    calculator_screen(const calculator_screen&) = delete;
+    calculator_screen& operator=(const calculator_screen&) = delete;
+
+    // The entry routine, at start and on every return from the settings
+    // screen; waits about 2 s at most for the display surface.
+    void enter_calculator_screen();
+    // The way to the settings screen ("btn_info"); set by whoever composes
+    // the screens, so that neither screen needs the other.
+    std::function<void()> on_settings;
+
+    // --- Build and tear-down ----------------------------------------------
+    void init_app(bool first);
+    void update_screen();                      // all but the working area
+    void update_fields(bool refreshToolbar);   // mode buttons, figure, value fields
+    void update_frames(bool recompute);        // frames, selectability, keypad state
+    void clear_fields(bool flag);
+    void clear_screen(bool detachView);
+    void mRemoveChild(const std::string& name);
+
+    // --- Solving -----------------------------------------------------------
+    // Solves the mode's value fields: 1 when a solution was written, -1 on a failure.
+    int calculate();
+    void clear_results();                      // empties the fields the solver filled
+    int update_field0_font(int length);        // value text size for a text length
+    void field_changed(platform::display_object& field);
+    int update_ml_num() const;                 // number of value fields
+
+    // --- Views: keypad, fields or panel, as mg_keyboard and mg_ishistory say
+    void show_hide();
+    void button_show();
+    void button_hide();
+    void select_frame();
+    void show_hide_triangle(bool visible);
+    void update_show_hide_button();
+    void show_hide_email();
+    void update_buttons_view();                // key enabling
+    void update_toolbar();                     // history, back, forward, undo enabling
+
+    // --- Results panel: the document's frame in the theme, and loading a text
+    void update_header_font();
+    void show_results(const std::string& text, int kind);
+    std::string m_header, m_header1, m_footter1;
+
+    // --- Tap and touch-end handlers ------------------------------------------
+    void btn_Click(platform::display_object& control);
+    void btn_bgClick();
+    void btn_ClickShowHide();
+    void btn_emailClick();
+    void field_select(platform::display_object& field);
+    void btn_RollOut(platform::display_object& control);
+    void btn_ShowHideRollOut(platform::display_object& control);
+    void btn_emailRollOut(platform::display_object& control);
+
+    // --- Helpers of the build ------------------------------------------------
+    const theme_colors& current_theme() const;
+    std::uint32_t theme_colour(std::string_view role_text) const;
+    platform::rect panel_rect() const;          // where the results panel goes
+    int field_variant_now() const;
+    void set_field_shown(int field, bool shown);
+    int recalculate(int value, int axis, bool swap) const { return layout.recalculate(value, axis, swap); }
+
+    // layout_target
+    void tear_down() override { clear_screen(true); }
+    void scale() override { layout.resize_elements(); }
+    void build(bool first) override { init_app(first); }
+    // The value fields into the coefficient table.
+    void update_data_in() override;
+
+    document_class& doc;
+    screen_layout& layout;
+
+private:
+    // The parts of the build, each named for what it puts on the stage.
+    void build_background();
+    void build_toolbar();
+    void build_bottom_bar();
+    void build_keypad();
+    void restore_view();
+    void build_mode_buttons();
+    void build_figure();
+    void build_value_fields();
+    void make_controls(bool first);
+};
+
+}  // namespace quilvane
