@@ -1,0 +1,2 @@
+// A core that reaches up into the application.
+#include "app/document_class.h"
