@@ -11,6 +11,7 @@
 #include "app/document_class.h"
 #include "platform/display_object.h"
 #include "ui/calculator/calculator_elements.h"
+#include "ui/calculator/triangle_figure.h"
 #include "ui/layout/screen_layout.h"
 #include "ui/settings/palette.h"
 
@@ -92,15 +93,23 @@ public:
 
 private:
     // The parts of the build, each named for what it puts on the stage.
+    void make_controls(bool first);
     void build_background();
     void build_toolbar();
     void build_bottom_bar();
     void build_keypad();
     void restore_view();
     void build_mode_buttons();
-    void build_figure();
-    void build_value_fields();
-    void make_controls(bool first);
+    figure_layout build_figure();
+    void build_value_fields(const figure_layout& figure);
+
+    // The scaled size of a key cell in this build; also sets the grid and
+    // the key height of the build.
+    struct keypad_cell {
+        int width = 0;
+        int height = 0;
+    };
+    keypad_cell keypad_cell_now();
 };
 
 }  // namespace quilvane

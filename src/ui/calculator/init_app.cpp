@@ -15,8 +15,18 @@ void calculator_screen::init_app(bool first)
     // Without a display surface there is nothing to build on.
     if (!layout.stage())
         return;
+    make_controls(first);
+    update_screen();
+    update_buttons_view();
+    doc.mg_done = true;
+    doc.attach_app_event_handlers();
+}
 
-    // 1. The background layers; the working area's objects are made by update_fields.
+// New controls for the whole screen but the working area (update_fields makes
+// that), the choice lists and field captions in the current language, and the
+// text formats of this build's sizes and theme.
+void calculator_screen::make_controls(bool first)
+{
     retire_elements(true);
     btn_bg = make_named<platform::push_button>("btn_bg", "btn_bg");
     r_main_bg = make_named<platform::shape>("r_main_bg", "r_main_bg");
@@ -24,12 +34,10 @@ void calculator_screen::init_app(bool first)
     r_line2 = make_named<platform::shape>("r_line2", "r_line2");
     r_black = make_named<platform::shape>("r_black", "r_black");
 
-    // 2. The choice lists in the current language.
     const message_row& message = doc.ma_mg_message[static_cast<std::size_t>(doc.mg_language)];
     doc.mg_format_data = {{message[19], "0"}, {message[20], "1"}};
     doc.mg_format2_data = {{message[17], "0"}, {message[18], "1"}};
 
-    // 3. The field captions of every variant and orientation.
     for (int variant = 0; variant < field_variants; ++variant) {
         for (int orientation = 0; orientation < 2; ++orientation) {
             for (int i = 0; i < field_rows_count; ++i) {
@@ -40,15 +48,11 @@ void calculator_screen::init_app(bool first)
         }
     }
 
-    // 4. The results panel lives for the whole run.
-    if (first && !result_webview) {
+    // The results panel lives for the whole run.
+    if (first && !result_webview)
         result_webview = make_named<platform::web_view>("result_webview", "result_webview");
-    }
-
-    // 5. The frame of the results document in the current theme.
     update_header_font();
 
-    // 6. Keypad, toolbar and bottom-bar controls and their formats.
     for (int cell = 0; cell < key_count; ++cell)
         ma_btns[cell] = make_named<platform::push_button>("", "ma_btns[" + std::to_string(cell) + "]");
     const std::vector<layout_row>& rows = layout.mgla_scene[0][static_cast<std::size_t>(doc.mg_orientation)];
@@ -71,20 +75,7 @@ void calculator_screen::init_app(bool first)
     btn_forward = make_named<platform::push_button>("btn_forward", "btn_forward");
     btn_undo = make_named<platform::push_button>("btn_undo", "btn_undo");
 
-    const keypad_grid& grid = mga_buttons_number[static_cast<std::size_t>(doc.mg_orientation)];
-    m_row = grid.r_n;
-    m_col = grid.c_n;
-    const key_cell_size& cell = mg_buttons_standard[static_cast<std::size_t>(doc.mg_format3 == 1)]
-                                                   [static_cast<std::size_t>(doc.mg_orientation)];
-    mg_btn0_height = recalculate(cell.height, 0, true);
-
-    // 7. Put the screen together and enable the keys.
-    update_screen();
-    update_buttons_view();
-
-    // 8. Built; the activation, deactivation and exit handlers armed.
-    doc.mg_done = true;
-    doc.attach_app_event_handlers();
+    keypad_cell_now();
 }
 
 }  // namespace quilvane

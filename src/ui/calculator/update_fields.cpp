@@ -40,6 +40,19 @@ void calculator_screen::update_fields(bool refreshToolbar)
 {
     if (!layout.stage())
         return;
+    retire_elements(false);
+    build_mode_buttons();
+    const figure_layout figure = build_figure();
+    build_value_fields(figure);
+
+    if (refreshToolbar)
+        update_toolbar();
+    show_hide_email();
+}
+
+// Flat faces in the main colour, a caption and a triangle icon.
+void calculator_screen::build_mode_buttons()
+{
     platform::stage& stage = *layout.stage();
     const theme_colors& theme = current_theme();
     const std::size_t o = static_cast<std::size_t>(doc.mg_orientation);
@@ -50,11 +63,6 @@ void calculator_screen::update_fields(bool refreshToolbar)
     auto F = [this](int v) { return recalculate(v, 2, false); };
     const std::uint32_t bgcolor = theme_colour(theme.bgcolor);
     const std::uint32_t btncolor = theme_colour(theme.btncolor);
-    const std::uint32_t black = theme_colour(mg_bg_color);
-    const screen_scale scale{doc.mg_screen_width, doc.mg_screen_height, doc.mg_orientation};
-    retire_elements(false);
-
-    // Mode buttons: flat faces in the main colour, a caption and a triangle icon.
     for (int i = 0; i < mg_combo_num; ++i) {
         const std::string index = std::to_string(i);
         const layout_row& row = rows[static_cast<std::size_t>(i)];
@@ -96,8 +104,21 @@ void calculator_screen::update_fields(bool refreshToolbar)
         button->add_child(*icon);
         stage.add(*button);
     }
+}
 
-    // The figure, from the corner rows of the mode and input mode.
+// The figure from the corner rows of the mode and input mode, with its corner
+// letters, the right-angle mark and the side labels.
+figure_layout calculator_screen::build_figure()
+{
+    platform::stage& stage = *layout.stage();
+    const theme_colors& theme = current_theme();
+    const std::size_t o = static_cast<std::size_t>(doc.mg_orientation);
+    const std::vector<layout_row>& rows = layout.mgla_scene[0][o];
+    auto X = [this](int v) { return recalculate(v, 1, true); };
+    auto Y = [this](int v) { return recalculate(v, 0, true); };
+    const std::uint32_t bgcolor = theme_colour(theme.bgcolor);
+    const std::uint32_t btncolor = theme_colour(theme.btncolor);
+    const std::uint32_t black = theme_colour(mg_bg_color);
     const int first_corner = corner_rows_of(doc.mg_format, doc.mg_format3);
     figure_layout figure =
         layout_figure(doc.mg_format, doc.mg_format3, doc.mg_orientation, corner_of(rows[first_corner]),
@@ -168,8 +189,18 @@ void calculator_screen::update_fields(bool refreshToolbar)
         if (figure.sides_shown)
             stage.add(*side);
     }
+    return figure;
+}
 
-    // The value fields with their captions and frames.
+// The value fields with their captions and frames.
+void calculator_screen::build_value_fields(const figure_layout& figure)
+{
+    platform::stage& stage = *layout.stage();
+    const theme_colors& theme = current_theme();
+    const std::size_t o = static_cast<std::size_t>(doc.mg_orientation);
+    const std::uint32_t black = theme_colour(mg_bg_color);
+    const field_rows& field_row = layout.mgla_fields[static_cast<std::size_t>(field_variant_now())][o];
+    const screen_scale scale{doc.mg_screen_width, doc.mg_screen_height, doc.mg_orientation};
     const int count = update_ml_num();
     const coefficient_row& coefficients = doc.ma_mg_Coefficients[static_cast<std::size_t>(doc.mg_format)];
     for (int i = 0; i < count; ++i) {
@@ -219,10 +250,6 @@ void calculator_screen::update_fields(bool refreshToolbar)
             field->set_visible(false);
         }
     }
-
-    if (refreshToolbar)
-        update_toolbar();
-    show_hide_email();
 }
 
 }  // namespace quilvane

@@ -61,19 +61,37 @@ void calculator_screen::update_screen()
 {
     if (!layout.stage())
         return;
+    // Bottom to top: what is added later lies above.
+    build_background();
+    build_toolbar();
+    update_fields(false);
+    build_bottom_bar();
+    build_keypad();
+    restore_view();
+}
+
+calculator_screen::keypad_cell calculator_screen::keypad_cell_now()
+{
+    const key_cell_size& standard = mg_buttons_standard[static_cast<std::size_t>(doc.mg_format3 == 1)]
+                                                       [static_cast<std::size_t>(doc.mg_orientation)];
+    const keypad_grid& grid = mga_buttons_number[static_cast<std::size_t>(doc.mg_orientation)];
+    m_row = grid.r_n;
+    m_col = grid.c_n;
+    const keypad_cell cell{recalculate(standard.width, 1, true), recalculate(standard.height, 0, true)};
+    mg_btn0_height = cell.height;
+    return cell;
+}
+
+// The background button, the main background, the white screen area, the
+// divider above the usable area and the keypad's backdrop.
+void calculator_screen::build_background()
+{
     platform::stage& stage = *layout.stage();
     const theme_colors& theme = current_theme();
-    const std::vector<layout_row>& rows = layout.mgla_scene[0][static_cast<std::size_t>(doc.mg_orientation)];
-    const message_row& message = doc.ma_mg_message[static_cast<std::size_t>(doc.mg_language)];
     const int screen_w = stage.width();
     const int screen_h = stage.height();
-    const int bottom = doc.mg_TOP + doc.mg_screen_height;
-    const std::uint32_t screencolor = theme_colour(theme.screencolor);
     auto on_background = [this](platform::display_object&) { btn_bgClick(); };
-    auto on_command = [this](platform::display_object& o) { btn_Click(o); };
-    auto on_roll_out = [this](platform::display_object& o) { btn_RollOut(o); };
 
-    // 1-3. Background button, main background, the white screen area.
     set_flat_skins(*btn_bg, theme_colour(theme.bgcolor));
     btn_bg->set_label("");
     btn_bg->move(0, 0);
@@ -82,29 +100,33 @@ void calculator_screen::update_screen()
     stage.add(*btn_bg);
     draw_filled_rect(*r_main_bg, main_background, 0, 0, screen_w, screen_h);
     stage.add(*r_main_bg);
-    draw_filled_rect(*r_white, screencolor, 0, 0, screen_w, screen_h);
+    draw_filled_rect(*r_white, theme_colour(theme.screencolor), 0, 0, screen_w, screen_h);
     r_white->on_click(on_background);
     stage.add(*r_white);
 
-    // 4. The divider just above the usable area (off screen without a top offset).
+    // Off screen without a top offset.
     draw_filled_rect(*r_line2, theme_colour(mg_bg_color), 0, doc.mg_TOP - 2, screen_w, 2);
     stage.add(*r_line2);
 
-    // 5-6. The keypad backdrop; its 2-pixel gaps show as black lines between keys.
-    const key_cell_size& standard = mg_buttons_standard[static_cast<std::size_t>(doc.mg_format3 == 1)]
-                                                       [static_cast<std::size_t>(doc.mg_orientation)];
-    const keypad_grid& grid = mga_buttons_number[static_cast<std::size_t>(doc.mg_orientation)];
-    m_row = grid.r_n;
-    m_col = grid.c_n;
-    const int W = recalculate(standard.width, 1, true);
-    const int H = recalculate(standard.height, 0, true);
-    mg_btn0_height = H;
-    const rect keypad = keypad_rect(usable_area{doc.mg_LEFT, doc.mg_TOP, doc.mg_screen_width, doc.mg_screen_height}, H);
+    // Its 2-pixel gaps show as black lines between the keys.
+    const keypad_cell cell = keypad_cell_now();
+    const rect keypad =
+        keypad_rect(usable_area{doc.mg_LEFT, doc.mg_TOP, doc.mg_screen_width, doc.mg_screen_height}, cell.height);
     draw_filled_rect(*r_black, theme_colour(mg_bg_color), keypad.x, keypad.y, keypad.width, keypad.height);
     r_black->set_visible(doc.mg_keyboard);
     stage.add(*r_black);
+}
 
-    // 7. The toolbar: settings, back, forward, undo, history.
+// Settings, back, forward, undo and history.
+void calculator_screen::build_toolbar()
+{
+    platform::stage& stage = *layout.stage();
+    const theme_colors& theme = current_theme();
+    const std::vector<layout_row>& rows = layout.mgla_scene[0][static_cast<std::size_t>(doc.mg_orientation)];
+    const message_row& message = doc.ma_mg_message[static_cast<std::size_t>(doc.mg_language)];
+    const std::uint32_t screencolor = theme_colour(theme.screencolor);
+    auto on_command = [this](platform::display_object& o) { btn_Click(o); };
+
     set_flat_skins(*btn_info, screencolor);
     btn_info->set_label("");
     place(*btn_info, rows[row_settings]);
@@ -147,15 +169,18 @@ void calculator_screen::update_screen()
         t.button.on_click(on_command);
         stage.add(t.button);
     }
+}
 
-    // 8. Mode buttons, value fields and the figure.
-    update_fields(false);
-
-    // 9. The bottom bar: e-mail at the left end, clear history at the right end,
-    // show/hide in between with a 2-pixel gap on each side.
+// E-mail at the left end, clear history at the right end, show/hide in
+// between with a 2-pixel gap on each side.
+void calculator_screen::build_bottom_bar()
+{
+    platform::stage& stage = *layout.stage();
+    const std::vector<layout_row>& rows = layout.mgla_scene[0][static_cast<std::size_t>(doc.mg_orientation)];
     const layout_row& bar = rows[row_bottom_bar];
-    const int bar_top = bottom - bar.height;
+    const int bar_top = doc.mg_TOP + doc.mg_screen_height - bar.height;
     const bool panel_view = !doc.mg_keyboard && doc.mg_ishistory;
+
     btn_show_hide->set_label("5");
     btn_show_hide->set_label_format(formats.btns_shFormat);
     btn_show_hide->set_disabled_label_format(formats.btns_fdFormat);
@@ -188,17 +213,26 @@ void calculator_screen::update_screen()
     set_pressable_skins(*btn_clearhistory, bar_face, 0.9);
     btn_clearhistory->move(doc.mg_LEFT + doc.mg_screen_width - bar.width, bar_top);
     btn_clearhistory->set_size(bar.width, bar.height);
-    btn_clearhistory->on_click(on_command);
-    btn_clearhistory->on_touch_end(on_roll_out);
+    btn_clearhistory->on_click([this](platform::display_object& o) { btn_Click(o); });
+    btn_clearhistory->on_touch_end([this](platform::display_object& o) { btn_RollOut(o); });
 
     for (platform::push_button* b : {btn_show_hide.get(), btn_email.get(), btn_email2.get(), btn_clearhistory.get()}) {
         b->set_visible(panel_view);
         b->set_enabled(panel_view);
         stage.add(*b);
     }
+}
 
-    // 10. The keypad, row by row; the last column reaches the right edge and a
-    // key of n cells spans their gaps too.
+// Row by row; the last column reaches the right edge and a key of n cells
+// spans their gaps too.
+void calculator_screen::build_keypad()
+{
+    platform::stage& stage = *layout.stage();
+    const theme_colors& theme = current_theme();
+    const message_row& message = doc.ma_mg_message[static_cast<std::size_t>(doc.mg_language)];
+    const keypad_cell cell = keypad_cell_now();
+    const int W = cell.width;
+    const int H = cell.height;
     const keypad_row& keys = mg_buttons_data[static_cast<std::size_t>(doc.mg_orientation)];
     for (int j = 0; j < m_row; ++j) {
         for (int i = 0; i < m_col; ++i) {
@@ -238,17 +272,21 @@ void calculator_screen::update_screen()
             const bool usable = !key.label().empty();
             key.set_visible(doc.mg_keyboard && usable);
             key.set_enabled(usable);
-            key.on_touch_end(on_roll_out);
-            key.on_click(on_command);
+            key.on_touch_end([this](platform::display_object& o) { btn_RollOut(o); });
+            key.on_click([this](platform::display_object& o) { btn_Click(o); });
             stage.add(key);
         }
     }
+}
 
-    // 11. The results panel comes back at its new place when it was up.
+// The view, the panel and the toolbar as they were before the build, and a
+// solution shown before the settings screen solved again, silently.
+void calculator_screen::restore_view()
+{
+    const bool panel_view = !doc.mg_keyboard && doc.mg_ishistory;
     if (panel_view && result_webview)
-        result_webview->put_on(stage, panel_rect());
+        result_webview->put_on(*layout.stage(), panel_rect());
 
-    // 12-14. Bring the screen into the current state.
     update_show_hide_button();
     if (doc.mg_ishistory)
         show_results(doc.mg_history, 2);
@@ -256,7 +294,6 @@ void calculator_screen::update_screen()
     select_frame();
     show_hide();
 
-    // 15. A solution shown before the settings screen is solved again, silently.
     if (doc.m_recalculate) {
         doc.mg_result.clear();
         const int solved = calculate();
