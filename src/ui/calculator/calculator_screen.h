@@ -65,6 +65,11 @@ public:
 
     // --- Tap and touch-end handlers ------------------------------------------
     void btn_Click(platform::display_object& control);
+    // One command of a tapped control: its name for the named controls, its
+    // label for the others.
+    void process_button(const std::string& name, const std::string& label);
+    // The settings button: over to the settings screen.
+    void btn_infoClick();
     void btn_bgClick();
     void btn_ClickShowHide();
     void btn_emailClick();

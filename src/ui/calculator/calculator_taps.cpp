@@ -33,9 +33,30 @@ bool field_position(const std::string& name, int& row, int& column)
 
 void calculator_screen::btn_Click(platform::display_object& control)
 {
-    // The hover look goes first; the command of the control (its name or
-    // label) is carried out by the keypad's command dispatcher.
+    // The hover look goes first.
     roll_out(control);
+    const auto* button = dynamic_cast<const platform::push_button*>(&control);
+    process_button(control.name(), button ? button->label() : std::string());
+}
+
+void calculator_screen::process_button(const std::string& name, const std::string& label)
+{
+    // The toolbar's glyph labels ("3", "4", "O") are never taken for digits.
+    static const char* const named_commands[] = {"=", "btn_back", "btn_forward", "btn_undo", "btn_clearhistory",
+                                                 "btn_info", "btn_format_0", "btn_format_1"};
+    std::string command = label;
+    for (const char* named : named_commands)
+        if (name == named)
+            command = name;
+
+    if (command == "btn_info")
+        btn_infoClick();
+}
+
+void calculator_screen::btn_infoClick()
+{
+    if (on_settings)
+        on_settings();
 }
 
 void calculator_screen::btn_RollOut(platform::display_object& control)
