@@ -96,10 +96,7 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "${QUILVANE_HOLDER}")
 set(CPACK_PACKAGE_CONTACT "${QUILVANE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "triangle solver for right and general triangles")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "Quilvane solves right and general triangles: type the sides and angles you know on its own keypad and it computes the missing sides and angles, the perimeter and the area, and keeps every solution in a history that can be browsed, listed, cleared and sent by e-mail.\n"
-    "Degrees or radians, 0 to 8 decimal places, 19 languages, 7 colour themes, two input modes, any window size in portrait and landscape.\n"
-    "The package also holds quilvane-cli, which solves triangles from the command line with the same code.")
+set(CPACK_PACKAGE_DESCRIPTION_FILE ${PROJECT_SOURCE_DIR}/packaging/description.txt)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
