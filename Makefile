@@ -9,11 +9,17 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 PACKAGES := build-essential cmake pkg-config git \
             qt6-base-dev libgl-dev libdouble-conversion-dev nlohmann-json3-dev \
             libgtest-dev libgmock-dev libbenchmark-dev \
-            fonts-texgyre fonts-dejavu-core fonts-wqy-microhei nodejs
+            fonts-texgyre fonts-dejavu-core fonts-wqy-microhei nodejs \
+            librsvg2-bin
+
+# What `make package` and its checks need beyond the build.
+PACKAGE_TOOLS := dpkg-dev file desktop-file-utils appstream groff-base
+
+PREFIX ?= /usr/local
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: run test build deps configure bench clean
+.PHONY: run test build deps configure bench clean install package package-deps package-check
 
 # Starts the app; without a display quilvane says so and the command-line
 # example runs instead.
@@ -41,6 +47,21 @@ build: configure
 
 configure: deps
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_FLAGS)
+
+# Installs the programs and their desktop files under PREFIX (and DESTDIR).
+install: build
+	cmake --install $(BUILD_DIR) --prefix $(PREFIX)
+
+# The Debian package, in $(BUILD_DIR)/package/.
+package: build package-deps
+	cd $(BUILD_DIR) && cpack -G DEB
+
+# The package's files and control fields, and an installed quilvane-cli.
+package-check: package
+	bash packaging/check-package $(BUILD_DIR)
+
+package-deps:
+	@$(MAKE) --no-print-directory deps PACKAGES="$(PACKAGE_TOOLS)"
 
 # Installs only what is missing, so a set-up machine is not touched.
 deps:
