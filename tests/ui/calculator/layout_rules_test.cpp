@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "ui/calculator/keypad_table.h"
 #include "ui/calculator/calculator_design.h"
 #include "ui/settings/settings_design.h"
@@ -285,7 +287,11 @@ TEST_P(FieldsOnFigure, FieldsStandOnTheFigure)
             continue;
         const rect f = field_rect(l.fields[i]);
         const double cx = f.x + f.width / 2.0, cy = f.y + f.height / 2.0;
-        EXPECT_TRUE(inside_triangle(cx, cy, fig.triangle)) << l.where << ": field " << i << " " << show(f);
+        // The whole field, not only its middle: a field that overhangs its
+        // corner hides the sides it crosses.
+        for (const auto& [x, y] : {std::pair{f.x, f.y}, std::pair{f.right(), f.y}, std::pair{f.x, f.bottom()},
+                                   std::pair{f.right(), f.bottom()}})
+            EXPECT_TRUE(inside_triangle(x, y, fig.triangle)) << l.where << ": field " << i << " " << show(f);
         auto dist = [&](figure_point p) { return std::hypot(p.x - cx, p.y - cy); };
         for (const figure_point& other : fig.triangle)
             EXPECT_LE(dist(own_corner[i - 3]), dist(other)) << l.where << ": field " << i << " is nearer another corner";

@@ -82,7 +82,7 @@ TEST(theme_colours_input_mode_2, the_figure_turns_round_in_portrait)
             << w << " x " << h;
         // The outline along the vertical leg.
         const int leg_x = filled_with_main ? 450 : 360;
-        const int leg_y = filled_with_main ? 300 : 250;
+        const int leg_y = 300;   // clear of the fields on the figure
         EXPECT_EQ(rgb(image, leg_x, leg_y), filled_with_main ? colour(roles.btncolor) : colour(roles.bgcolor))
             << w << " x " << h;
         // The corner letters turn black on the button-coloured fill; side labels are always black.
