@@ -124,7 +124,8 @@ std::vector<layout_row> calculator_portrait()
     r[row_mode_button_0] = row(5, 45, 195, 35, 16);
     r[row_mode_button_1] = row(210, 45, 195, 35, 16);
     // Toolbar, left to right: settings, back, (gap), forward, undo, history.
-    r[row_settings] = row(5, 5, 130, 35, 16);
+    // Up to 5 short of back, so that long words ("Einstellungen") stay on one line.
+    r[row_settings] = row(5, 5, 165, 35, 16);
     r[row_history] = row(355, 5, 50, 35, 24);
     r[row_back] = row(175, 5, 40, 35, 24);   // forward at 255
     r[row_undo] = row(305, 5, 40, 35, 0);

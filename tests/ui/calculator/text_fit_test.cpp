@@ -1,5 +1,5 @@
-// Every text of the working area fits its box in every language: the mode
-// buttons' captions on one line of their caption box, the fields' captions
+// Every text of the working area fits its box in every language: the
+// settings caption and the mode buttons' captions on one line of their box, the fields' captions
 // in their caption box, and the side labels along their sides. A translation
 // too long for its box loses words or letters under the box's edge.
 
@@ -31,6 +31,8 @@ struct screen_size {
 const screen_size sizes[] = {
     {410, 640, "Linux"}, {640, 410, "Linux"}, {360, 800, "Linux"}, {800, 360, "Linux"},
     {1125, 2436, "iPhone OS iPhone10,3"}, {768, 1024, "iPad"}, {1024, 768, "iPad"},
+    // Tall phones, where fonts grow faster than widths.
+    {1080, 2400, "Linux"}, {1440, 3200, "Linux"},
 };
 
 std::string where(const screen_size& s, int mode, int input_mode)
@@ -62,6 +64,10 @@ TEST_P(text_fit, captions_and_labels_fit_their_boxes)
                 const calculator_screen& ui = *screen.screen;
                 SCOPED_TRACE(where(s, mode, input_mode));
 
+                ASSERT_TRUE(ui.btn_info_text && ui.btn_info_text->on_stage());
+                EXPECT_EQ(ui.btn_info_text->line_count(), 1) << ui.btn_info_text->text();
+                EXPECT_LE(ui.btn_info_text->natural_width(), ui.btn_info_text->width() + slack)
+                    << ui.btn_info_text->text();
                 for (const auto& caption : ui.ma_btnText) {
                     ASSERT_TRUE(caption && caption->on_stage());
                     EXPECT_EQ(caption->line_count(), 1) << caption->text();
