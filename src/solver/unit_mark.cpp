@@ -23,20 +23,22 @@ std::size_t mark_length(std::string_view s)
 void drop_trailing_white_space(std::string& text)
 {
     // Every white space character is ASCII or a whole 2- or 3-byte sequence,
-    // so the end is tested as a suffix.
+    // so the end is tested as a suffix. The kept length is found first and
+    // the text shortened once.
+    std::string_view kept(text);
     for (;;) {
-        const std::string_view view(text);
         std::size_t cut = 0;
-        for (std::size_t n = 1; n <= 3 && n <= view.size(); ++n) {
-            if (white_space_at(view, view.size() - n) == n) {
+        for (std::size_t n = 1; n <= 3 && n <= kept.size(); ++n) {
+            if (white_space_at(kept, kept.size() - n) == n) {
                 cut = n;
                 break;
             }
         }
         if (cut == 0)
-            return;
-        text.resize(text.size() - cut);
+            break;
+        kept.remove_suffix(cut);
     }
+    text.erase(kept.size());
 }
 
 std::string strip_unit_marks(std::string_view text)
