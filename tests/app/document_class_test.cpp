@@ -8,6 +8,7 @@
 #include "i18n/languages.h"
 #include "storage/data_file.h"
 #include "support/temp_folder.h"
+#include "support/case_names.h"
 
 namespace quilvane {
 namespace {
@@ -43,7 +44,7 @@ TEST_P(device_detection, KindAndModelFromTheDescription)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    cases, device_detection,
+    Descriptions, device_detection,
     ::testing::Values(
         device_case{"iPhone OS 16.1 iPhone10,3", 0, "10.3", 10.3},
         device_case{"iOS iPhone10,3", 0, "10.3", 10.3},
@@ -55,7 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
         device_case{"iPod touch iPhone OS 6", 1, "", 0},
         device_case{"Android Linux 13", 3, "", 0},
         device_case{"ipad iphone", 3, "", 0},                     // case matters
-        device_case{"", 3, "", 0}));
+        device_case{"", 3, "", 0}),
+    test_support::case_names(&device_case::os));
 
 struct language_case {
     const char* code;
@@ -71,11 +73,12 @@ TEST_P(language_detection, FirstTwoLettersOfTheSystemCode)
     EXPECT_EQ(document_class(rt).mg_language, GetParam().language);
 }
 
-INSTANTIATE_TEST_SUITE_P(cases, language_detection,
+INSTANTIATE_TEST_SUITE_P(LanguageCodes, language_detection,
                          ::testing::Values(language_case{"cs", 0}, language_case{"cz", 0}, language_case{"cz-CZ", 0},
                                            language_case{"nb", 1}, language_case{"no-NO", 15},
                                            language_case{"zh-Hant", 17}, language_case{"de_DE", 3},
-                                           language_case{"pl", 18}, language_case{"x", 1}, language_case{"", 1}));
+                                           language_case{"pl", 18}, language_case{"x", 1}, language_case{"", 1}),
+                         test_support::case_names(&language_case::code));
 
 TEST_F(app_fixture, FirstStartWithoutADataFile)
 {

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "run_tool.h"
+#include "support/case_names.h"
 
 namespace quilvane::test {
 namespace {
@@ -47,6 +48,13 @@ struct failure_case {
     std::string out;
 };
 
+void PrintTo(const failure_case& c, std::ostream* os)
+{
+    *os << c.name << ':';
+    for (const std::string& a : c.args)
+        *os << ' ' << a;
+}
+
 class SolveCommandFailure : public ::testing::TestWithParam<failure_case> {};
 
 TEST_P(SolveCommandFailure, PrintsTheMessageAndExitsWithOne)
@@ -68,13 +76,20 @@ INSTANTIATE_TEST_SUITE_P(
         failure_case{"Hypotenuse", {"solve", "0=5", "2=4"},
                      "ERROR: Wrong values\nHypotenuse should be greater(longer) than Height and Base\n"},
         failure_case{"Angles", {"solve", "0=1", "3=95\xCB\x9A"}, "ERROR: Wrong angle values\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test_support::case_names(&failure_case::name));
 
 struct usage_case {
     const char* name;
     std::vector<std::string> args;
     std::string reason;  // part of the first line
 };
+
+void PrintTo(const usage_case& c, std::ostream* os)
+{
+    *os << c.name << ':';
+    for (const std::string& a : c.args)
+        *os << ' ' << a;
+}
 
 class SolveCommandUsage : public ::testing::TestWithParam<usage_case> {};
 
@@ -102,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
         usage_case{"BatchWithFields", {"solve", "--batch", "0=3"}, "--batch"},
         usage_case{"NoCommand", {}, "no command given"},
         usage_case{"UnknownCommand", {"solvee"}, "unknown command 'solvee'"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test_support::case_names(&usage_case::name));
 
 TEST(SolveCommand, HelpGoesToStandardOutput)
 {

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "run_tool.h"
+#include "support/case_names.h"
 
 namespace quilvane::test {
 namespace {
@@ -32,6 +33,13 @@ struct language_case {
     std::string first_line;  // the title of field 0 with its value
 };
 
+void PrintTo(const language_case& c, std::ostream* os)
+{
+    *os << c.name << ':';
+    for (const std::string& a : c.args)
+        *os << ' ' << a;
+}
+
 class SolveLanguageTitles : public ::testing::TestWithParam<language_case> {};
 
 TEST_P(SolveLanguageTitles, TitlesFollowTheLanguage)
@@ -54,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
         language_case{"English", {"solve", "--lang", "en", "0=3", "1=4"}, "Height(h) : 3"},
         language_case{"TriangleMode", {"solve", "--mode", "1", "--lang", "fr", "0=1", "1=1", "2=1"},
                       "Côté a : 1"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test_support::case_names(&language_case::name));
 
 // A language the catalogue does not have is a usage error, not a quiet English answer.
 TEST(SolveLanguage, UnknownLanguageIsAUsageError)

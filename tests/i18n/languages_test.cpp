@@ -5,6 +5,7 @@
 #include <string>
 
 #include "i18n/utf8_text.h"
+#include "support/case_names.h"
 
 namespace quilvane {
 namespace {
@@ -43,6 +44,8 @@ struct detection_case {
     int language;
 };
 
+void PrintTo(const detection_case& c, std::ostream* os) { *os << testing::PrintToString(std::string(c.system_code)); }
+
 class Detection : public testing::TestWithParam<detection_case> {};
 
 TEST_P(Detection, FirstTwoCharactersSelectTheLanguage)
@@ -57,12 +60,14 @@ INSTANTIATE_TEST_SUITE_P(Codes, Detection, testing::Values(
     detection_case{"nl", 8}, detection_case{"it", 9}, detection_case{"fi", 10},
     detection_case{"el", 11}, detection_case{"tr", 12}, detection_case{"ja", 13},
     detection_case{"ko", 14}, detection_case{"no", 15}, detection_case{"sv", 16},
-    detection_case{"zh", 17}, detection_case{"pl", 18}));
+    detection_case{"zh", 17}, detection_case{"pl", 18}),
+    test_support::text_case_names(&detection_case::system_code));
 
 INSTANTIATE_TEST_SUITE_P(Regions, Detection, testing::Values(
     detection_case{"de-DE", 3}, detection_case{"de_AT", 3}, detection_case{"cz-CZ", 0},
     detection_case{"cs_CZ", 0}, detection_case{"zh-Hant", 17}, detection_case{"zh-Hans-CN", 17},
-    detection_case{"zh_TW", 17}, detection_case{"pt-BR", 6}, detection_case{"no-NO", 15}));
+    detection_case{"zh_TW", 17}, detection_case{"pt-BR", 6}, detection_case{"no-NO", 15}),
+    test_support::text_case_names(&detection_case::system_code));
 
 // Only the listed codes select a language: Bokmål's own "nb", the codes of
 // languages we do not have, and codes too short to hold two letters all give English.
@@ -70,7 +75,8 @@ INSTANTIATE_TEST_SUITE_P(Others, Detection, testing::Values(
     detection_case{"nb", 1}, detection_case{"nb-NO", 1}, detection_case{"nn", 1},
     detection_case{"hu", 1}, detection_case{"uk", 1}, detection_case{"", 1},
     detection_case{"e", 1}, detection_case{"c", 1}, detection_case{"z", 1},
-    detection_case{"DE", 1}, detection_case{"-de", 1}, detection_case{" de", 1}));
+    detection_case{"DE", 1}, detection_case{"-de", 1}, detection_case{" de", 1}),
+    test_support::text_case_names(&detection_case::system_code));
 
 TEST(Languages, CodesAndIndexesMatch)
 {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "math/ecma_number.h"
+#include "support/case_names.h"
 
 namespace quilvane {
 namespace {
@@ -106,7 +107,7 @@ struct format_case {
 
 void PrintTo(const format_case& c, std::ostream* os)
 {
-    *os << c.x << (c.digits < 0 ? " shortest" : " fixed " + std::to_string(c.digits));
+    *os << test_support::number_label(c.x) << (c.digits < 0 ? " shortest" : " fixed " + std::to_string(c.digits));
 }
 
 class NumberText : public testing::TestWithParam<format_case> {};
@@ -117,13 +118,18 @@ TEST_P(NumberText, IsWhatJavaScriptPrints)
     EXPECT_EQ(c.digits < 0 ? number_to_string(c.x) : to_fixed(c.x, c.digits), c.expected);
 }
 
+const auto number_text_names = test_support::case_names([](const format_case& c) {
+    return test_support::number_label(c.x) + (c.digits < 0 ? "" : " fixed " + std::to_string(c.digits));
+});
+
 INSTANTIATE_TEST_SUITE_P(Shortest, NumberText, testing::Values(
     format_case{5, -1, "5"}, format_case{2.5, -1, "2.5"}, format_case{0.1 + 0.2, -1, "0.30000000000000004"},
     format_case{-0.0, -1, "0"}, format_case{1e-6, -1, "0.000001"}, format_case{1e-7, -1, "1e-7"},
     format_case{1.5e-10, -1, "1.5e-10"}, format_case{1e21, -1, "1e+21"},
     format_case{999999999999999900000.0, -1, "999999999999999900000"},
     format_case{5e-324, -1, "5e-324"}, format_case{inf, -1, "Infinity"}, format_case{-inf, -1, "-Infinity"},
-    format_case{nan_value, -1, "NaN"}));
+    format_case{nan_value, -1, "NaN"}),
+    number_text_names);
 
 INSTANTIATE_TEST_SUITE_P(Fixed, NumberText, testing::Values(
     format_case{2.5, 0, "3"}, format_case{-2.5, 0, "-3"}, format_case{1.005, 2, "1.00"},
@@ -132,7 +138,8 @@ INSTANTIATE_TEST_SUITE_P(Fixed, NumberText, testing::Values(
     format_case{1e-10, 8, "0.00000000"}, format_case{123.456, 8, "123.45600000"},
     format_case{999999999999999900000.0, 2, "999999999999999868928.00"},
     format_case{1e21, 2, "1e+21"}, format_case{-1.5e300, 3, "-1.5e+300"},
-    format_case{inf, 2, "Infinity"}, format_case{-inf, 0, "-Infinity"}, format_case{nan_value, 2, "NaN"}));
+    format_case{inf, 2, "Infinity"}, format_case{-inf, 0, "-Infinity"}, format_case{nan_value, 2, "NaN"}),
+    number_text_names);
 
 TEST(ToFixed, ClampsTheDigitsCountInsteadOfThrowing)
 {

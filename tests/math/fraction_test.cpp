@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "math/fraction.h"
+#include "support/case_names.h"
 
 namespace quilvane {
 namespace {
@@ -97,7 +98,7 @@ TEST_P(FractionOperation, GivesExactParts)
         << c.q.denominator << (c.reduce_flag ? " reduced" : "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, FractionOperation, testing::Values(
+INSTANTIATE_TEST_SUITE_P(Operations, FractionOperation, testing::Values(
     operation_case{"summa", summa, {1, 2}, {1, 3}, true, 5, 6},
     operation_case{"summa", summa, {1, 6}, {1, 3}, true, 1, 2},
     operation_case{"summa", summa, {1, 6}, {1, 3}, false, 9, 18},  // S/L unreduced: 3/6 as (3/6)*(3/3)
@@ -125,7 +126,13 @@ INSTANTIATE_TEST_SUITE_P(Table, FractionOperation, testing::Values(
     // Dividing by 0 never divides by zero: the denominator 0 becomes 1.
     operation_case{"division", division, {5, 1}, {0, 1}, true, 1, 1},
     operation_case{"division", division, {5, 1}, {0, 1}, false, 5, 1},
-    operation_case{"division", division, {1, 100000000}, {100000000, 1}, true, nan_value, nan_value}));
+    operation_case{"division", division, {1, 100000000}, {100000000, 1}, true, nan_value, nan_value}),
+    test_support::case_names([](const operation_case& c) {
+        const auto part = [](const fraction& f) {
+            return test_support::number_label(f.numerator) + "/" + test_support::number_label(f.denominator);
+        };
+        return std::string(c.name) + " " + part(c.p) + " and " + part(c.q) + (c.reduce_flag ? " reduced" : "");
+    }));
 
 TEST(FractionGuard, TextLengthAndMagnitude)
 {

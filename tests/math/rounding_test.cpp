@@ -5,6 +5,7 @@
 #include <string>
 
 #include "math/rounding.h"
+#include "support/case_names.h"
 
 namespace quilvane {
 namespace {
@@ -62,7 +63,7 @@ struct display_case {
     const char* text;
 };
 
-void PrintTo(const display_case& c, std::ostream* os) { *os << c.x << " at " << c.dp; }
+void PrintTo(const display_case& c, std::ostream* os) { *os << test_support::number_label(c.x) << " at " << c.dp; }
 
 class CheckAndRoundText : public testing::TestWithParam<display_case> {};
 
@@ -72,7 +73,7 @@ TEST_P(CheckAndRoundText, FixedWhenRoundedElseShortest)
     EXPECT_EQ(check_and_round_text(c.x, c.dp, dp_power(c.dp)), c.text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, CheckAndRoundText, testing::Values(
+INSTANTIATE_TEST_SUITE_P(Numbers, CheckAndRoundText, testing::Values(
     display_case{3.14159265, 2, "3.14"}, display_case{2.5, 0, "3"}, display_case{0.3, 0, "0.3"},
     display_case{3.1, 2, "3.1"}, display_case{2.95, 1, "3.0"}, display_case{5, 2, "5"},
     display_case{-5.123, 2, "-5.12"}, display_case{-5.125, 2, "-5.12"}, display_case{0.12345, 4, "0.1235"},
@@ -80,7 +81,10 @@ INSTANTIATE_TEST_SUITE_P(Table, CheckAndRoundText, testing::Values(
     display_case{0, 2, "0"}, display_case{-0.0, 2, "0"}, display_case{inf, 2, "Infinity"},
     display_case{90, 2, "90"}, display_case{1.5707963267948966, 2, "1.57"},
     display_case{36.86989765, 2, "36.87"}, display_case{0.43301270, 2, "0.43"},
-    display_case{12345678.123456789, 8, "12345678.12345679"}));
+    display_case{12345678.123456789, 8, "12345678.12345679"}),
+    test_support::case_names([](const display_case& c) {
+        return test_support::number_label(c.x) + " at " + std::to_string(c.dp);
+    }));
 
 TEST(Rounding, TwiceDiffersFromOnce)
 {

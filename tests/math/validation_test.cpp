@@ -5,6 +5,7 @@
 #include <string>
 
 #include "math/validation.h"
+#include "support/case_names.h"
 
 namespace quilvane {
 namespace {
@@ -52,7 +53,8 @@ INSTANTIATE_TEST_SUITE_P(Accepted, Prepare3, testing::Values(
     validation_case{"999999999999999", 999999999999999, 1}, validation_case{"000000000000000", 0, 1},
     validation_case{"0000000000000001", 1, 1}, validation_case{"0000000000000000", 0, 1},
     // 16 UTF-16 units in 31 bytes: within the limit, which counts units.
-    validation_case{one_and_no_break_spaces(15), 1, 1}));
+    validation_case{one_and_no_break_spaces(15), 1, 1}),
+    test_support::text_case_names(&validation_case::text));
 
 INSTANTIATE_TEST_SUITE_P(TooLongOrLarge, Prepare3, testing::Values(
     validation_case{"12345678901234567", nan_value, 0}, validation_case{"1e21", nan_value, 0},
@@ -60,7 +62,8 @@ INSTANTIATE_TEST_SUITE_P(TooLongOrLarge, Prepare3, testing::Values(
     validation_case{"1/12345678901234567", nan_value, 0}, validation_case{"12345678901234567/1", nan_value, 0},
     validation_case{"1/1000000000000000", nan_value, 0}, validation_case{"12345678901234567_1/2", nan_value, 0},
     validation_case{"1234567890123456/7", nan_value, 0}, validation_case{"Infinity", nan_value, 0},
-    validation_case{one_and_no_break_spaces(16), nan_value, 0}));
+    validation_case{one_and_no_break_spaces(16), nan_value, 0}),
+    test_support::text_case_names(&validation_case::text));
 
 INSTANTIATE_TEST_SUITE_P(WrongShape, Prepare3, testing::Values(
     validation_case{"/4", nan_value, nan_value}, validation_case{"3/", nan_value, nan_value},
@@ -69,7 +72,8 @@ INSTANTIATE_TEST_SUITE_P(WrongShape, Prepare3, testing::Values(
     validation_case{"1(2)", nan_value, nan_value}, validation_case{"0.(1)2", nan_value, nan_value},
     validation_case{"0.1)(", nan_value, nan_value}, validation_case{"abc", nan_value, nan_value},
     validation_case{"1/x", nan_value, nan_value},
-    validation_case{"0.1e400", nan_value, 0}));
+    validation_case{"0.1e400", nan_value, 0}),
+    test_support::text_case_names(&validation_case::text));
 
 TEST(ConvertDecimal, OwnKindsBeforePrepare3)
 {

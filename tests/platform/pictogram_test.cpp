@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/pictogram.h"
+#include "support/case_names.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ TEST_P(pictogram_test, DrawsTheGlyphOfTheCharacterInThatFace)
     EXPECT_EQ(platform::pictogram_text(GetParam().face, GetParam().text), GetParam().drawn);
 }
 
-INSTANTIATE_TEST_SUITE_P(glyphs, pictogram_test,
+INSTANTIATE_TEST_SUITE_P(Glyphs, pictogram_test,
                          ::testing::Values(glyph_case{"Webdings", "3", "\u25C0"},        // back
                                            glyph_case{"Webdings", "4", "\u25B6"},        // forward
                                            glyph_case{"Webdings", "5", "\u25B2"},        // show/hide
@@ -40,7 +41,10 @@ INSTANTIATE_TEST_SUITE_P(glyphs, pictogram_test,
                                            glyph_case{"webdings", "3", "3"},
                                            glyph_case{"Webdings", "", ""},
                                            glyph_case{"Webdings", "34x", "\u25C0\u25B6x"},
-                                           glyph_case{"Wingdings", "\u02DA*", "\u02DA\u2709"}));
+                                           glyph_case{"Wingdings", "\u02DA*", "\u02DA\u2709"}),
+                         quilvane::test_support::case_names([](const glyph_case& c) {
+                             return std::string(c.face) + " " + c.text;
+                         }));
 
 TEST(pictogram_faces, AreExactlyTheFiveTheAppNames)
 {

@@ -18,6 +18,7 @@
 #include "platform/stage.h"
 #include "qt_env.h"
 #include "support/temp_folder.h"
+#include "support/case_names.h"
 
 namespace {
 
@@ -155,7 +156,7 @@ TEST_P(qt_runtime_scheme_test, OnlyWebAndMailAddressesReachTheDesktop)
     EXPECT_EQ(!catcher.source().isEmpty(), GetParam().opened);
 }
 
-INSTANTIATE_TEST_SUITE_P(schemes, qt_runtime_scheme_test,
+INSTANTIATE_TEST_SUITE_P(Schemes, qt_runtime_scheme_test,
                          ::testing::Values(scheme_case{"https://www.corvessa.example/apps", true},
                                            scheme_case{"http://www.corvessa.example/", true},
                                            scheme_case{"mailto:?subject=Corvessa%20-%20Quilvane&body=x", true},
@@ -164,7 +165,12 @@ INSTANTIATE_TEST_SUITE_P(schemes, qt_runtime_scheme_test,
                                            scheme_case{"javascript:alert(1)", false},
                                            scheme_case{"smb://host/share", false},
                                            scheme_case{"", false}),
-                         [](const auto& info) { return std::to_string(info.index); });
+                         // Named for the scheme, in the case it is written in.
+                         quilvane::test_support::case_names([](const scheme_case& c) {
+                             const std::string address = c.address;
+                             const auto colon = address.find(':');
+                             return colon == std::string::npos ? std::string("no scheme") : address.substr(0, colon);
+                         }));
 
 }  // namespace
 
@@ -214,7 +220,7 @@ TEST_P(app_state_test, ReportsGoingAwayAndComingBackOnce)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    walks, app_state_test,
+    StateWalks, app_state_test,
     ::testing::Values(
         state_walk{"desktop focus changes are not the background", false,
                    {Qt::ApplicationActive, Qt::ApplicationInactive, Qt::ApplicationActive}, {}},
@@ -226,7 +232,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {app_event::deactivate, app_event::activate}},
         state_walk{"becoming active at start is no activation", true, {Qt::ApplicationActive}, {}},
         state_walk{"active twice is one state", true, {Qt::ApplicationActive, Qt::ApplicationActive}, {}}),
-    [](const auto& info) { return std::to_string(info.index); });
+    quilvane::test_support::case_names(&state_walk::what));
 
 TEST_F(qt_runtime_test, LeavingTheEventLoopReportsTheExit)
 {

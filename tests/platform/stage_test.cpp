@@ -21,6 +21,7 @@
 #include "platform/text_field.h"
 #include "qt_env.h"
 #include "support/temp_folder.h"
+#include "support/case_names.h"
 
 namespace {
 
@@ -144,11 +145,11 @@ TEST_P(stage_tap_test, ReachesTheTopMostEnabledVisibleObject)
     EXPECT_EQ(clicks[0], c.reached) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(cases, stage_tap_test,
+INSTANTIATE_TEST_SUITE_P(Taps, stage_tap_test,
                          ::testing::Values(tap_case{"enabled on top", true, true, "top"},
                                            tap_case{"disabled on top lets it through", false, true, "bottom"},
                                            tap_case{"hidden on top lets it through", true, false, "bottom"}),
-                         [](const auto& info) { return std::to_string(info.index); });
+                         quilvane::test_support::case_names(&tap_case::what));
 
 TEST_F(stage_test, TapByNameGoesThroughHitTestingNotStraightToTheObject)
 {
@@ -407,7 +408,7 @@ TEST_P(display_test, TellsWhetherAWindowCanBeOpened)
     EXPECT_EQ(platform::display_available(), GetParam().available);
 }
 
-INSTANTIATE_TEST_SUITE_P(environments, display_test,
+INSTANTIATE_TEST_SUITE_P(Environments, display_test,
                          ::testing::Values(display_case{nullptr, nullptr, nullptr, false},
                                            display_case{nullptr, "", "", false},
                                            display_case{nullptr, ":0", nullptr, true},
@@ -416,6 +417,17 @@ INSTANTIATE_TEST_SUITE_P(environments, display_test,
                                            display_case{"xcb", nullptr, "wayland-0", false},
                                            display_case{"xcb", ":1", nullptr, true},
                                            display_case{"wayland", ":0", nullptr, false}),
-                         [](const auto& info) { return std::to_string(info.index); });
+                         // Named for the variables that are set: "qpa_xcb_display_colon_1".
+                         quilvane::test_support::case_names([](const display_case& c) {
+                             std::string label;
+                             const auto add = [&label](const char* name, const char* value) {
+                                 if (value)
+                                     label += std::string(" ") + name + " " + (*value ? value : "empty");
+                             };
+                             add("qpa", c.qpa);
+                             add("display", c.display);
+                             add("wayland", c.wayland);
+                             return label.empty() ? std::string("nothing set") : label;
+                         }));
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/stage.h"
 #include "platform/text_field.h"
 #include "qt_env.h"
+#include "support/case_names.h"
 
 namespace {
 
@@ -78,6 +79,10 @@ struct align_case {
     int expected_centre;   // of the ink, in a 400 pixel wide field
 };
 
+const char* name_of(text_align a) { return a == text_align::left ? "left" : a == text_align::centre ? "centre" : "right"; }
+
+void PrintTo(const align_case& c, std::ostream* os) { *os << name_of(c.align) << ", ink centre at " << c.expected_centre; }
+
 class text_align_test : public text_field_test, public ::testing::WithParamInterface<align_case> {};
 
 TEST_P(text_align_test, InkSitsWhereTheAlignmentSays)
@@ -89,10 +94,10 @@ TEST_P(text_align_test, InkSitsWhereTheAlignmentSays)
     EXPECT_NEAR(box.center().x(), GetParam().expected_centre, 30);
 }
 
-INSTANTIATE_TEST_SUITE_P(aligns, text_align_test,
+INSTANTIATE_TEST_SUITE_P(Alignments, text_align_test,
                          ::testing::Values(align_case{text_align::left, 30}, align_case{text_align::centre, 200},
                                            align_case{text_align::right, 370}),
-                         [](const auto& info) { return std::to_string(info.index); });
+                         quilvane::test_support::case_names([](const align_case& c) { return name_of(c.align); }));
 
 TEST_F(text_field_test, PlainTextIsKeptExactlyAndIsNotMarkup)
 {
@@ -109,6 +114,8 @@ struct turn_case {
     double degrees;
     rect bounds;   // of a 80 x 20 field at (100, 100)
 };
+
+void PrintTo(const turn_case& c, std::ostream* os) { *os << c.degrees << " degrees"; }
 
 class text_turn_test : public text_field_test, public ::testing::WithParamInterface<turn_case> {};
 
@@ -127,12 +134,14 @@ TEST_P(text_turn_test, TurnsClockwiseAboutTheTopLeftCorner)
     EXPECT_DOUBLE_EQ(field.info().rotation, GetParam().degrees);
 }
 
-INSTANTIATE_TEST_SUITE_P(turns, text_turn_test,
+INSTANTIATE_TEST_SUITE_P(Turns, text_turn_test,
                          ::testing::Values(turn_case{0, {100, 100, 80, 20}},
                                            turn_case{90, {80, 100, 20, 80}},     // hangs down, left of the corner
                                            turn_case{-90, {100, 20, 20, 80}},    // reads upward from the corner
                                            turn_case{180, {20, 80, 80, 20}}),
-                         [](const auto& info) { return std::to_string(info.index); });
+                         quilvane::test_support::case_names([](const turn_case& c) {
+                             return quilvane::test_support::number_label(c.degrees) + " degrees";
+                         }));
 
 TEST_F(text_field_test, ATapFindsARotatedLabelWhereItIsDrawn)
 {

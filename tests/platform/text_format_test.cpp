@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/text_format.h"
+#include "support/case_names.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ TEST_P(colour_of_test, ReadsTheAppsColourTexts)
     EXPECT_EQ(platform::colour_of(GetParam().text), GetParam().rgb);
 }
 
-INSTANTIATE_TEST_SUITE_P(texts, colour_of_test,
+INSTANTIATE_TEST_SUITE_P(ColourTexts, colour_of_test,
                          ::testing::Values(colour_case{"0x5a5b5b", 0x5a5b5b}, colour_case{"0xFF6FCD", 0xff6fcd},
                                            colour_case{"0X000000", 0x000000}, colour_case{"#E51B16", 0xe51b16},
                                            colour_case{"0xffffff", 0xffffff},
@@ -49,6 +50,6 @@ INSTANTIATE_TEST_SUITE_P(texts, colour_of_test,
                                            colour_case{"0x5a5b5", 0}, colour_case{"0x5a5b5b5", 0},
                                            colour_case{"0x5a5g5b", 0}, colour_case{"5a5b5b", 0},
                                            colour_case{"", 0}, colour_case{"0x-12345", 0}),
-                         [](const auto& info) { return std::to_string(info.index); });
+                         quilvane::test_support::text_case_names(&colour_case::text));
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "platform/stage.h"
 #include "platform/text_field.h"
 #include "qt_env.h"
+#include "support/case_names.h"
 
 namespace {
 
@@ -28,6 +29,11 @@ struct metrics_case {
     bool bold;
     const char* text = "HH";
 };
+
+void PrintTo(const metrics_case& c, std::ostream* os)
+{
+    *os << c.size << (c.bold ? " bold " : " ") << '"' << c.text << '"';
+}
 
 class text_metrics_test : public ::testing::TestWithParam<metrics_case> {
 protected:
@@ -56,12 +62,15 @@ TEST_P(text_metrics_test, CapitalsStandWhereHelveticaPutsThem)
 }
 
 // The sizes the calculator screen uses on small phones, tablets and the tall iPhone.
-INSTANTIATE_TEST_SUITE_P(sizes, text_metrics_test,
+INSTANTIATE_TEST_SUITE_P(FontSizes, text_metrics_test,
                          ::testing::Values(metrics_case{12, false}, metrics_case{17, false},
                                            metrics_case{22, true}, metrics_case{35, false},
                                            metrics_case{57, false}, metrics_case{72, true},
                                            // Cyrillic draws in the fallback face, laid out alike.
-                                           metrics_case{17, false, "НН"}, metrics_case{35, true, "НН"}));
+                                           metrics_case{17, false, "НН"}, metrics_case{35, true, "НН"}),
+                         quilvane::test_support::case_names([](const metrics_case& c) {
+                             return std::to_string(c.size) + (c.bold ? " bold " : " ") + c.text;
+                         }));
 
 // The measures the screen's fit checks rest on: a multi-line box as wide as
 // the natural width holds the text on one line, a narrower one wraps it.

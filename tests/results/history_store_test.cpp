@@ -4,6 +4,7 @@
 
 #include <string>
 #include <vector>
+#include "support/case_names.h"
 
 namespace quilvane {
 namespace {
@@ -130,6 +131,8 @@ struct move_case {
     int after_forward;
 };
 
+void PrintTo(const move_case& c, std::ostream* os) { *os << c.name << ": " << c.count << " entries, from " << c.from; }
+
 class HistoryMove : public testing::TestWithParam<move_case> {};
 
 TEST_P(HistoryMove, BackAndForward)
@@ -154,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
                     move_case{"FarPastEnd", 3, 9, 8, 2},
                     move_case{"EmptyAfterClear", 0, 0, 0, -1},
                     move_case{"EmptyAtStart", 0, -1, 0, -1}),
-    [](const testing::TestParamInfo<move_case>& info) { return std::string(info.param.name); });
+    test_support::case_names(&move_case::name));
 
 TEST(HistoryStore, BackFromAfterSolveShowsTheSolveJustMade)
 {
@@ -248,6 +251,12 @@ struct enabling_case {
     toolbar_enabling expected;  // history, back, forward, undo
 };
 
+void PrintTo(const enabling_case& c, std::ostream* os)
+{
+    *os << c.name << ": " << c.count << " entries, at " << c.position << (c.solved ? ", solved" : "")
+        << (c.snapshot ? ", snapshot" : "");
+}
+
 class ToolbarEnabling : public testing::TestWithParam<enabling_case> {};
 
 TEST_P(ToolbarEnabling, FollowsTheState)
@@ -278,7 +287,7 @@ INSTANTIATE_TEST_SUITE_P(
         enabling_case{"ThreeMiddleSolved", 3, 1, true, false, {true, false, true, false}},
         enabling_case{"ThreeOldest", 3, 0, false, false, {true, false, true, false}},
         enabling_case{"ThreeNeverBrowsed", 3, -1, false, true, {true, false, true, true}}),
-    [](const testing::TestParamInfo<enabling_case>& info) { return std::string(info.param.name); });
+    test_support::case_names(&enabling_case::name));
 
 TEST(ToolbarEnabling, EmptyTextDisablesBrowsingEvenWithEntries)
 {

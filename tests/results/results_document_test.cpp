@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include "support/case_names.h"
 
 namespace quilvane {
 namespace {
@@ -99,6 +100,8 @@ struct tidy_case {
     const char* shown;
 };
 
+void PrintTo(const tidy_case& c, std::ostream* os) { *os << c.name << ": " << testing::PrintToString(std::string(c.text)); }
+
 class TidyResultsText : public testing::TestWithParam<tidy_case> {};
 
 TEST_P(TidyResultsText, ShowsTheText)
@@ -145,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
         tidy_case{"UnicodeSpacesTrimmed", "\xC2\xA0" "x\xE3\x80\x80", "x"},
         tidy_case{"UnicodeSpacesAroundSign", "a\xE2\x80\xA8<\xEF\xBB\xBF" "b", "a &#60; b"},
         tidy_case{"OtherMultiByteKept", "\xE2\x82\xAC 5 \xCB\x9A", "\xE2\x82\xAC 5 \xCB\x9A"}),
-    [](const testing::TestParamInfo<tidy_case>& info) { return std::string(info.param.name); });
+    test_support::case_names(&tidy_case::name));
 
 }  // namespace
 }  // namespace quilvane

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include "support/case_names.h"
 
 namespace quilvane {
 namespace {
@@ -71,6 +72,8 @@ struct body_case {
     const char* lines;  // the body before the footer, leading CR LF dropped
 };
 
+void PrintTo(const body_case& c, std::ostream* os) { *os << c.name << ": " << testing::PrintToString(std::string(c.text)); }
+
 class MailBodyRules : public testing::TestWithParam<body_case> {};
 
 TEST_P(MailBodyRules, Plain)
@@ -105,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
         body_case{"UnclosedSignStays", "a<b", "a<b"},
         body_case{"ReferencesSplitByTagsDecodedAfter", "&#82<i>09;&nb<b>sp;", "- "},
         body_case{"UpArrow", "x\xE2\x86\x91" "2", "x^2"}),
-    [](const testing::TestParamInfo<body_case>& info) { return std::string(info.param.name); });
+    test_support::case_names(&body_case::name));
 
 TEST(PercentEncode, BytesAndTheUnreservedSet)
 {

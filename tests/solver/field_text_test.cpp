@@ -1,6 +1,7 @@
 #include "solver/field_text.h"
 
 #include <gtest/gtest.h>
+#include "support/case_names.h"
 
 namespace quilvane {
 namespace {
@@ -10,6 +11,8 @@ struct clean_case {
     const char* cleaned;
 };
 
+void PrintTo(const clean_case& c, std::ostream* os) { *os << ::testing::PrintToString(std::string(c.text)); }
+
 class CleanFieldText : public ::testing::TestWithParam<clean_case> {};
 
 TEST_P(CleanFieldText, RemovesBlanksAndMarks)
@@ -18,7 +21,7 @@ TEST_P(CleanFieldText, RemovesBlanksAndMarks)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, CleanFieldText,
+    FieldTexts, CleanFieldText,
     ::testing::Values(
         clean_case{"", ""},
         clean_case{"3", "3"},
@@ -47,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
         clean_case{"5 % 0 %", "5 0"},
         clean_case{"r%ad", ""},
         clean_case{"5 r%ad", "5"},
-        clean_case{"5 \xCB\x9A x", "5 x"}));
+        clean_case{"5 \xCB\x9A x", "5 x"}),
+    test_support::text_case_names(&clean_case::text));
 
 }  // namespace
 }  // namespace quilvane

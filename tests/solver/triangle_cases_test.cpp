@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "solver/solver_messages.h"
+#include "support/case_names.h"
 
 namespace quilvane {
 namespace {
@@ -18,6 +19,12 @@ struct case_given {
     int number;
     const char* given;
 };
+
+void PrintTo(const case_given& c, std::ostream* os) { *os << "case " << c.number << ", given " << c.given; }
+
+const auto case_given_names = test_support::case_names([](const case_given& c) {
+    return "case " + std::to_string(c.number) + " " + c.given;
+});
 
 // Keeps only the given values of a known triangle; the rest read as absent (0).
 triangle only_given(const triangle& full, const std::string& given)
@@ -77,10 +84,11 @@ TEST_P(RightTriangleCase, RecoversTheKnownTriangleInBothUnits)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RightTriangleCase,
+INSTANTIATE_TEST_SUITE_P(GivenValues, RightTriangleCase,
                          ::testing::Values(case_given{1, "ab"}, case_given{2, "ac"}, case_given{3, "bc"},
                                            case_given{4, "aA"}, case_given{5, "aB"}, case_given{6, "bA"},
-                                           case_given{7, "bB"}, case_given{8, "cA"}, case_given{9, "cB"}));
+                                           case_given{7, "bB"}, case_given{8, "cA"}, case_given{9, "cB"}),
+                         case_given_names);
 
 class GeneralTriangleCase : public ::testing::TestWithParam<case_given> {};
 
@@ -97,14 +105,15 @@ TEST_P(GeneralTriangleCase, RecoversTheKnownTriangleInBothUnits)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, GeneralTriangleCase,
+    GivenValues, GeneralTriangleCase,
     ::testing::Values(case_given{1, "abc"}, case_given{2, "abA"}, case_given{3, "abB"},
                       case_given{4, "abC"}, case_given{5, "acA"}, case_given{6, "acB"},
                       case_given{7, "acC"}, case_given{8, "bcA"}, case_given{9, "bcB"},
                       case_given{10, "bcC"}, case_given{11, "aAB"}, case_given{12, "aAC"},
                       case_given{13, "aBC"}, case_given{14, "bAB"}, case_given{15, "bAC"},
                       case_given{16, "bBC"}, case_given{17, "cAB"}, case_given{18, "cAC"},
-                      case_given{19, "cBC"}));
+                      case_given{19, "cBC"}),
+    case_given_names);
 
 const char* const right_givens[] = {"ab", "ac", "bc", "aA", "aB", "bA", "bB", "cA", "cB"};
 const char* const general_givens[] = {"abc", "abA", "abB", "abC", "acA", "acB", "acC", "bcA", "bcB", "bcC",
@@ -198,6 +207,12 @@ struct rule_case {
     std::string_view message;
 };
 
+void PrintTo(const rule_case& c, std::ostream* os)
+{
+    *os << c.name << ": a=" << c.t.a << " b=" << c.t.b << " c=" << c.t.c << " A=" << c.t.A << " B=" << c.t.B
+        << " C=" << c.t.C << (c.unit == 1 ? " rad" : " deg");
+}
+
 class BrokenRule : public ::testing::TestWithParam<rule_case> {};
 
 TEST_P(BrokenRule, FirstRuleThatHoldsGivesItsMessage)
@@ -227,7 +242,7 @@ INSTANTIATE_TEST_SUITE_P(
         rule_case{"AnglesBeforeNoSide", 0, {0, 0, 0, 95, 0, 90}, msg_wrong_angles},
         // Comparisons with NaN are false: NaN trips nothing, not even "no side".
         rule_case{"NaNNeverTrips", 0, {nan, 0, 0, nan, nan, 90}, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test_support::case_names(&rule_case::name));
 
 }  // namespace
 }  // namespace quilvane

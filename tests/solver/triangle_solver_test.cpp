@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "solver/solver_messages.h"
+#include "support/case_names.h"
 
 namespace quilvane {
 namespace {
@@ -55,6 +56,13 @@ struct solved_case {
     std::array<std::string, 6> typed;
     texts shown;
 };
+
+void PrintTo(const solved_case& c, std::ostream* os)
+{
+    *os << c.name << ": mode " << c.mode << ", unit " << c.unit << ", " << c.dp << " places" << ", typed";
+    for (const std::string& t : c.typed)
+        *os << ' ' << ::testing::PrintToString(t);
+}
 
 class Solves : public ::testing::TestWithParam<solved_case> {};
 
@@ -106,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
         // rounding of 8.762249996... would give 8.7622.
         solved_case{"DoubleRounding", 0, 0, 4, {"1", "8.705", "", "", "", ""},
                     {"1", "8.705", "8.7623", "6.5532", "83.4468", "90", "18.4673", "4.3525"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test_support::case_names(&solved_case::name));
 
 TEST(SolveResultText, IsOneTitledLinePerFieldAndABreak)
 {
@@ -130,6 +138,13 @@ struct failure_case {
     std::array<std::string, 6> typed;
     std::string message;
 };
+
+void PrintTo(const failure_case& c, std::ostream* os)
+{
+    *os << c.name << ": mode " << c.mode << ", typed";
+    for (const std::string& t : c.typed)
+        *os << ' ' << ::testing::PrintToString(t);
+}
 
 class Fails : public ::testing::TestWithParam<failure_case> {};
 
@@ -174,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
         failure_case{"RejectedNaN", 0, {"3", "NaN", "", "", "", ""}, incorrect},
         failure_case{"RejectedTooLarge", 0, {"3", "1e21", "", "", "", ""}, incorrect},
         failure_case{"RejectedTooLong", 0, {"3", "12345678901234567", "", "", "", ""}, incorrect}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test_support::case_names(&failure_case::name));
 
 TEST(SolveFailure, RejectedTextStopsTheGatheringAtItsField)
 {

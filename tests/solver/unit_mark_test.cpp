@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "solver/field_text.h"
+#include "support/case_names.h"
 
 namespace quilvane {
 namespace {
@@ -13,9 +14,9 @@ struct mark_case {
     const char* expected;
 };
 
-std::ostream& operator<<(std::ostream& out, const mark_case& c)
+void PrintTo(const mark_case& c, std::ostream* os)
 {
-    return out << "'" << c.text << "' in unit " << c.unit;
+    *os << ::testing::PrintToString(std::string(c.text)) << " in unit " << c.unit;
 }
 
 class unit_mark_test : public ::testing::TestWithParam<mark_case> {};
@@ -27,7 +28,7 @@ TEST_P(unit_mark_test, edited_angle_text_carries_exactly_the_current_mark)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    cases, unit_mark_test,
+    AngleTexts, unit_mark_test,
     ::testing::Values(
         mark_case{"45", 0, "45\xCB\x9A"},
         mark_case{"45", 1, "45 rad"},
@@ -45,7 +46,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Marks anywhere go, each with its blanks.
         mark_case{"4\xCB\x9A" "5 rad", 0, "45\xCB\x9A"},
         // Blanks not before a mark stay: the field shows what was typed.
-        mark_case{" 12", 0, " 12\xCB\x9A"}));
+        mark_case{" 12", 0, " 12\xCB\x9A"}),
+    test_support::case_names([](const mark_case& c) {
+        return test_support::name_of(c.text, true) + " in unit " + std::to_string(c.unit);
+    }));
 
 TEST(unit_mark, strip_removes_every_mark_with_the_white_space_before_it)
 {

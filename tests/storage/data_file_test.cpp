@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include "support/case_names.h"
 
 namespace quilvane {
 namespace {
@@ -132,7 +133,7 @@ TEST_P(data_file_settings_read, TakesEachValueByTheKeyRule)
 constexpr std::nullopt_t no = std::nullopt;
 
 INSTANTIATE_TEST_SUITE_P(
-    cases, data_file_settings_read,
+    SettingsItems, data_file_settings_read,
     ::testing::Values(
         settings_case{"", no, no, no, no, no, no},
         settings_case{"mg_format_7;", no, no, no, 0, no, no},
@@ -157,7 +158,8 @@ INSTANTIATE_TEST_SUITE_P(
         settings_case{"mg_language_mg_DP_max_5;", no, 5, 5, no, no, no},  // both reach the same ";"
         settings_case{"mg_format3_1;mg_format2_1;mg_format_1;btncolor_1_4;mg_DP_max_0;mg_language_0;",
                       1, 0, 0, 1, 1, 1},                                // order does not matter
-        settings_case{"mg_calculate_format_1;", no, no, no, no, no, no}));
+        settings_case{"mg_calculate_format_1;", no, no, no, no, no, no}),
+    test_support::case_names(&settings_case::text));
 
 // A file with the history stretch and the accumulated text around `entries`.
 std::string with_stretch(const std::string& entries, const std::string& accumulated = "T")

@@ -9,6 +9,7 @@
 
 #include <QImage>
 
+#include "support/case_names.h"
 #include "support/screen_fixture.h"
 
 namespace quilvane {
@@ -25,7 +26,7 @@ struct keypad_case {
     int cell_height;   // expected H
 };
 
-std::ostream& operator<<(std::ostream& out, const keypad_case& c) { return out << c.name; }
+void PrintTo(const keypad_case& c, std::ostream* os) { *os << c.name; }
 
 screen_setup iphone_portrait()
 {
@@ -100,7 +101,7 @@ TEST_P(keypad_geometry, fills_the_bottom_of_the_usable_screen)
     EXPECT_EQ(backing->y, bottom - 4 * (H + 2));
 }
 
-INSTANTIATE_TEST_SUITE_P(sizes, keypad_geometry, ::testing::ValuesIn(cases));
+INSTANTIATE_TEST_SUITE_P(Screens, keypad_geometry, ::testing::ValuesIn(cases), test_support::case_names(&keypad_case::name));
 
 // Pixels of the key's box that are plainly red, and whether its face colour shows.
 struct key_pixels {

@@ -23,6 +23,7 @@
 #include "ui/layout/safe_area.h"
 #include "ui/calculator/screen_rects.h"
 #include "ui/calculator/triangle_figure.h"
+#include "support/case_names.h"
 
 namespace quilvane {
 namespace {
@@ -316,18 +317,12 @@ TEST_P(FieldsOnFigure, FieldsStandOnTheFigure)
     }
 }
 
-std::string test_name(const ::testing::TestParamInfo<laid_out>& info)
-{
-    std::string name;
-    for (char c : info.param.where)
-        if (std::isalnum(static_cast<unsigned char>(c)))
-            name += c;
-    return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Screens, LayoutRules, ::testing::ValuesIn(every_layout()), test_name);
-INSTANTIATE_TEST_SUITE_P(Screens, FigureBesideFields, ::testing::ValuesIn(layouts_where(false)), test_name);
-INSTANTIATE_TEST_SUITE_P(Screens, FieldsOnFigure, ::testing::ValuesIn(layouts_where(true)), test_name);
+INSTANTIATE_TEST_SUITE_P(Screens, LayoutRules, ::testing::ValuesIn(every_layout()),
+                         test_support::case_names(&laid_out::where));
+INSTANTIATE_TEST_SUITE_P(Screens, FigureBesideFields, ::testing::ValuesIn(layouts_where(false)),
+                         test_support::case_names(&laid_out::where));
+INSTANTIATE_TEST_SUITE_P(Screens, FieldsOnFigure, ::testing::ValuesIn(layouts_where(true)),
+                         test_support::case_names(&laid_out::where));
 
 }  // namespace
 }  // namespace quilvane

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/case_names.h"
 #include "support/screen_fixture.h"
 
 namespace quilvane {
@@ -21,7 +22,7 @@ struct layout_case {
     screen_setup setup;
 };
 
-std::ostream& operator<<(std::ostream& out, const layout_case& c) { return out << c.name; }
+void PrintTo(const layout_case& c, std::ostream* os) { *os << c.name; }
 
 const layout_case layouts[] = {
     {"right, mode 1, portrait", sized(410, 640, 0, 0)},
@@ -103,7 +104,7 @@ TEST_P(screen_layout, shows_the_fields_labels_and_captions_of_its_mode)
     EXPECT_FALSE(screen.shown("result_webview"));
 }
 
-INSTANTIATE_TEST_SUITE_P(layouts, screen_layout, ::testing::ValuesIn(layouts));
+INSTANTIATE_TEST_SUITE_P(Layouts, screen_layout, ::testing::ValuesIn(layouts), test_support::case_names(&layout_case::name));
 
 TEST(screen_texts, come_from_the_catalogue_in_the_current_language)
 {

@@ -13,6 +13,7 @@
 
 #include "i18n/catalogue.h"
 #include "i18n/languages.h"
+#include "support/case_names.h"
 #include "support/screen_fixture.h"
 
 namespace quilvane {
@@ -86,10 +87,8 @@ TEST_P(text_fit, captions_and_labels_fit_their_boxes)
             }
 }
 
-INSTANTIATE_TEST_SUITE_P(languages, text_fit, ::testing::Range(0, language_count),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                             return std::string(language_code(info.param));
-                         });
+INSTANTIATE_TEST_SUITE_P(Languages, text_fit, ::testing::Range(0, language_count),
+                         test_support::case_names([](int language) { return std::string(language_code(language)); }));
 
 }  // namespace
 }  // namespace quilvane

@@ -8,6 +8,7 @@
 
 #include "support/screen_fixture.h"
 #include "ui/settings/palette.h"
+#include "support/case_names.h"
 
 namespace quilvane {
 namespace {
@@ -63,7 +64,8 @@ TEST_P(theme_colours, follow_the_current_theme)
     EXPECT_EQ(rgb(image, static_cast<int>(calculate->x) - 1, static_cast<int>(calculate->y) + 10), 0x000000u);
 }
 
-INSTANTIATE_TEST_SUITE_P(themes, theme_colours, ::testing::Values(0, 1, 2, 3, 4, 5, 6));
+INSTANTIATE_TEST_SUITE_P(Themes, theme_colours, ::testing::Values(0, 1, 2, 3, 4, 5, 6),
+                         test_support::case_names([](int theme) { return "Theme" + std::to_string(theme); }));
 
 TEST(theme_colours_input_mode_2, the_figure_turns_round_in_portrait)
 {

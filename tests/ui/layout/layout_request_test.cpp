@@ -14,6 +14,7 @@
 #include "ui/calculator/calculator_design.h"
 #include "ui/settings/settings_design.h"
 #include "ui/calculator/screen_rects.h"
+#include "support/case_names.h"
 
 namespace quilvane {
 namespace {
@@ -254,7 +255,10 @@ TEST_P(SmallScreen, LaysOutFrom101Pixels)
 INSTANTIATE_TEST_SUITE_P(Sizes, SmallScreen,
                          ::testing::Values(small_case{410, 100, -2}, small_case{100, 640, -2},
                                            small_case{100, 100, -2}, small_case{410, 101, 1},
-                                           small_case{101, 640, 1}, small_case{101, 101, 1}));
+                                           small_case{101, 640, 1}, small_case{101, 101, 1}),
+                         test_support::case_names([](const small_case& c) {
+                             return std::to_string(c.width) + "x" + std::to_string(c.height);
+                         }));
 
 TEST(LayoutRequest, GuardAndQueueHoldOtherRequestsBack)
 {
@@ -325,7 +329,8 @@ TEST_P(BoundedRetries, GiveUpAfterAboutTwoSeconds)
 INSTANTIATE_TEST_SUITE_P(Stuck, BoundedRetries,
                          ::testing::Values(bounded_case{"screen too small", 100, false, 0, -2},
                                            bounded_case{"guard held", 410, true, 0, -1},
-                                           bounded_case{"stale queue head", 410, false, 1.0, 0}));
+                                           bounded_case{"stale queue head", 410, false, 1.0, 0}),
+                         test_support::case_names(&bounded_case::what));
 
 TEST(BoundedRetries, ResizeHandlerListensAgainAfterGivingUp)
 {

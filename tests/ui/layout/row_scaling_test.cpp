@@ -7,6 +7,7 @@
 
 #include "ui/calculator/calculator_design.h"
 #include "ui/settings/settings_design.h"
+#include "support/case_names.h"
 #include "support/design_tables.h"
 #include "ui/layout/row_scaling.h"
 #include "ui/layout/safe_area.h"
@@ -81,6 +82,8 @@ struct row_case {
     layout_row expected;
 };
 
+void PrintTo(const row_case& c, std::ostream* os) { *os << c.what << ", orientation " << c.orientation; }
+
 class RowRule : public ::testing::TestWithParam<row_case> {};
 
 TEST_P(RowRule, ScalesAsTheRuleSays)
@@ -106,7 +109,8 @@ INSTANTIATE_TEST_SUITE_P(
                  rowof(0, 2236 - 139, 164, 139, 0)},
         // Any other negative value scales like a number and truncates toward zero.
         row_case{"negative height", {0, 0, 1125, 2236}, 0, rowof(0, 0, 10, -1, -1), rowof(0, 0, 27, -3, -3)},
-        row_case{"small screen", {0, 0, 101, 101}, 0, rowof(5, 45, 195, 35, 16), rowof(1, 7, 48, 5, 3)}));
+        row_case{"small screen", {0, 0, 101, 101}, 0, rowof(5, 45, 195, 35, 16), rowof(1, 7, 48, 5, 3)}),
+    test_support::case_names(&row_case::what));
 
 TEST(RowRule, SettingsRowsHaveNoBottomMarker)
 {
