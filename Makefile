@@ -19,7 +19,7 @@ PREFIX ?= /usr/local
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: run test build deps configure bench clean install package package-deps package-check
+.PHONY: run run-cli test build deps configure bench clean install package package-deps package-check
 
 # Starts the app; without a display quilvane says so and the command-line
 # example runs instead.

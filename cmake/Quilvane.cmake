@@ -1,3 +1,24 @@
+# Our warnings, as an interface target that every target of the tree links
+# privately (see quilvane_warn_targets); -Werror with QUILVANE_WERROR.
+add_library(quilvane_warnings INTERFACE)
+target_compile_options(quilvane_warnings INTERFACE -Wall -Wextra -Wpedantic $<$<BOOL:${QUILVANE_WERROR}>:-Werror>)
+
+# Links quilvane_warnings to every program and library defined in `dir` and
+# the folders below it, so that a new target cannot miss them.
+function(quilvane_warn_targets dir)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY)$")
+      target_link_libraries(${target} PRIVATE quilvane_warnings)
+    endif()
+  endforeach()
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(subdir IN LISTS subdirs)
+    quilvane_warn_targets(${subdir})
+  endforeach()
+endfunction()
+
 # One library per source folder: every .cpp in the folder, linked to DEPS.
 # A folder without sources yet becomes an interface library, so the tree
 # configures at every stage of the build-up.
