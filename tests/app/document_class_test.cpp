@@ -16,10 +16,10 @@ namespace {
 using testing::temp_folder;
 
 // A device of our choosing with a private storage folder of its own.
-struct app_fixture : ::testing::Test {
+struct AppFixture : ::testing::Test {
     temp_folder dir;
     platform::plain_runtime rt;
-    app_fixture() { rt.folder = dir.str(); }
+    AppFixture() { rt.folder = dir.str(); }
     void store(const std::string& text) const { dir.write(data_file_name, text); }
 };
 
@@ -31,9 +31,9 @@ struct device_case {
     friend void PrintTo(const device_case& c, std::ostream* os) { *os << '"' << c.os << '"'; }
 };
 
-class device_detection : public app_fixture, public ::testing::WithParamInterface<device_case> {};
+class DeviceDetection : public AppFixture, public ::testing::WithParamInterface<device_case> {};
 
-TEST_P(device_detection, KindAndModelFromTheDescription)
+TEST_P(DeviceDetection, KindAndModelFromTheDescription)
 {
     const device_case& c = GetParam();
     rt.os = c.os;
@@ -44,7 +44,7 @@ TEST_P(device_detection, KindAndModelFromTheDescription)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Descriptions, device_detection,
+    Descriptions, DeviceDetection,
     ::testing::Values(
         device_case{"iPhone OS 16.1 iPhone10,3", 0, "10.3", 10.3},
         device_case{"iOS iPhone10,3", 0, "10.3", 10.3},
@@ -65,22 +65,22 @@ struct language_case {
     friend void PrintTo(const language_case& c, std::ostream* os) { *os << '"' << c.code << '"'; }
 };
 
-class language_detection : public app_fixture, public ::testing::WithParamInterface<language_case> {};
+class LanguageDetection : public AppFixture, public ::testing::WithParamInterface<language_case> {};
 
-TEST_P(language_detection, FirstTwoLettersOfTheSystemCode)
+TEST_P(LanguageDetection, FirstTwoLettersOfTheSystemCode)
 {
     rt.language = GetParam().code;
     EXPECT_EQ(document_class(rt).mg_language, GetParam().language);
 }
 
-INSTANTIATE_TEST_SUITE_P(LanguageCodes, language_detection,
+INSTANTIATE_TEST_SUITE_P(LanguageCodes, LanguageDetection,
                          ::testing::Values(language_case{"cs", 0}, language_case{"cz", 0}, language_case{"cz-CZ", 0},
                                            language_case{"nb", 1}, language_case{"no-NO", 15},
                                            language_case{"zh-Hant", 17}, language_case{"de_DE", 3},
                                            language_case{"pl", 18}, language_case{"x", 1}, language_case{"", 1}),
                          test_support::case_names(&language_case::code));
 
-TEST_F(app_fixture, FirstStartWithoutADataFile)
+TEST_F(AppFixture, FirstStartWithoutADataFile)
 {
     rt.language = "fi-FI";
     document_class doc(rt);
@@ -104,7 +104,7 @@ TEST_F(app_fixture, FirstStartWithoutADataFile)
     EXPECT_FALSE(std::filesystem::exists(dir.path() / data_file_name));  // starting writes nothing
 }
 
-TEST_F(app_fixture, OptionListsHoldTheirIndexesAsData)
+TEST_F(AppFixture, OptionListsHoldTheirIndexesAsData)
 {
     document_class doc(rt);
     ASSERT_EQ(doc.mg_dp_data.size(), 9u);
@@ -125,7 +125,7 @@ TEST_F(app_fixture, OptionListsHoldTheirIndexesAsData)
     }
 }
 
-TEST_F(app_fixture, StoredLanguageWinsOverTheSystemLanguage)
+TEST_F(AppFixture, StoredLanguageWinsOverTheSystemLanguage)
 {
     store("mg_language_3;");
     for (const char* code : {"cs", "en-GB", "ja", "xx"}) {
@@ -135,7 +135,7 @@ TEST_F(app_fixture, StoredLanguageWinsOverTheSystemLanguage)
     }
 }
 
-TEST_F(app_fixture, OutOfRangeStoredSettingsKeepDetectedAndDefaultValues)
+TEST_F(AppFixture, OutOfRangeStoredSettingsKeepDetectedAndDefaultValues)
 {
     rt.language = "sv";
     store("btncolor_7_4;mg_language_40;mg_DP_max_-1;mg_format_1;");
@@ -146,7 +146,7 @@ TEST_F(app_fixture, OutOfRangeStoredSettingsKeepDetectedAndDefaultValues)
     EXPECT_EQ(doc.mg_format, 1);  // the valid one still counts
 }
 
-TEST_F(app_fixture, AFileThatCannotBeReadLeavesTheme0)
+TEST_F(AppFixture, AFileThatCannotBeReadLeavesTheme0)
 {
     std::filesystem::create_directory(dir.path() / data_file_name);
     rt.language = "de";
@@ -156,7 +156,7 @@ TEST_F(app_fixture, AFileThatCannotBeReadLeavesTheme0)
     EXPECT_EQ(doc.mg_h_postion, -1);
 }
 
-TEST_F(app_fixture, AnEmptyFileChangesNothing)
+TEST_F(AppFixture, AnEmptyFileChangesNothing)
 {
     store("");
     document_class doc(rt);
@@ -167,7 +167,7 @@ TEST_F(app_fixture, AnEmptyFileChangesNothing)
 
 // A file holding no entries restores no position: -1 still means that no
 // entry has existed since start. The text and settings are still taken.
-TEST_F(app_fixture, AFileWithoutEntriesKeepsPositionMinusOne)
+TEST_F(AppFixture, AFileWithoutEntriesKeepsPositionMinusOne)
 {
     struct no_entry_case {
         const char* text;
@@ -194,7 +194,7 @@ TEST_F(app_fixture, AFileWithoutEntriesKeepsPositionMinusOne)
 }
 
 // 25 solves stored by one run come back to the next in order, position 25.
-TEST_F(app_fixture, SavedSettingsAndHistoryComeBackAtTheNextStart)
+TEST_F(AppFixture, SavedSettingsAndHistoryComeBackAtTheNextStart)
 {
     document_class first(rt);
     first.mg_bgcolor = 1;
@@ -234,7 +234,7 @@ TEST_F(app_fixture, SavedSettingsAndHistoryComeBackAtTheNextStart)
     }
 }
 
-TEST_F(app_fixture, AFailedSaveSaysSoAndKeepsTheOldFile)
+TEST_F(AppFixture, AFailedSaveSaysSoAndKeepsTheOldFile)
 {
     store("mg_language_5;");
     document_class doc(rt);
@@ -259,7 +259,7 @@ struct stepping_runtime : platform::plain_runtime {
     }
 };
 
-TEST(document_class_sleep, WaitsUntilTheClockHasMovedThatFar)
+TEST(DocumentClassSleep, WaitsUntilTheClockHasMovedThatFar)
 {
     struct sleep_case {
         double step;

@@ -13,7 +13,7 @@ namespace {
 using platform::app_event;
 using testing::screen_fixture;
 
-TEST(lifecycle, the_background_saves_and_follows_no_resize_until_active_again)
+TEST(Lifecycle, the_background_saves_and_follows_no_resize_until_active_again)
 {
     screen_fixture screen;
     document_class& doc = *screen.doc;
@@ -44,7 +44,7 @@ TEST(lifecycle, the_background_saves_and_follows_no_resize_until_active_again)
     EXPECT_TRUE(screen.shown("field_0_0"));
 }
 
-TEST(lifecycle, exit_saves_and_no_deactivation_follows)
+TEST(Lifecycle, exit_saves_and_no_deactivation_follows)
 {
     screen_fixture screen;
     platform::runtime& rt = *screen.runtime;
@@ -62,7 +62,7 @@ TEST(lifecycle, exit_saves_and_no_deactivation_follows)
     EXPECT_TRUE(rt.app_event_attached(app_event::deactivate));
 }
 
-TEST(lifecycle, a_gone_application_leaves_no_handler_behind)
+TEST(Lifecycle, a_gone_application_leaves_no_handler_behind)
 {
     screen_fixture screen;
     screen.shell.reset();

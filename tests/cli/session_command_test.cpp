@@ -49,7 +49,7 @@ const json* element(const json& dump, const std::string& name)
     return nullptr;
 }
 
-TEST(session, dump_lists_the_screen_top_most_last_and_the_state)
+TEST(Session, dump_lists_the_screen_top_most_last_and_the_state)
 {
     const auto run = run_tool({"session", "--data-dir", data_dir("dump")}, "dump\nresize 640 410\ndump\nquit\ndump\n");
     ASSERT_EQ(run.status, 0) << run.err;
@@ -114,7 +114,7 @@ TEST(session, dump_lists_the_screen_top_most_last_and_the_state)
     EXPECT_NE((*before)["y"], (*after)["y"]);
 }
 
-TEST(session, takes_the_device_language_and_data_file_from_its_options)
+TEST(Session, takes_the_device_language_and_data_file_from_its_options)
 {
     const std::string data = "btncolor_6_4;mg_language_10;mg_DP_max_2;mg_format_1;mg_format2_0;mg_format3_1;"
                              "MA_MG_HISTORY_BEGIN__MA_MG_HISTORY_END;mg_txt_history_;";
@@ -137,7 +137,7 @@ TEST(session, takes_the_device_language_and_data_file_from_its_options)
     EXPECT_EQ(dumps(run.out).at(0)["state"]["mg_language"], 3);
 }
 
-TEST(session, writes_screenshots)
+TEST(Session, writes_screenshots)
 {
     const std::string dir = data_dir("shot");
     const std::string file = dir + "/screen.png";
@@ -149,7 +149,7 @@ TEST(session, writes_screenshots)
     EXPECT_EQ(magic, "\x89PNG\r\n\x1a\n");
 }
 
-TEST(session, a_failing_command_is_reported_and_the_session_goes_on)
+TEST(Session, a_failing_command_is_reported_and_the_session_goes_on)
 {
     const auto run = run_tool({"session", "--data-dir", data_dir("errors")},
                               "# a comment\n\nfly away\nresize 10\nscreenshot\nscreenshot /no/such/dir/x.png\ndump\n");
@@ -160,7 +160,7 @@ TEST(session, a_failing_command_is_reported_and_the_session_goes_on)
     EXPECT_EQ(dumps(run.out).size(), 1u);
 }
 
-TEST(session, usage_errors)
+TEST(Session, usage_errors)
 {
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"session", "--size", "410"}, {"session", "--size", "0x640"},

@@ -18,7 +18,7 @@ namespace {
 
 using namespace platform;
 
-class drop_down_list_test : public ::testing::Test {
+class DropDownList : public ::testing::Test {
 protected:
     platform::qt_app& app = quilvane::testing::qt();   // before the stage
     stage screen{410, 640};
@@ -52,7 +52,7 @@ protected:
     void tap_row(int r) { screen.tap_at(150, 130 + 20 * r + 10); }
 };
 
-TEST_F(drop_down_list_test, ATapOpensItAndATapOnARowChoosesAndCloses)
+TEST_F(DropDownList, ATapOpensItAndATapOnARowChoosesAndCloses)
 {
     ASSERT_TRUE(screen.tap("btn_dp"));
     EXPECT_TRUE(list.is_open());
@@ -64,7 +64,7 @@ TEST_F(drop_down_list_test, ATapOpensItAndATapOnARowChoosesAndCloses)
     EXPECT_EQ(events, (std::vector<std::string>{"open", "change 3", "close"}));
 }
 
-TEST_F(drop_down_list_test, ChoosingTheSelectedRowAgainClosesWithoutAChange)
+TEST_F(DropDownList, ChoosingTheSelectedRowAgainClosesWithoutAChange)
 {
     screen.tap("btn_dp");
     tap_row(0);
@@ -72,7 +72,7 @@ TEST_F(drop_down_list_test, ChoosingTheSelectedRowAgainClosesWithoutAChange)
     EXPECT_EQ(list.selected_index(), 2);
 }
 
-TEST_F(drop_down_list_test, ATapOutsideTheOpenRowsClosesAndGoesNoFurther)
+TEST_F(DropDownList, ATapOutsideTheOpenRowsClosesAndGoesNoFurther)
 {
     screen.tap("btn_dp");
     screen.tap_at(20, 600);
@@ -82,7 +82,7 @@ TEST_F(drop_down_list_test, ATapOutsideTheOpenRowsClosesAndGoesNoFurther)
     EXPECT_EQ(events.back(), "below");
 }
 
-TEST_F(drop_down_list_test, TheWheelScrollsTheOpenRows)
+TEST_F(DropDownList, TheWheelScrollsTheOpenRows)
 {
     list.set_selected_index(0);
     screen.tap("btn_dp");
@@ -96,7 +96,7 @@ TEST_F(drop_down_list_test, TheWheelScrollsTheOpenRows)
     EXPECT_EQ(list.selected_index(), 1);
 }
 
-TEST_F(drop_down_list_test, TheAppOpensAndClosesItAndADisabledListStaysShut)
+TEST_F(DropDownList, TheAppOpensAndClosesItAndADisabledListStaysShut)
 {
     list.open();
     list.open();   // already open: no second event
@@ -118,7 +118,7 @@ TEST_F(drop_down_list_test, TheAppOpensAndClosesItAndADisabledListStaysShut)
     EXPECT_FALSE(list.is_open());
 }
 
-TEST_F(drop_down_list_test, SelectionStaysInRange)
+TEST_F(DropDownList, SelectionStaysInRange)
 {
     for (const int index : {-5, 6, 100}) {
         list.set_selected_index(index);

@@ -27,12 +27,12 @@ QRawFont embedded(const char* file)
     return QRawFont(f.readAll(), 20);
 }
 
-class fonts_test : public ::testing::Test {
+class Fonts : public ::testing::Test {
 protected:
     platform::qt_app& app = quilvane::testing::qt();
 };
 
-TEST_F(fonts_test, HelveticaResolvesToTheEmbeddedFace)
+TEST_F(Fonts, HelveticaResolvesToTheEmbeddedFace)
 {
     ASSERT_TRUE(platform::load_fonts());
     const QRawFont heros = embedded("texgyreheros-regular.otf");
@@ -49,7 +49,7 @@ TEST_F(fonts_test, HelveticaResolvesToTheEmbeddedFace)
     EXPECT_TRUE(QFontInfo(bold).bold());
 }
 
-TEST_F(fonts_test, PictogramFacesDrawWithEmbeddedDejaVuWhichHasEveryGlyph)
+TEST_F(Fonts, PictogramFacesDrawWithEmbeddedDejaVuWhichHasEveryGlyph)
 {
     ASSERT_TRUE(platform::load_fonts());
     const QRawFont dejavu = embedded("DejaVuSans.ttf");
@@ -71,7 +71,7 @@ TEST_F(fonts_test, PictogramFacesDrawWithEmbeddedDejaVuWhichHasEveryGlyph)
 // Every script of the languages the app speaks must leave ink: a missing
 // font would show a language as empty boxes. Han, kana and Hangul come from
 // the system's CJK face (Debian fonts-wqy-microhei), the rest from ours.
-TEST_F(fonts_test, EveryScriptOfTheLanguagesDraws)
+TEST_F(Fonts, EveryScriptOfTheLanguagesDraws)
 {
     platform::stage screen(300, 60);
     screen.set_background(0xffffff);

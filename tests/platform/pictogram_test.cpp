@@ -17,14 +17,14 @@ struct glyph_case {
 
 void PrintTo(const glyph_case& c, std::ostream* os) { *os << c.face << " '" << c.text << "'"; }
 
-class pictogram_test : public ::testing::TestWithParam<glyph_case> {};
+class Pictogram : public ::testing::TestWithParam<glyph_case> {};
 
-TEST_P(pictogram_test, DrawsTheGlyphOfTheCharacterInThatFace)
+TEST_P(Pictogram, DrawsTheGlyphOfTheCharacterInThatFace)
 {
     EXPECT_EQ(platform::pictogram_text(GetParam().face, GetParam().text), GetParam().drawn);
 }
 
-INSTANTIATE_TEST_SUITE_P(Glyphs, pictogram_test,
+INSTANTIATE_TEST_SUITE_P(Glyphs, Pictogram,
                          ::testing::Values(glyph_case{"Webdings", "3", "\u25C0"},        // back
                                            glyph_case{"Webdings", "4", "\u25B6"},        // forward
                                            glyph_case{"Webdings", "5", "\u25B2"},        // show/hide
@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(Glyphs, pictogram_test,
                              return std::string(c.face) + " " + c.text;
                          }));
 
-TEST(pictogram_faces, AreExactlyTheFiveTheAppNames)
+TEST(PictogramFaces, AreExactlyTheFiveTheAppNames)
 {
     for (const char* face : {"Webdings", "Wingdings", "Wingdings 2", "Wingdings 3", "MS Reference Specialty"})
         EXPECT_TRUE(platform::is_pictogram_face(face)) << face;

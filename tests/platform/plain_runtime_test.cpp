@@ -17,13 +17,13 @@ namespace {
 
 constexpr const char* name = "quilvane_dat.txt";
 
-struct plain_runtime_test : ::testing::Test {
+struct PlainRuntime : ::testing::Test {
     temp_folder dir;
     platform::plain_runtime rt;
-    plain_runtime_test() { rt.folder = dir.str(); }
+    PlainRuntime() { rt.folder = dir.str(); }
 };
 
-TEST_F(plain_runtime_test, WriteReplacesTheWholeFileAndLeavesNoTemporary)
+TEST_F(PlainRuntime, WriteReplacesTheWholeFileAndLeavesNoTemporary)
 {
     dir.write(name, "a much longer old text than the new one");
     ASSERT_TRUE(rt.write_file(name, "new"));
@@ -32,7 +32,7 @@ TEST_F(plain_runtime_test, WriteReplacesTheWholeFileAndLeavesNoTemporary)
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
 }
 
-TEST_F(plain_runtime_test, WriteKeepsEveryByte)
+TEST_F(PlainRuntime, WriteKeepsEveryByte)
 {
     using namespace std::string_literals;
     std::string text = "line\r\n\0zero \xCB\x9A ring"s;
@@ -41,7 +41,7 @@ TEST_F(plain_runtime_test, WriteKeepsEveryByte)
     EXPECT_EQ(rt.read_file(name), text);
 }
 
-TEST_F(plain_runtime_test, FirstWriteCreatesTheStorageFolder)
+TEST_F(PlainRuntime, FirstWriteCreatesTheStorageFolder)
 {
     rt.folder = (dir.path() / "not" / "yet").string();
     ASSERT_TRUE(rt.write_file(name, "x"));
@@ -54,7 +54,7 @@ struct failed_write {
     std::function<void(const temp_folder&, platform::plain_runtime&)> arrange;
 };
 
-TEST_F(plain_runtime_test, FailedWriteReturnsFalseAndKeepsTheOldFile)
+TEST_F(PlainRuntime, FailedWriteReturnsFalseAndKeepsTheOldFile)
 {
     const failed_write cases[] = {
         {"temporary name taken by a directory",
@@ -84,7 +84,7 @@ TEST_F(plain_runtime_test, FailedWriteReturnsFalseAndKeepsTheOldFile)
 
 // A disk that fills up in the middle of a save: the process may write only
 // 4 KiB per file, the new text is larger. The stored file must survive whole.
-TEST_F(plain_runtime_test, DiskFullDuringTheWriteKeepsTheOldFile)
+TEST_F(PlainRuntime, DiskFullDuringTheWriteKeepsTheOldFile)
 {
     const std::string old_text = "btncolor_2_4;mg_language_3;";
     dir.write(name, old_text);
@@ -106,7 +106,7 @@ TEST_F(plain_runtime_test, DiskFullDuringTheWriteKeepsTheOldFile)
     EXPECT_EQ(dir.read(name), "new");
 }
 
-TEST_F(plain_runtime_test, WriteOverADirectoryFailsAndLeavesNoTemporary)
+TEST_F(PlainRuntime, WriteOverADirectoryFailsAndLeavesNoTemporary)
 {
     fs::create_directory(dir.path() / name);
     fs::create_directory(dir.path() / name / "inside");
@@ -115,7 +115,7 @@ TEST_F(plain_runtime_test, WriteOverADirectoryFailsAndLeavesNoTemporary)
     EXPECT_FALSE(fs::exists(dir.path() / (std::string(name) + ".tmp")));
 }
 
-TEST_F(plain_runtime_test, ReadTellsMissingUnreadableAndEmptyApart)
+TEST_F(PlainRuntime, ReadTellsMissingUnreadableAndEmptyApart)
 {
     EXPECT_FALSE(rt.file_exists(name));
     EXPECT_EQ(rt.read_file(name), std::nullopt);
@@ -132,7 +132,7 @@ TEST_F(plain_runtime_test, ReadTellsMissingUnreadableAndEmptyApart)
 
 // A runtime without a folder has no storage: a data file that happens to lie
 // in the current directory must neither be read nor overwritten.
-TEST_F(plain_runtime_test, WithoutAFolderNothingIsReadOrWritten)
+TEST_F(PlainRuntime, WithoutAFolderNothingIsReadOrWritten)
 {
     dir.write(name, "mg_language_3;");
     const fs::path before = fs::current_path();
@@ -150,7 +150,7 @@ TEST_F(plain_runtime_test, WithoutAFolderNothingIsReadOrWritten)
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
 }
 
-TEST_F(plain_runtime_test, ClockDoesNotGoBackAndAddressesAreRecorded)
+TEST_F(PlainRuntime, ClockDoesNotGoBackAndAddressesAreRecorded)
 {
     const double a = rt.now_ms();
     const double b = rt.now_ms();

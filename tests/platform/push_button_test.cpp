@@ -16,7 +16,7 @@ using namespace platform;
 using quilvane::testing::ink;
 using quilvane::testing::near;
 
-class push_button_test : public ::testing::Test {
+class PushButton : public ::testing::Test {
 protected:
     platform::qt_app& app = quilvane::testing::qt();   // before the stage
     stage screen{300, 200};
@@ -39,7 +39,7 @@ protected:
     QColor face() const { return quilvane::testing::shot(screen).pixelColor(5, 5); }
 };
 
-TEST_F(push_button_test, HoverShowsOverUntilARollOutAndEachLookDrawsItsFace)
+TEST_F(PushButton, HoverShowsOverUntilARollOutAndEachLookDrawsItsFace)
 {
     EXPECT_EQ(key.current_look(), look::up);
     EXPECT_EQ(face(), QColor(0x10, 0x10, 0x10));
@@ -55,7 +55,7 @@ TEST_F(push_button_test, HoverShowsOverUntilARollOutAndEachLookDrawsItsFace)
     EXPECT_EQ(face(), QColor(0x40, 0x40, 0x40));
 }
 
-TEST_F(push_button_test, ATapLeavesTheOverLookUntilTheTouchEndSendsARollOut)
+TEST_F(PushButton, ATapLeavesTheOverLookUntilTheTouchEndSendsARollOut)
 {
     look during_press = look::up;
     key.on_touch_begin([&](display_object&) { during_press = key.current_look(); });
@@ -68,7 +68,7 @@ TEST_F(push_button_test, ATapLeavesTheOverLookUntilTheTouchEndSendsARollOut)
     EXPECT_EQ(key.current_look(), look::up);
 }
 
-TEST_F(push_button_test, LabelDrawsInTheEnabledOrDisabledFormatAndStaysAsGiven)
+TEST_F(PushButton, LabelDrawsInTheEnabledOrDisabledFormatAndStaysAsGiven)
 {
     key.set_skins({.fill = 0xffffff});
     key.set_label(".");
@@ -87,7 +87,7 @@ TEST_F(push_button_test, LabelDrawsInTheEnabledOrDisabledFormatAndStaysAsGiven)
     EXPECT_EQ(key.info().label, ":");
 }
 
-TEST_F(push_button_test, OutlineIsDrawnInsideTheFace)
+TEST_F(PushButton, OutlineIsDrawnInsideTheFace)
 {
     key.set_skins({.fill = 0xffffff, .line_width = 4, .line_colour = 0x0000ff});
     const QImage p = quilvane::testing::shot(screen);

@@ -25,14 +25,14 @@ namespace {
 namespace fs = std::filesystem;
 using namespace platform;
 
-class qt_runtime_test : public ::testing::Test {
+class QtRuntime : public ::testing::Test {
 protected:
     platform::qt_app& app = quilvane::testing::qt();
     stage screen{410, 640};
     quilvane::testing::temp_folder dir;
 };
 
-TEST_F(qt_runtime_test, OverridesReplaceWhatTheSystemReports)
+TEST_F(QtRuntime, OverridesReplaceWhatTheSystemReports)
 {
     qt_runtime phone(&screen, {.os = "iPhone OS 16 iPhone10,3", .manufacturer = "Apple", .language = "cs-CZ"});
     EXPECT_EQ(phone.os_description(), "iPhone OS 16 iPhone10,3");
@@ -46,7 +46,7 @@ TEST_F(qt_runtime_test, OverridesReplaceWhatTheSystemReports)
     EXPECT_EQ(desktop.version(), QUILVANE_EXPECTED_VERSION);
 }
 
-TEST_F(qt_runtime_test, ScreenSizeFollowsTheStage)
+TEST_F(QtRuntime, ScreenSizeFollowsTheStage)
 {
     qt_runtime r(&screen);
     EXPECT_EQ(r.screen_width(), 410);
@@ -57,7 +57,7 @@ TEST_F(qt_runtime_test, ScreenSizeFollowsTheStage)
     EXPECT_EQ(qt_runtime(nullptr).screen_width(), 0);
 }
 
-TEST_F(qt_runtime_test, StorageFolderIsCreatedAndFilesRoundTrip)
+TEST_F(QtRuntime, StorageFolderIsCreatedAndFilesRoundTrip)
 {
     const fs::path deep = dir.path() / "a" / "b";
     qt_runtime r(&screen, {.data_dir = deep.string()});
@@ -76,7 +76,7 @@ TEST_F(qt_runtime_test, StorageFolderIsCreatedAndFilesRoundTrip)
 }
 
 // A first start only looks: the folder is made by the first save.
-TEST_F(qt_runtime_test, LookingForTheFileLeavesAMissingFolderMissing)
+TEST_F(QtRuntime, LookingForTheFileLeavesAMissingFolderMissing)
 {
     const fs::path folder = dir.path() / "app";
     qt_runtime r(&screen, {.data_dir = folder.string()});
@@ -87,7 +87,7 @@ TEST_F(qt_runtime_test, LookingForTheFileLeavesAMissingFolderMissing)
     EXPECT_EQ(r.read_file("quilvane_dat.txt"), "saved");
 }
 
-TEST_F(qt_runtime_test, AFailedWriteKeepsTheOldFile)
+TEST_F(QtRuntime, AFailedWriteKeepsTheOldFile)
 {
     qt_runtime r(&screen, {.data_dir = dir.path().string()});
     ASSERT_TRUE(r.write_file("quilvane_dat.txt", "old"));
@@ -114,7 +114,7 @@ TEST_F(qt_runtime_test, AFailedWriteKeepsTheOldFile)
     EXPECT_FALSE(r.read_file("taken").has_value());
 }
 
-TEST_F(qt_runtime_test, RecordedRequestsAreKeptInsteadOfOpened)
+TEST_F(QtRuntime, RecordedRequestsAreKeptInsteadOfOpened)
 {
     qt_runtime r(&screen);
     r.record_addresses();
@@ -140,9 +140,9 @@ struct scheme_case {
 
 void PrintTo(const scheme_case& c, std::ostream* os) { *os << c.address; }
 
-class qt_runtime_scheme_test : public qt_runtime_test, public ::testing::WithParamInterface<scheme_case> {};
+class QtRuntimeScheme : public QtRuntime, public ::testing::WithParamInterface<scheme_case> {};
 
-TEST_P(qt_runtime_scheme_test, OnlyWebAndMailAddressesReachTheDesktop)
+TEST_P(QtRuntimeScheme, OnlyWebAndMailAddressesReachTheDesktop)
 {
     // Catch what the desktop would be asked to open (a browser's setSource slot takes the URL).
     closed_browser catcher;
@@ -156,7 +156,7 @@ TEST_P(qt_runtime_scheme_test, OnlyWebAndMailAddressesReachTheDesktop)
     EXPECT_EQ(!catcher.source().isEmpty(), GetParam().opened);
 }
 
-INSTANTIATE_TEST_SUITE_P(Schemes, qt_runtime_scheme_test,
+INSTANTIATE_TEST_SUITE_P(Schemes, QtRuntimeScheme,
                          ::testing::Values(scheme_case{"https://www.corvessa.example/apps", true},
                                            scheme_case{"http://www.corvessa.example/", true},
                                            scheme_case{"mailto:?subject=Corvessa%20-%20Quilvane&body=x", true},
@@ -176,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(Schemes, qt_runtime_scheme_test,
 
 namespace {
 
-TEST(app_events, OneHandlerPerEventWhichMayDetachItself)
+TEST(AppEvents, OneHandlerPerEventWhichMayDetachItself)
 {
     platform::plain_runtime r;
     std::vector<std::string> seen;
@@ -205,9 +205,9 @@ struct state_walk {
 
 void PrintTo(const state_walk& w, std::ostream* os) { *os << w.what; }
 
-class app_state_test : public ::testing::TestWithParam<state_walk> {};
+class AppState : public ::testing::TestWithParam<state_walk> {};
 
-TEST_P(app_state_test, ReportsGoingAwayAndComingBackOnce)
+TEST_P(AppState, ReportsGoingAwayAndComingBackOnce)
 {
     bool background = false;
     std::vector<app_event> events;
@@ -220,7 +220,7 @@ TEST_P(app_state_test, ReportsGoingAwayAndComingBackOnce)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    StateWalks, app_state_test,
+    StateWalks, AppState,
     ::testing::Values(
         state_walk{"desktop focus changes are not the background", false,
                    {Qt::ApplicationActive, Qt::ApplicationInactive, Qt::ApplicationActive}, {}},
@@ -234,7 +234,7 @@ INSTANTIATE_TEST_SUITE_P(
         state_walk{"active twice is one state", true, {Qt::ApplicationActive, Qt::ApplicationActive}, {}}),
     quilvane::test_support::case_names(&state_walk::what));
 
-TEST_F(qt_runtime_test, LeavingTheEventLoopReportsTheExit)
+TEST_F(QtRuntime, LeavingTheEventLoopReportsTheExit)
 {
     qt_runtime r(&screen);
     int exits = 0;

@@ -37,7 +37,7 @@ std::unique_ptr<push_button> button(const std::string& name, double x, double y,
     return b;
 }
 
-class stage_test : public ::testing::Test {
+class Stage : public ::testing::Test {
 protected:
     platform::qt_app& app = quilvane::testing::qt();   // before the stage
     stage screen{410, 640};
@@ -49,7 +49,7 @@ protected:
     }
 };
 
-TEST_F(stage_test, ListsObjectsTopMostLastWithGeometryKindAndTexts)
+TEST_F(Stage, ListsObjectsTopMostLastWithGeometryKindAndTexts)
 {
     shape back;
     back.set_field("r_white");
@@ -92,7 +92,7 @@ TEST_F(stage_test, ListsObjectsTopMostLastWithGeometryKindAndTexts)
     EXPECT_EQ(screen.objects().back().field, "r_white");
 }
 
-TEST_F(stage_test, ChildrenAreListedAfterTheirParentInStageCoordinates)
+TEST_F(Stage, ChildrenAreListedAfterTheirParentInStageCoordinates)
 {
     auto mode = button("btn_format_0", 100, 200, 180, 40);
     text_field caption;
@@ -126,9 +126,9 @@ struct tap_case {
 
 void PrintTo(const tap_case& c, std::ostream* os) { *os << c.what; }
 
-class stage_tap_test : public stage_test, public ::testing::WithParamInterface<tap_case> {};
+class StageTap : public Stage, public ::testing::WithParamInterface<tap_case> {};
 
-TEST_P(stage_tap_test, ReachesTheTopMostEnabledVisibleObject)
+TEST_P(StageTap, ReachesTheTopMostEnabledVisibleObject)
 {
     const tap_case& c = GetParam();
     auto bottom = button("bottom", 0, 0, 200, 200);
@@ -145,13 +145,13 @@ TEST_P(stage_tap_test, ReachesTheTopMostEnabledVisibleObject)
     EXPECT_EQ(clicks[0], c.reached) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(Taps, stage_tap_test,
+INSTANTIATE_TEST_SUITE_P(Taps, StageTap,
                          ::testing::Values(tap_case{"enabled on top", true, true, "top"},
                                            tap_case{"disabled on top lets it through", false, true, "bottom"},
                                            tap_case{"hidden on top lets it through", true, false, "bottom"}),
                          quilvane::test_support::case_names(&tap_case::what));
 
-TEST_F(stage_test, TapByNameGoesThroughHitTestingNotStraightToTheObject)
+TEST_F(Stage, TapByNameGoesThroughHitTestingNotStraightToTheObject)
 {
     auto key = button("5", 10, 10, 50, 50);
     auto cover = button("cover", 0, 0, 100, 100);
@@ -173,7 +173,7 @@ TEST_F(stage_test, TapByNameGoesThroughHitTestingNotStraightToTheObject)
     EXPECT_EQ(clicks.size(), 2u);
 }
 
-TEST_F(stage_test, FindPrefersTheTopMostVisibleObjectOfAName)
+TEST_F(Stage, FindPrefersTheTopMostVisibleObjectOfAName)
 {
     // The two e-mail buttons share a name; only one is shown at a time.
     auto email = button("email", 0, 0, 50, 50);
@@ -189,7 +189,7 @@ TEST_F(stage_test, FindPrefersTheTopMostVisibleObjectOfAName)
     EXPECT_EQ(screen.find("none"), nullptr);
 }
 
-TEST_F(stage_test, ATapOnAChildBubblesToItsParentsHandler)
+TEST_F(Stage, ATapOnAChildBubblesToItsParentsHandler)
 {
     auto info = button("btn_info", 0, 0, 100, 40);
     text_field caption;
@@ -202,7 +202,7 @@ TEST_F(stage_test, ATapOnAChildBubblesToItsParentsHandler)
     EXPECT_EQ(clicks, std::vector<std::string>{"btn_info"});
 }
 
-TEST_F(stage_test, ADisabledParentTakesNoTapsThroughItsChildren)
+TEST_F(Stage, ADisabledParentTakesNoTapsThroughItsChildren)
 {
     auto back = button("back", 0, 0, 200, 200);
     auto info = button("btn_info", 0, 0, 100, 40);
@@ -220,7 +220,7 @@ TEST_F(stage_test, ADisabledParentTakesNoTapsThroughItsChildren)
     EXPECT_EQ(clicks, (std::vector<std::string>{"back", "btn_info"}));
 }
 
-TEST_F(stage_test, TouchEndComesBeforeTheClick)
+TEST_F(Stage, TouchEndComesBeforeTheClick)
 {
     auto key = button("7", 0, 0, 50, 50);
     std::vector<std::string> events;
@@ -232,7 +232,7 @@ TEST_F(stage_test, TouchEndComesBeforeTheClick)
     EXPECT_EQ(events, (std::vector<std::string>{"begin", "end", "click"}));
 }
 
-TEST_F(stage_test, HandlersMayTearDownTheScreenTheyWereTappedOn)
+TEST_F(Stage, HandlersMayTearDownTheScreenTheyWereTappedOn)
 {
     // A tap that rebuilds the screen destroys the tapped control mid-event.
     std::vector<std::unique_ptr<push_button>> controls;
@@ -254,7 +254,7 @@ TEST_F(stage_test, HandlersMayTearDownTheScreenTheyWereTappedOn)
     EXPECT_EQ(screen.objects().size(), 1u);
 }
 
-TEST_F(stage_test, RemovingTwiceOrSomethingNotOnTheStageIsSafe)
+TEST_F(Stage, RemovingTwiceOrSomethingNotOnTheStageIsSafe)
 {
     auto key = button("7", 0, 0, 50, 50);
     auto loose = button("loose", 0, 0, 50, 50);
@@ -267,7 +267,7 @@ TEST_F(stage_test, RemovingTwiceOrSomethingNotOnTheStageIsSafe)
     EXPECT_FALSE(screen.tap("7"));
 }
 
-TEST_F(stage_test, ObjectsAndStageMayGoInEitherOrder)
+TEST_F(Stage, ObjectsAndStageMayGoInEitherOrder)
 {
     auto parent = button("parent", 0, 0, 50, 50);
     auto child = std::make_unique<text_field>();
@@ -292,7 +292,7 @@ TEST_F(stage_test, ObjectsAndStageMayGoInEitherOrder)
     EXPECT_EQ(screen.objects().size(), 1u);
 }
 
-TEST_F(stage_test, ResizeAndTurnRaiseTheResizeEventWithTheNewSize)
+TEST_F(Stage, ResizeAndTurnRaiseTheResizeEventWithTheNewSize)
 {
     std::vector<std::pair<int, int>> sizes;
     screen.attach_resize([&] { sizes.emplace_back(screen.width(), screen.height()); });
@@ -307,7 +307,7 @@ TEST_F(stage_test, ResizeAndTurnRaiseTheResizeEventWithTheNewSize)
     EXPECT_EQ(screen.width(), 410);
 }
 
-TEST_F(stage_test, CtrlRTurnsTheSurfaceBetweenPortraitAndLandscape)
+TEST_F(Stage, CtrlRTurnsTheSurfaceBetweenPortraitAndLandscape)
 {
     int events = 0;
     screen.attach_resize([&] { ++events; });
@@ -323,7 +323,7 @@ TEST_F(stage_test, CtrlRTurnsTheSurfaceBetweenPortraitAndLandscape)
     EXPECT_EQ(events, 2);
 }
 
-TEST_F(stage_test, ScreenshotIsTheSurfaceAsDrawn)
+TEST_F(Stage, ScreenshotIsTheSurfaceAsDrawn)
 {
     screen.resize(200, 100);
     screen.set_background(0x0000ff);
@@ -340,7 +340,7 @@ TEST_F(stage_test, ScreenshotIsTheSurfaceAsDrawn)
     EXPECT_EQ(picture.pixelColor(100, 50), QColor(0, 0, 0xff));
 }
 
-TEST_F(stage_test, ShapesAreHitWhereTheyAreDrawnNotOverTheirWholeBox)
+TEST_F(Stage, ShapesAreHitWhereTheyAreDrawnNotOverTheirWholeBox)
 {
     shape triangle;
     triangle.set_name("m_Triangle");
@@ -374,7 +374,7 @@ void PrintTo(const display_case& c, std::ostream* os)
         << " WAYLAND_DISPLAY=" << (c.wayland ? c.wayland : "-");
 }
 
-class display_test : public ::testing::TestWithParam<display_case> {
+class DisplayEnvironment : public ::testing::TestWithParam<display_case> {
 protected:
     void SetUp() override
     {
@@ -400,7 +400,7 @@ protected:
     std::vector<std::pair<std::string, std::string>> saved;
 };
 
-TEST_P(display_test, TellsWhetherAWindowCanBeOpened)
+TEST_P(DisplayEnvironment, TellsWhetherAWindowCanBeOpened)
 {
     put("QT_QPA_PLATFORM", GetParam().qpa);
     put("DISPLAY", GetParam().display);
@@ -408,7 +408,7 @@ TEST_P(display_test, TellsWhetherAWindowCanBeOpened)
     EXPECT_EQ(platform::display_available(), GetParam().available);
 }
 
-INSTANTIATE_TEST_SUITE_P(Environments, display_test,
+INSTANTIATE_TEST_SUITE_P(Environments, DisplayEnvironment,
                          ::testing::Values(display_case{nullptr, nullptr, nullptr, false},
                                            display_case{nullptr, "", "", false},
                                            display_case{nullptr, ":0", nullptr, true},

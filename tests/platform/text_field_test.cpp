@@ -20,7 +20,7 @@ using quilvane::testing::ink;
 
 const QColor red(0xff, 0, 0), green(0, 0xff, 0), blue(0, 0, 0xff);
 
-class text_field_test : public ::testing::Test {
+class TextField : public ::testing::Test {
 protected:
     platform::qt_app& app = quilvane::testing::qt();   // before the stage
     stage screen{400, 300};
@@ -39,7 +39,7 @@ protected:
     QImage picture() const { return quilvane::testing::shot(screen); }
 };
 
-TEST_F(text_field_test, MarkupColoursWinOverTheDefaultAndAnAppliedColourWinsOverBoth)
+TEST_F(TextField, MarkupColoursWinOverTheDefaultAndAnAppliedColourWinsOverBoth)
 {
     field.set_html("<font color='#00ff00'>WW</font>WW");
     QImage p = picture();
@@ -59,7 +59,7 @@ TEST_F(text_field_test, MarkupColoursWinOverTheDefaultAndAnAppliedColourWinsOver
     EXPECT_TRUE(ink(p, p.rect(), blue).isEmpty());
 }
 
-TEST_F(text_field_test, AppliedSizeKeepsColourAndAlignment)
+TEST_F(TextField, AppliedSizeKeepsColourAndAlignment)
 {
     field.set_default_format({.size = 16, .colour = 0xff0000, .align = text_align::centre, .bold = true});
     field.set_text("88");
@@ -83,9 +83,9 @@ const char* name_of(text_align a) { return a == text_align::left ? "left" : a ==
 
 void PrintTo(const align_case& c, std::ostream* os) { *os << name_of(c.align) << ", ink centre at " << c.expected_centre; }
 
-class text_align_test : public text_field_test, public ::testing::WithParamInterface<align_case> {};
+class TextAlign : public TextField, public ::testing::WithParamInterface<align_case> {};
 
-TEST_P(text_align_test, InkSitsWhereTheAlignmentSays)
+TEST_P(TextAlign, InkSitsWhereTheAlignmentSays)
 {
     field.set_default_format({.size = 30, .colour = 0xff0000, .align = GetParam().align});
     field.set_html("MM");
@@ -94,12 +94,12 @@ TEST_P(text_align_test, InkSitsWhereTheAlignmentSays)
     EXPECT_NEAR(box.center().x(), GetParam().expected_centre, 30);
 }
 
-INSTANTIATE_TEST_SUITE_P(Alignments, text_align_test,
+INSTANTIATE_TEST_SUITE_P(Alignments, TextAlign,
                          ::testing::Values(align_case{text_align::left, 30}, align_case{text_align::centre, 200},
                                            align_case{text_align::right, 370}),
                          quilvane::test_support::case_names([](const align_case& c) { return name_of(c.align); }));
 
-TEST_F(text_field_test, PlainTextIsKeptExactlyAndIsNotMarkup)
+TEST_F(TextField, PlainTextIsKeptExactlyAndIsNotMarkup)
 {
     for (const std::string text : {"12.5\u02DA", "  7 ", "<b>1</b>", "a&amp;b", ""}) {
         field.set_text(text);
@@ -117,9 +117,9 @@ struct turn_case {
 
 void PrintTo(const turn_case& c, std::ostream* os) { *os << c.degrees << " degrees"; }
 
-class text_turn_test : public text_field_test, public ::testing::WithParamInterface<turn_case> {};
+class TextTurn : public TextField, public ::testing::WithParamInterface<turn_case> {};
 
-TEST_P(text_turn_test, TurnsClockwiseAboutTheTopLeftCorner)
+TEST_P(TextTurn, TurnsClockwiseAboutTheTopLeftCorner)
 {
     field.move(100, 100);
     field.set_size(80, 20);
@@ -134,7 +134,7 @@ TEST_P(text_turn_test, TurnsClockwiseAboutTheTopLeftCorner)
     EXPECT_DOUBLE_EQ(field.info().rotation, GetParam().degrees);
 }
 
-INSTANTIATE_TEST_SUITE_P(Turns, text_turn_test,
+INSTANTIATE_TEST_SUITE_P(Turns, TextTurn,
                          ::testing::Values(turn_case{0, {100, 100, 80, 20}},
                                            turn_case{90, {80, 100, 20, 80}},     // hangs down, left of the corner
                                            turn_case{-90, {100, 20, 20, 80}},    // reads upward from the corner
@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(Turns, text_turn_test,
                              return quilvane::test_support::number_label(c.degrees) + " degrees";
                          }));
 
-TEST_F(text_field_test, ATapFindsARotatedLabelWhereItIsDrawn)
+TEST_F(TextField, ATapFindsARotatedLabelWhereItIsDrawn)
 {
     field.move(100, 100);
     field.set_size(80, 20);
@@ -157,7 +157,7 @@ TEST_F(text_field_test, ATapFindsARotatedLabelWhereItIsDrawn)
     EXPECT_EQ(taps, 2);
 }
 
-TEST_F(text_field_test, ParagraphsFollowEachOtherLikeLineBreaks)
+TEST_F(TextField, ParagraphsFollowEachOtherLikeLineBreaks)
 {
     field.set_multiline(true);
     field.set_size(400, 300);
@@ -170,7 +170,7 @@ TEST_F(text_field_test, ParagraphsFollowEachOtherLikeLineBreaks)
     EXPECT_EQ(paragraphs.bottom(), lines.bottom());
 }
 
-TEST_F(text_field_test, BackgroundAndBorderFillTheBox)
+TEST_F(TextField, BackgroundAndBorderFillTheBox)
 {
     field.move(10, 10);
     field.set_size(100, 50);
@@ -184,7 +184,7 @@ TEST_F(text_field_test, BackgroundAndBorderFillTheBox)
     EXPECT_TRUE(quilvane::testing::near(p.pixelColor(200, 35), QColor(0xff, 0xff, 0xff)));
 }
 
-TEST_F(text_field_test, MultiLineWrapsAtTheBoxAndOneLineDoesNot)
+TEST_F(TextField, MultiLineWrapsAtTheBoxAndOneLineDoesNot)
 {
     field.set_size(120, 200);
     field.set_default_format({.size = 20, .colour = 0xff0000});
@@ -198,7 +198,7 @@ TEST_F(text_field_test, MultiLineWrapsAtTheBoxAndOneLineDoesNot)
     EXPECT_GT(wrapped.height(), 2 * one_line.height());
 }
 
-TEST_F(text_field_test, TheChangeEventRunsOnlyWhenTheAppRaisesIt)
+TEST_F(TextField, TheChangeEventRunsOnlyWhenTheAppRaisesIt)
 {
     std::vector<std::string> seen;
     field.on_change([&](display_object& target) {

@@ -13,7 +13,7 @@ namespace {
 using platform::text_align;
 using platform::text_format;
 
-TEST(text_format, MergedTakesOnlyWhatTheOverlayNames)
+TEST(TextFormat, MergedTakesOnlyWhatTheOverlayNames)
 {
     const text_format base{.face = "Helvetica", .size = 16, .colour = 0x5a5b5b, .align = text_align::centre, .bold = false};
     const text_format refit = base.merged({.size = 12});
@@ -35,14 +35,14 @@ struct colour_case {
 
 void PrintTo(const colour_case& c, std::ostream* os) { *os << '"' << c.text << '"'; }
 
-class colour_of_test : public ::testing::TestWithParam<colour_case> {};
+class ColourOf : public ::testing::TestWithParam<colour_case> {};
 
-TEST_P(colour_of_test, ReadsTheAppsColourTexts)
+TEST_P(ColourOf, ReadsTheAppsColourTexts)
 {
     EXPECT_EQ(platform::colour_of(GetParam().text), GetParam().rgb);
 }
 
-INSTANTIATE_TEST_SUITE_P(ColourTexts, colour_of_test,
+INSTANTIATE_TEST_SUITE_P(ColourTexts, ColourOf,
                          ::testing::Values(colour_case{"0x5a5b5b", 0x5a5b5b}, colour_case{"0xFF6FCD", 0xff6fcd},
                                            colour_case{"0X000000", 0x000000}, colour_case{"#E51B16", 0xe51b16},
                                            colour_case{"0xffffff", 0xffffff},

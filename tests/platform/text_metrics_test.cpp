@@ -35,14 +35,14 @@ void PrintTo(const metrics_case& c, std::ostream* os)
     *os << c.size << (c.bold ? " bold " : " ") << '"' << c.text << '"';
 }
 
-class text_metrics_test : public ::testing::TestWithParam<metrics_case> {
+class TextMetrics : public ::testing::TestWithParam<metrics_case> {
 protected:
     platform::qt_app& app = quilvane::testing::qt();   // before the stage
     platform::stage screen{300, 200};
     platform::text_field field;
 };
 
-TEST_P(text_metrics_test, CapitalsStandWhereHelveticaPutsThem)
+TEST_P(TextMetrics, CapitalsStandWhereHelveticaPutsThem)
 {
     const metrics_case c = GetParam();
     screen.set_background(0xffffff);
@@ -62,7 +62,7 @@ TEST_P(text_metrics_test, CapitalsStandWhereHelveticaPutsThem)
 }
 
 // The sizes the calculator screen uses on small phones, tablets and the tall iPhone.
-INSTANTIATE_TEST_SUITE_P(FontSizes, text_metrics_test,
+INSTANTIATE_TEST_SUITE_P(FontSizes, TextMetrics,
                          ::testing::Values(metrics_case{12, false}, metrics_case{17, false},
                                            metrics_case{22, true}, metrics_case{35, false},
                                            metrics_case{57, false}, metrics_case{72, true},
@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(FontSizes, text_metrics_test,
 
 // The measures the screen's fit checks rest on: a multi-line box as wide as
 // the natural width holds the text on one line, a narrower one wraps it.
-TEST(text_measure_test, NaturalWidthIsTheNarrowestBoxThatKeepsOneLine)
+TEST(TextMeasure, NaturalWidthIsTheNarrowestBoxThatKeepsOneLine)
 {
     quilvane::testing::qt();
     struct sample {
@@ -110,7 +110,7 @@ namespace {
 // A text mostly in a script the Helvetica-like face lacks draws wholly in the
 // fallback face: its Latin letters and digits match its other letters. A
 // Latin text with a letter or two from elsewhere keeps the Helvetica design.
-TEST(text_face_test, MostlyForeignTextsDrawWhollyInTheFallbackFace)
+TEST(TextFace, MostlyForeignTextsDrawWhollyInTheFallbackFace)
 {
     quilvane::testing::qt();
     struct sample {
@@ -148,7 +148,7 @@ namespace {
 // Ideographs sit on the line like Latin capitals: with the CJK face's own
 // line metrics (0.94 em above the baseline) a Japanese caption would sit a
 // sixth of an em lower than its Latin neighbours and run under its field.
-TEST(text_face_test, IdeographsStandOnTheHelveticaBaseline)
+TEST(TextFace, IdeographsStandOnTheHelveticaBaseline)
 {
     quilvane::testing::qt();
     for (const int size : {17, 35, 57}) {

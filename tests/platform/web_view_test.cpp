@@ -17,7 +17,7 @@ namespace {
 
 using namespace platform;
 
-class web_view_test : public ::testing::Test {
+class WebView : public ::testing::Test {
 protected:
     platform::qt_app& app = quilvane::testing::qt();   // before the stage
     stage screen{410, 640};
@@ -30,7 +30,7 @@ protected:
     }
 };
 
-TEST_F(web_view_test, KeepsItsDocumentWhenTakenOffAndPutBack)
+TEST_F(WebView, KeepsItsDocumentWhenTakenOffAndPutBack)
 {
     panel.load_html("<html><body><p>a = 3</p><p>b = 4</p></body></html>");
     panel.put_on(screen, {0, 100, 410, 300});
@@ -49,7 +49,7 @@ TEST_F(web_view_test, KeepsItsDocumentWhenTakenOffAndPutBack)
     EXPECT_EQ(all[0].text, "a = 3\nb = 4");
 }
 
-TEST_F(web_view_test, IsDrawnInTheScreenshotAboveTheDisplayList)
+TEST_F(WebView, IsDrawnInTheScreenshotAboveTheDisplayList)
 {
     push_button under;
     under.set_size(410, 640);
@@ -70,7 +70,7 @@ TEST_F(web_view_test, IsDrawnInTheScreenshotAboveTheDisplayList)
     EXPECT_EQ(taps, 1);
 }
 
-TEST_F(web_view_test, FollowsNoLinkAndLoadsNothingTheDocumentNames)
+TEST_F(WebView, FollowsNoLinkAndLoadsNothingTheDocumentNames)
 {
     panel.load_html("<a href='https://example.org/'>link</a><img src='file:///etc/hostname'>");
     panel.put_on(screen, {0, 0, 410, 640});
@@ -88,7 +88,7 @@ TEST_F(web_view_test, FollowsNoLinkAndLoadsNothingTheDocumentNames)
     EXPECT_EQ(panel.html().find("<a href"), 0u);
 }
 
-TEST_F(web_view_test, DestroyingTheStageFirstLeavesTheViewUsable)
+TEST_F(WebView, DestroyingTheStageFirstLeavesTheViewUsable)
 {
     panel.load_html("<p>kept</p>");
     {

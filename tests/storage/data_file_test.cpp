@@ -27,7 +27,7 @@ history solved_3_4()
     return entry;
 }
 
-TEST(data_file_writer, FirstRightTriangleSolutionInEnglish)
+TEST(DataFileWriter, FirstRightTriangleSolutionInEnglish)
 {
     const history entry = solved_3_4();
     const std::string text = entry.mg_result + "<br>--------------------------";
@@ -41,7 +41,7 @@ TEST(data_file_writer, FirstRightTriangleSolutionInEnglish)
     EXPECT_EQ(write_data_file(data_file_settings{}, {entry}, text), expected);
 }
 
-TEST(data_file_writer, EmptyHistoryHoldsTheTwoMarkersSideBySide)
+TEST(DataFileWriter, EmptyHistoryHoldsTheTwoMarkersSideBySide)
 {
     data_file_settings s;
     s.mg_bgcolor = 6;
@@ -75,7 +75,7 @@ std::vector<history> twenty_five_entries()
     return entries;
 }
 
-TEST(data_file_round_trip, TwentyFiveEntriesComeBackInOrderWithTheirTextsValuesAndFlags)
+TEST(DataFileRoundTrip, TwentyFiveEntriesComeBackInOrderWithTheirTextsValuesAndFlags)
 {
     const std::vector<history> entries = twenty_five_entries();
     std::string text;
@@ -114,9 +114,9 @@ struct settings_case {
     friend void PrintTo(const settings_case& c, std::ostream* os) { *os << '"' << c.text << '"'; }
 };
 
-class data_file_settings_read : public ::testing::TestWithParam<settings_case> {};
+class DataFileSettingsRead : public ::testing::TestWithParam<settings_case> {};
 
-TEST_P(data_file_settings_read, TakesEachValueByTheKeyRule)
+TEST_P(DataFileSettingsRead, TakesEachValueByTheKeyRule)
 {
     const settings_case& c = GetParam();
     const data_file_changes read = read_data_file(c.text);
@@ -133,7 +133,7 @@ TEST_P(data_file_settings_read, TakesEachValueByTheKeyRule)
 constexpr std::nullopt_t no = std::nullopt;
 
 INSTANTIATE_TEST_SUITE_P(
-    SettingsItems, data_file_settings_read,
+    SettingsItems, DataFileSettingsRead,
     ::testing::Values(
         settings_case{"", no, no, no, no, no, no},
         settings_case{"mg_format_7;", no, no, no, 0, no, no},
@@ -167,7 +167,7 @@ std::string with_stretch(const std::string& entries, const std::string& accumula
     return "btncolor_1_4;MA_MG_HISTORY_BEGIN_" + entries + "_MA_MG_HISTORY_END;mg_txt_history_" + accumulated + ";";
 }
 
-TEST(data_file_history_read, WithoutAWholeStretchNeitherEntriesNorTextAreRead)
+TEST(DataFileHistoryRead, WithoutAWholeStretchNeitherEntriesNorTextAreRead)
 {
     const std::string piece = "ma_mg_history_begin0_mga_f_1;_ma_mg_history_end0;";
     const std::string texts[] = {
@@ -185,7 +185,7 @@ TEST(data_file_history_read, WithoutAWholeStretchNeitherEntriesNorTextAreRead)
     EXPECT_EQ(read_data_file(texts[0]).mg_bgcolor, 1);  // the settings still count
 }
 
-TEST(data_file_history_read, EmptyStretchReadsTheTextOnly)
+TEST(DataFileHistoryRead, EmptyStretchReadsTheTextOnly)
 {
     const data_file_changes read = read_data_file(with_stretch("", "R<br>--------------------------"));
     EXPECT_EQ(read.mg_history, "R<br>--------------------------");
@@ -204,7 +204,7 @@ struct entry_case {
     std::function<void(const std::vector<history>&)> check;
 };
 
-TEST(data_file_history_read, PiecesAndTheirFields)
+TEST(DataFileHistoryRead, PiecesAndTheirFields)
 {
     const auto coefficients = [](const char* items) {
         return std::string("ma_mg_history_begin0_") + items + "_ma_mg_history_end0;";
@@ -276,7 +276,7 @@ TEST(data_file_history_read, PiecesAndTheirFields)
     }
 }
 
-TEST(data_file_history_read, PiecesOutsideTheStretchAreIgnoredAndNoCapApplies)
+TEST(DataFileHistoryRead, PiecesOutsideTheStretchAreIgnoredAndNoCapApplies)
 {
     std::string pieces;
     for (int k = 0; k < 40; ++k)
@@ -288,7 +288,7 @@ TEST(data_file_history_read, PiecesOutsideTheStretchAreIgnoredAndNoCapApplies)
 
 // The reader must take any text: nothing may crash (the sanitizer build runs
 // these too), hang or invent more entries than the text holds pieces.
-TEST(data_file_robustness, EveryPrefixOfAFileReadsWithoutHarm)
+TEST(DataFileRobustness, EveryPrefixOfAFileReadsWithoutHarm)
 {
     std::vector<history> entries = twenty_five_entries();
     entries.resize(3);
@@ -303,7 +303,7 @@ TEST(data_file_robustness, EveryPrefixOfAFileReadsWithoutHarm)
     EXPECT_EQ(read_data_file(file).entries.size(), 3u);
 }
 
-TEST(data_file_robustness, BinaryNoiseAndBrokenMarkers)
+TEST(DataFileRobustness, BinaryNoiseAndBrokenMarkers)
 {
     std::mt19937 random(20261223);
     const std::string words[] = {"MA_MG_HISTORY_BEGIN_", "_MA_MG_HISTORY_END;", "ma_mg_history_begin", "_ma_mg_history_end",
@@ -327,7 +327,7 @@ TEST(data_file_robustness, BinaryNoiseAndBrokenMarkers)
 
 // Ten megabytes of each shape that could make a careless reader quadratic or
 // let it run past the end; a quadratic reader would not finish here.
-TEST(data_file_robustness, TenMegabytesOfAdversarialText)
+TEST(DataFileRobustness, TenMegabytesOfAdversarialText)
 {
     constexpr std::size_t size = 10u << 20;
     const auto repeat = [&](const std::string& unit) {

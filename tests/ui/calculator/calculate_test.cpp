@@ -68,7 +68,7 @@ struct solve_case {
     const char* first_line;
 };
 
-TEST(calculate, writes_the_solution_into_fields_history_and_panel)
+TEST(Calculate, writes_the_solution_into_fields_history_and_panel)
 {
     const solve_case cases[] = {
         {"right triangle in degrees", 0, 0, {{0, "3"}, {1, "4"}},
@@ -138,7 +138,7 @@ struct failure_case {
     const char* panel_text;   // as the panel shows it
 };
 
-TEST(calculate, a_failure_shows_its_message_and_writes_nothing)
+TEST(Calculate, a_failure_shows_its_message_and_writes_nothing)
 {
     const failure_case cases[] = {
         {"rejected text", 0, {{0, "1.2.3"}, {1, "4"}}, "<font color='#E51B16'>Incorrect value</font>",
@@ -178,7 +178,7 @@ TEST(calculate, a_failure_shows_its_message_and_writes_nothing)
     }
 }
 
-TEST(calculate, a_failure_after_a_solution_leaves_its_outputs_cleared)
+TEST(Calculate, a_failure_after_a_solution_leaves_its_outputs_cleared)
 {
     screen_fixture screen(sized(410, 640, 0, 0));
     document_class& doc = *screen.doc;
@@ -218,7 +218,7 @@ void typed_in_degrees_now_radians(document_class& doc, const std::string& a, con
     doc.mg_is_solved = true;
 }
 
-TEST(silent_resolve, converts_typed_angles_and_solves_in_the_new_unit)
+TEST(SilentResolve, converts_typed_angles_and_solves_in_the_new_unit)
 {
     screen_fixture screen(sized(410, 640, 1, 0),
                              [](document_class& doc) { typed_in_degrees_now_radians(doc, "5", "7", "30"); });
@@ -240,7 +240,7 @@ TEST(silent_resolve, converts_typed_angles_and_solves_in_the_new_unit)
     EXPECT_FALSE(screen.shown("btn_back")->enabled);
 }
 
-TEST(silent_resolve, a_failure_keeps_the_converted_angle_and_shows_nothing)
+TEST(SilentResolve, a_failure_keeps_the_converted_angle_and_shows_nothing)
 {
     // 200 degrees is 3.49 rad, more than a straight angle.
     screen_fixture screen(sized(410, 640, 1, 0),
@@ -259,7 +259,7 @@ TEST(silent_resolve, a_failure_keeps_the_converted_angle_and_shows_nothing)
     EXPECT_EQ(doc.mg_history_count, 0);
 }
 
-TEST(silent_resolve, a_settings_round_trip_solves_again_and_adds_an_entry)
+TEST(SilentResolve, a_settings_round_trip_solves_again_and_adds_an_entry)
 {
     screen_fixture screen(sized(410, 640, 0, 0));
     document_class& doc = *screen.doc;

@@ -22,7 +22,7 @@ struct font_case {
     int seven;                            // size for length 7
 };
 
-TEST(field_font, fits_the_text_length_to_the_screen)
+TEST(FieldFont, fits_the_text_length_to_the_screen)
 {
     const font_case cases[] = {
         {640, 410, 0, 22, 14, 12, 14},   // landscape: 7 to 12 at 14
@@ -51,7 +51,7 @@ void edit(calculator_screen& ui, int field, const std::string& text)
     ui.ma_textFields[static_cast<std::size_t>(field)]->dispatch_change();
 }
 
-TEST(field_changed, marks_angles_with_the_unit_and_refits)
+TEST(FieldChanged, marks_angles_with_the_unit_and_refits)
 {
     screen_fixture screen(sized(410, 640, 1, 0));
     document_class& doc = *screen.doc;
@@ -82,7 +82,7 @@ TEST(field_changed, marks_angles_with_the_unit_and_refits)
     EXPECT_EQ(ui.ma_textFields[3]->format().size, 19);
 }
 
-TEST(field_changed, the_only_history_entry_becomes_reachable)
+TEST(FieldChanged, the_only_history_entry_becomes_reachable)
 {
     screen_fixture screen;
     document_class& doc = *screen.doc;
@@ -118,7 +118,7 @@ frame_look frame_of(const screen_fixture& screen, const QImage& image, int field
     return {rgb(image, f->x - 1, mid), rgb(image, f->x - 3, mid) == rgb(image, f->x - 1, mid)};
 }
 
-TEST(update_frames, empty_fields_stop_taking_input_at_the_modes_minimum)
+TEST(UpdateFrames, empty_fields_stop_taking_input_at_the_modes_minimum)
 {
     const struct {
         int mode;
@@ -158,7 +158,7 @@ TEST(update_frames, empty_fields_stop_taking_input_at_the_modes_minimum)
     }
 }
 
-TEST(update_frames, a_selected_empty_field_keeps_taking_input)
+TEST(UpdateFrames, a_selected_empty_field_keeps_taking_input)
 {
     screen_fixture screen(sized(410, 640, 0, 0));
     document_class& doc = *screen.doc;
@@ -183,7 +183,7 @@ TEST(update_frames, a_selected_empty_field_keeps_taking_input)
     EXPECT_TRUE(screen.shown("field_6_0"));
 }
 
-TEST(update_frames, the_keypad_state_follows_the_selected_text)
+TEST(UpdateFrames, the_keypad_state_follows_the_selected_text)
 {
     const struct {
         const char* text;
@@ -214,7 +214,7 @@ TEST(update_frames, the_keypad_state_follows_the_selected_text)
     EXPECT_FALSE(doc.mg_period);
 }
 
-TEST(update_frames, a_negative_filled_count_reads_as_zero)
+TEST(UpdateFrames, a_negative_filled_count_reads_as_zero)
 {
     screen_fixture screen(sized(410, 640, 1, 0));
     document_class& doc = *screen.doc;

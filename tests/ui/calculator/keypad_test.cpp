@@ -47,9 +47,9 @@ const keypad_case cases[] = {
     {"iPhone 10,3 portrait", iphone_portrait(), 277, 262},
 };
 
-class keypad_geometry : public ::testing::TestWithParam<keypad_case> {};
+class KeypadGeometry : public ::testing::TestWithParam<keypad_case> {};
 
-TEST_P(keypad_geometry, fills_the_bottom_of_the_usable_screen)
+TEST_P(KeypadGeometry, fills_the_bottom_of_the_usable_screen)
 {
     const keypad_case& c = GetParam();
     screen_fixture screen(c.setup);
@@ -101,7 +101,7 @@ TEST_P(keypad_geometry, fills_the_bottom_of_the_usable_screen)
     EXPECT_EQ(backing->y, bottom - 4 * (H + 2));
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, keypad_geometry, ::testing::ValuesIn(cases), test_support::case_names(&keypad_case::name));
+INSTANTIATE_TEST_SUITE_P(Screens, KeypadGeometry, ::testing::ValuesIn(cases), test_support::case_names(&keypad_case::name));
 
 // Pixels of the key's box that are plainly red, and whether its face colour shows.
 struct key_pixels {
@@ -124,7 +124,7 @@ key_pixels pixels_of(const screen_fixture& screen, const platform::object_info& 
     return out;
 }
 
-TEST(keypad, a_disabled_period_key_stays_on_screen)
+TEST(Keypad, a_disabled_period_key_stays_on_screen)
 {
     screen_fixture screen;
     ASSERT_TRUE(screen.stage->tap("field_1_0"));
@@ -147,7 +147,7 @@ TEST(keypad, a_disabled_period_key_stays_on_screen)
     EXPECT_EQ(pixels_of(screen, *screen.shown("15")).red, 0) << "an enabled key's label is grey";
 }
 
-TEST(keypad, the_bottom_bar_spans_the_usable_width_in_the_panel_view)
+TEST(Keypad, the_bottom_bar_spans_the_usable_width_in_the_panel_view)
 {
     // A notched phone on its side: the usable area starts 132 pixels in.
     screen_setup setup = sized(2436, 1125);

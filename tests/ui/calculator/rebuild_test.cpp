@@ -26,7 +26,7 @@ std::vector<std::string> listing(const platform::stage& stage)
     return out;
 }
 
-TEST(rebuild, keeps_the_web_view_and_its_document)
+TEST(Rebuild, keeps_the_web_view_and_its_document)
 {
     screen_fixture screen;
     document_class& doc = *screen.doc;
@@ -44,7 +44,7 @@ TEST(rebuild, keeps_the_web_view_and_its_document)
     EXPECT_FALSE(view->on_screen()) << "the fields view has no panel";
 }
 
-TEST(rebuild, a_rotation_with_the_panel_up_shows_it_at_the_new_rectangle)
+TEST(Rebuild, a_rotation_with_the_panel_up_shows_it_at_the_new_rectangle)
 {
     screen_fixture screen;
     document_class& doc = *screen.doc;
@@ -72,7 +72,7 @@ TEST(rebuild, a_rotation_with_the_panel_up_shows_it_at_the_new_rectangle)
     EXPECT_FALSE(screen.shown("m_Triangle"));
 }
 
-TEST(rebuild, a_rotation_keeps_values_selection_and_keypad)
+TEST(Rebuild, a_rotation_keeps_values_selection_and_keypad)
 {
     screen_fixture screen;
     document_class& doc = *screen.doc;
@@ -104,7 +104,7 @@ TEST(rebuild, a_rotation_keeps_values_selection_and_keypad)
     }
 }
 
-TEST(rebuild, the_same_size_again_rebuilds_nothing)
+TEST(Rebuild, the_same_size_again_rebuilds_nothing)
 {
     screen_fixture screen;
     const platform::text_field* field = screen.screen->ma_textFields[0].get();
@@ -114,7 +114,7 @@ TEST(rebuild, the_same_size_again_rebuilds_nothing)
     EXPECT_EQ(listing(*screen.stage), before);
 }
 
-TEST(rebuild, tear_down_is_safe_to_repeat_and_the_rebuild_is_the_same_screen)
+TEST(Rebuild, tear_down_is_safe_to_repeat_and_the_rebuild_is_the_same_screen)
 {
     for (const auto& [w, h, mode, input_mode] :
          {std::tuple{410, 640, 0, 0}, std::tuple{640, 410, 1, 1}, std::tuple{410, 640, 1, 1}}) {
@@ -136,7 +136,7 @@ TEST(rebuild, tear_down_is_safe_to_repeat_and_the_rebuild_is_the_same_screen)
     }
 }
 
-TEST(rebuild, clearing_the_working_area_leaves_the_rest)
+TEST(Rebuild, clearing_the_working_area_leaves_the_rest)
 {
     screen_fixture screen(sized(410, 640, 1, 0));
     calculator_screen& ui = *screen.screen;
@@ -154,7 +154,7 @@ TEST(rebuild, clearing_the_working_area_leaves_the_rest)
     EXPECT_TRUE(screen.shown("side_2"));
 }
 
-TEST(rebuild, a_handler_may_rebuild_the_control_it_runs_on)
+TEST(Rebuild, a_handler_may_rebuild_the_control_it_runs_on)
 {
     // As a mode button does: its tap tears the working area down and builds it again.
     screen_fixture screen;
@@ -171,7 +171,7 @@ TEST(rebuild, a_handler_may_rebuild_the_control_it_runs_on)
     EXPECT_TRUE(screen.stage->tap("btn_format_1")) << "the new button takes taps";
 }
 
-TEST(rebuild, a_handler_may_rebuild_the_whole_screen_it_runs_on)
+TEST(Rebuild, a_handler_may_rebuild_the_whole_screen_it_runs_on)
 {
     // A whole rebuild from a tap keeps the tapped control alive until the
     // next build, as a rebuild of the working area does.

@@ -37,14 +37,14 @@ const layout_case layouts[] = {
     {"right, mode 1, tablet landscape", sized(1024, 768, 0, 0)},
 };
 
-class screen_layout : public ::testing::TestWithParam<layout_case> {};
+class ScreenLayout : public ::testing::TestWithParam<layout_case> {};
 
 bool overlaps(const platform::object_info& a, const platform::object_info& b)
 {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
-TEST_P(screen_layout, shows_the_fields_labels_and_captions_of_its_mode)
+TEST_P(ScreenLayout, shows_the_fields_labels_and_captions_of_its_mode)
 {
     const layout_case& c = GetParam();
     screen_fixture screen(c.setup);
@@ -104,9 +104,9 @@ TEST_P(screen_layout, shows_the_fields_labels_and_captions_of_its_mode)
     EXPECT_FALSE(screen.shown("result_webview"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Layouts, screen_layout, ::testing::ValuesIn(layouts), test_support::case_names(&layout_case::name));
+INSTANTIATE_TEST_SUITE_P(Layouts, ScreenLayout, ::testing::ValuesIn(layouts), test_support::case_names(&layout_case::name));
 
-TEST(screen_texts, come_from_the_catalogue_in_the_current_language)
+TEST(ScreenTexts, come_from_the_catalogue_in_the_current_language)
 {
     for (int language : {1, 3, 10, 13}) {
         SCOPED_TRACE("language " + std::to_string(language));

@@ -46,9 +46,9 @@ std::string where(const screen_size& s, int mode, int input_mode)
 // keeps a 2-pixel gutter each side): sub-pixel rounding, not lost ink.
 constexpr double slack = 0.5;
 
-class text_fit : public ::testing::TestWithParam<int> {};
+class TextFit : public ::testing::TestWithParam<int> {};
 
-TEST_P(text_fit, captions_and_labels_fit_their_boxes)
+TEST_P(TextFit, captions_and_labels_fit_their_boxes)
 {
     const int language = GetParam();
     for (const screen_size& s : sizes)
@@ -87,7 +87,7 @@ TEST_P(text_fit, captions_and_labels_fit_their_boxes)
             }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, text_fit, ::testing::Range(0, language_count),
+INSTANTIATE_TEST_SUITE_P(Languages, TextFit, ::testing::Range(0, language_count),
                          test_support::case_names([](int language) { return std::string(language_code(language)); }));
 
 }  // namespace
@@ -99,7 +99,7 @@ namespace {
 // In landscape the base's label hangs from the base, whose corner rows sit
 // 20 design units above the bottom: its box runs past the screen, so its
 // text must stand high enough in the box to end on screen.
-TEST(base_label, stands_on_the_screen_in_landscape)
+TEST(BaseLabel, stands_on_the_screen_in_landscape)
 {
     for (const screen_size s : {screen_size{640, 410, "Linux"}, screen_size{800, 360, "Linux"},
                                 screen_size{1024, 768, "iPad"}, screen_size{2436, 1125, "iPhone OS iPhone10,3"}})

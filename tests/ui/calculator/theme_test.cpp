@@ -26,9 +26,9 @@ std::uint32_t colour(std::string_view text)
     return platform::colour_of(std::string(text));
 }
 
-class theme_colours : public ::testing::TestWithParam<int> {};
+class ThemeColours : public ::testing::TestWithParam<int> {};
 
-TEST_P(theme_colours, follow_the_current_theme)
+TEST_P(ThemeColours, follow_the_current_theme)
 {
     const int theme = GetParam();
     const theme_colors& roles = mga_color[static_cast<std::size_t>(theme)];
@@ -64,10 +64,10 @@ TEST_P(theme_colours, follow_the_current_theme)
     EXPECT_EQ(rgb(image, static_cast<int>(calculate->x) - 1, static_cast<int>(calculate->y) + 10), 0x000000u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Themes, theme_colours, ::testing::Values(0, 1, 2, 3, 4, 5, 6),
+INSTANTIATE_TEST_SUITE_P(Themes, ThemeColours, ::testing::Values(0, 1, 2, 3, 4, 5, 6),
                          test_support::case_names([](int theme) { return "Theme" + std::to_string(theme); }));
 
-TEST(theme_colours_input_mode_2, the_figure_turns_round_in_portrait)
+TEST(ThemeColoursInputMode2, the_figure_turns_round_in_portrait)
 {
     // The fields stand on the figure: filled with the button colour, outlined
     // in the main colour. In landscape it looks as in input mode 1.

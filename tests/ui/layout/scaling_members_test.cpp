@@ -13,7 +13,7 @@
 namespace quilvane {
 namespace {
 
-struct scaling_members : ::testing::Test {
+struct ScalingMembers : ::testing::Test {
     platform::plain_runtime runtime;
     document_class d{runtime};
     screen_layout layout{d, runtime};
@@ -31,7 +31,7 @@ struct scaling_members : ::testing::Test {
     }
 };
 
-TEST_F(scaling_members, ResizeElementsScalesOnlyTheCurrentOrientation)
+TEST_F(ScalingMembers, ResizeElementsScalesOnlyTheCurrentOrientation)
 {
     use(1125, 2236, 0, 0, 132);
     const auto landscape_fields = layout.mgla_fields[3][1];
@@ -48,7 +48,7 @@ TEST_F(scaling_members, ResizeElementsScalesOnlyTheCurrentOrientation)
     EXPECT_EQ(layout.mgla_scene[0][1], landscape_scene);
 }
 
-TEST_F(scaling_members, ResizeElementsKeepsTheTitles)
+TEST_F(ScalingMembers, ResizeElementsKeepsTheTitles)
 {
     layout.mga_fields[1][1][2].title = "Side c ";
     use(800, 360, 1);
@@ -56,7 +56,7 @@ TEST_F(scaling_members, ResizeElementsKeepsTheTitles)
     EXPECT_EQ(layout.mgla_fields[1][1][2].title, "Side c ");
 }
 
-TEST_F(scaling_members, SettingsRowsStretchButHaveNoBottomMarker)
+TEST_F(ScalingMembers, SettingsRowsStretchButHaveNoBottomMarker)
 {
     use(2172, 1083, 1, 132, 0);
     layout.mga_scene[1][1][0] = layout_row{0, -1, -1, 50, 16, ""};
@@ -69,7 +69,7 @@ TEST_F(scaling_members, SettingsRowsStretchButHaveNoBottomMarker)
     EXPECT_EQ(layout.mgla_scene[0][1], calculator_rows_before);
 }
 
-TEST_F(scaling_members, IsSafeAreaWritesTheInsets)
+TEST_F(ScalingMembers, IsSafeAreaWritesTheInsets)
 {
     d.mgDevice = "10.3";
     d.mg_number = 10.3;
@@ -83,7 +83,7 @@ TEST_F(scaling_members, IsSafeAreaWritesTheInsets)
     EXPECT_EQ(d.mg_marginBottom, 0);
 }
 
-TEST_F(scaling_members, RecalculateReadsTheUsableSize)
+TEST_F(ScalingMembers, RecalculateReadsTheUsableSize)
 {
     use(1125, 2236, 0);
     EXPECT_EQ(layout.recalculate(-1, 1, true), -2);
