@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "fuzz_check.h"
-#include "math/utf16.h"
+#include "text/utf16.h"
 #include "math/validation.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "fuzz_check.h"
-#include "math/utf16.h"
+#include "text/utf16.h"
 #include "results/results_document.h"
 #include "results/results_mail.h"
 
