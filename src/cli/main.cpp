@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "cli/output_check.h"
 #include "cli/session_command.h"
 #include "cli/solve_command.h"
 
@@ -72,7 +73,7 @@ int main(int argc, char** argv)
     }
     if (name == "--help" || name == "-h") {
         usage(std::cout);
-        return 0;
+        return quilvane::output_written(std::cout) ? 0 : quilvane::report_output_failed(std::cerr, "--help");
     }
     std::cerr << "quilvane-cli: unknown command '" << name << "'\n";
     return usage(std::cerr);

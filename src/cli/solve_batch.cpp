@@ -1,9 +1,9 @@
 #include "cli/solve_batch.h"
 
 #include <istream>
+#include <ostream>
 #include <streambuf>
 #include <string>
-#include <ostream>
 
 #include <nlohmann/json.hpp>
 

@@ -53,6 +53,7 @@ const output_case commands[] = {
     {"solve_help", {"solve", "--help"}, "", "quilvane-cli solve"},
     {"batch", {"solve", "--batch"}, "{\"fields\":[\"3\",\"4\"]}\n[\n", "quilvane-cli solve"},
     {"session_dump", {"session"}, "dump\nresize 640 410\ndump\n", "quilvane-cli session"},
+    {"help", {"--help"}, "", "quilvane-cli --help"},
 };
 
 std::vector<broken_case> all_cases()
