@@ -8,7 +8,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
 PACKAGES := build-essential cmake pkg-config git \
             qt6-base-dev libgl-dev libdouble-conversion-dev nlohmann-json3-dev \
-            libgtest-dev libgmock-dev libbenchmark-dev \
+            libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev \
             fonts-texgyre fonts-dejavu-core fonts-wqy-microhei nodejs \
             librsvg2-bin
 
@@ -19,7 +19,11 @@ PREFIX ?= /usr/local
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: run run-cli test build deps configure bench clean install package package-deps package-check
+# The fuzz targets: a clang build of its own, each target run FUZZ_SECONDS.
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 300
+
+.PHONY: run run-cli test build deps configure bench fuzz clean install package package-deps package-check
 
 # Starts the app; without a display quilvane says so and the command-line
 # example runs instead.
@@ -41,6 +45,12 @@ test: build
 
 bench: build
 	@for b in $(BUILD_DIR)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+
+fuzz: deps
+	cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+	  -DQUILVANE_FUZZ=ON -DQUILVANE_BENCH=OFF $(CMAKE_FLAGS)
+	cmake --build $(FUZZ_DIR) --target quilvane_fuzz -j $(JOBS)
+	bash fuzz/run $(FUZZ_DIR) $(FUZZ_SECONDS)
 
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cli/json_line.h"
 #include "solver/field_rules.h"
 
 namespace quilvane {
@@ -51,9 +52,7 @@ std::string answer_json(const cli_answer& answer)
     line["status"] = answer.outcome.status;
     line["fields"] = answer.fields;
     line["result"] = answer.outcome.text;
-    // Typed texts come from outside: a broken UTF-8 sequence becomes U+FFFD
-    // rather than an exception.
-    return line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    return json_line(line);
 }
 
 std::string answer_plain(const cli_answer& answer)

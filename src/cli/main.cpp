@@ -1,11 +1,16 @@
 // quilvane-cli: the command-line front of Quilvane. It picks the command by
 // its first argument and hands it the rest.
 
+#include <csignal>
 #include <iostream>
 #include <span>
 #include <string_view>
 #include <vector>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "cli/output_check.h"
 #include "cli/session_command.h"
 #include "cli/solve_command.h"
 
@@ -33,10 +38,30 @@ int usage(std::ostream& to)
     return 2;
 }
 
+// A standard stream that was closed (`>&-`) must stay unusable: the first
+// file the tool opens would otherwise take its number and receive the
+// answers. A read-only /dev/null there makes every write fail, as it should.
+void hold_closed_standard_streams()
+{
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (::fcntl(fd, F_GETFD) == -1) {
+            const int held = ::open("/dev/null", O_RDONLY);
+            if (held >= 0 && held != fd) {
+                ::dup2(held, fd);
+                ::close(held);
+            }
+        }
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    hold_closed_standard_streams();
+    // A reader that went away is an answer not written (exit status 3), not a
+    // silent death by signal.
+    std::signal(SIGPIPE, SIG_IGN);
     if (argc < 2) {
         std::cerr << "quilvane-cli: no command given\n";
         return usage(std::cerr);
@@ -48,7 +73,7 @@ int main(int argc, char** argv)
     }
     if (name == "--help" || name == "-h") {
         usage(std::cout);
-        return 0;
+        return quilvane::output_written(std::cout) ? 0 : quilvane::report_output_failed(std::cerr, "--help");
     }
     std::cerr << "quilvane-cli: unknown command '" << name << "'\n";
     return usage(std::cerr);

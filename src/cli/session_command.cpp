@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cli/json_line.h"
+#include "cli/output_check.h"
 #include "platform/qt_app.h"
 #include "platform/qt_runtime.h"
 #include "platform/stage.h"
@@ -221,11 +223,15 @@ int session_command(std::span<const std::string_view> args, std::istream& in, st
             if (!app.stage().screenshot(file))
                 fail("could not write the screenshot " + file);
         } else if (command == "dump") {
-            out << dump_of(doc, app.stage(), rt).dump() << '\n' << std::flush;
+            out << json_line(dump_of(doc, app.stage(), rt)) << '\n';
+            if (!output_written(out))
+                return report_output_failed(err, "session");   // nobody reads the dumps
         } else {
             fail("unknown command '" + command + "' (resize W H, screenshot FILE.png, dump, quit)");
         }
     }
+    if (!output_written(out))
+        return report_output_failed(err, "session");
     return status;
 }
 

@@ -18,7 +18,8 @@ namespace quilvane {
 // Options: --size WxH (default 410x640), --os TEXT, --manufacturer TEXT,
 // --lang CODE, --data-dir DIR. Returns 0 when every command worked, 1 when
 // one failed (each failure is reported on `err`, and the session goes on),
-// 2 on a usage error.
+// 2 on a usage error, 3 when a dump could not be written to `out` (said in
+// one line on `err`; the session ends there).
 int session_command(std::span<const std::string_view> args, std::istream& in, std::ostream& out,
                     std::ostream& err);
 

@@ -1,6 +1,7 @@
 #pragma once
 // The JSON Lines form of `quilvane-cli solve --batch`.
 
+#include <cstddef>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -15,10 +16,21 @@ namespace quilvane {
 // empty) is required; a key left out takes its value from `defaults`, and
 // "from_unit": null asks for no re-solve; "lang" is a code or index as
 // --lang takes it ("de", "3") or the index as a number. Unknown keys are ignored.
-// A line that is not such an object answers {"status":-2,"error":"..."}.
+// A line that is not such an object answers {"status":-2,"error":"..."}:
+// also one nested deeper than request_max_depth, one holding a NUL byte, and
+// one that could not be answered at all (out of memory). Never throws.
 std::string answer_request_line(std::string_view line, const cli_solve_settings& defaults);
 
-// Answers every line of `in`, one line each, in order.
-void run_batch(std::istream& in, std::ostream& out, const cli_solve_settings& defaults);
+// A request is a few hundred bytes; a longer line is refused unread, so that
+// no input costs more than about this much memory.
+inline constexpr std::size_t request_max_line = 1 << 20;
+// Arrays and objects inside each other; a request needs 2.
+inline constexpr int request_max_depth = 64;
+
+// Answers every line of `in`, one line each, in order; a line longer than
+// request_max_line (its line break and a CR before it not counted) answers
+// status -2. Stops early only when `out` fails; returns whether every answer
+// was written.
+bool run_batch(std::istream& in, std::ostream& out, const cli_solve_settings& defaults);
 
 }  // namespace quilvane

@@ -7,6 +7,7 @@
 
 #include "cli/cli_solve.h"
 #include "cli/language_option.h"
+#include "cli/output_check.h"
 #include "cli/solve_batch.h"
 
 namespace quilvane {
@@ -26,7 +27,7 @@ constexpr std::string_view usage =
     "  --json   answer {\"status\":1,\"fields\":[...],\"result\":\"...\"} on one line\n"
     "  --batch  read one JSON request a line from standard input, answer one JSON line each;\n"
     "           the options give the values a request leaves out\n"
-    "exit status: 0 solved (or batch done), 1 no solution, 2 usage error\n";
+    "exit status: 0 solved (or batch done), 1 no solution, 2 usage error, 3 the answer could not be written\n";
 
 struct parsed_command {
     cli_solve_settings settings;
@@ -105,11 +106,11 @@ int solve_command(std::span<const std::string_view> args, std::istream& in, std:
     }
     if (cmd.help) {
         out << usage;
-        return exit_solved;
+        return output_written(out) ? exit_solved : report_output_failed(err, "solve");
     }
     if (cmd.batch) {
-        run_batch(in, out, cmd.settings);
-        return exit_solved;
+        const bool written = run_batch(in, out, cmd.settings);
+        return written && output_written(out) ? exit_solved : report_output_failed(err, "solve");
     }
     const cli_answer answer = cli_solve(cmd.settings, cmd.texts);
     if (cmd.json) {
@@ -117,6 +118,7 @@ int solve_command(std::span<const std::string_view> args, std::istream& in, std:
     } else {
         out << answer_plain(answer);
     }
+    if (!output_written(out)) return report_output_failed(err, "solve");
     return answer.outcome.status == 1 ? exit_solved : exit_solve_failed;
 }
 

@@ -2,6 +2,7 @@
 
 #include <double-conversion/double-conversion.h>
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -30,13 +31,19 @@ int digit_value(char c)
 
 // An unsigned integer in radix 2, 8 or 16, rounded to the nearest double
 // (ties to even) like every other literal; NaN for no digits or a bad one.
+// Only the first 53 significant bits, the one after them and whether any
+// later one is set decide the value, so that is all that is kept.
 double parse_radix_integer(std::string_view digits, int radix)
 {
     if (digits.empty()) {
         return nan_value;
     }
+    constexpr std::size_t mantissa_bits = 53;
     const int bits_per_digit = radix == 16 ? 4 : radix == 8 ? 3 : 1;
-    std::string bits;  // the significant bits, most significant first
+    std::uint64_t mantissa = 0;
+    std::size_t significant = 0;  // bits from the first 1 on
+    bool round_bit = false;
+    bool sticky = false;
     for (const char c : digits) {
         const int v = digit_value(c);
         if (v >= radix) {
@@ -44,30 +51,115 @@ double parse_radix_integer(std::string_view digits, int radix)
         }
         for (int b = bits_per_digit - 1; b >= 0; --b) {
             const bool one = ((v >> b) & 1) != 0;
-            if (one || !bits.empty()) {
-                bits.push_back(one ? '1' : '0');
+            if (!one && significant == 0) {
+                continue;
             }
+            if (significant < mantissa_bits) {
+                mantissa = (mantissa << 1) | (one ? 1u : 0u);
+            } else if (significant == mantissa_bits) {
+                round_bit = one;
+            } else {
+                sticky = sticky || one;
+            }
+            ++significant;
         }
     }
-    constexpr std::size_t mantissa_bits = 53;
-    std::uint64_t mantissa = 0;
-    const std::size_t kept = bits.size() < mantissa_bits ? bits.size() : mantissa_bits;
-    for (std::size_t i = 0; i < kept; ++i) {
-        mantissa = (mantissa << 1) | (bits[i] == '1' ? 1u : 0u);
-    }
-    if (bits.size() <= mantissa_bits) {
+    if (significant <= mantissa_bits) {
         return static_cast<double>(mantissa);
     }
-    const bool round_bit = bits[mantissa_bits] == '1';
-    const bool sticky = bits.find('1', mantissa_bits + 1) != std::string::npos;
     if (round_bit && (sticky || (mantissa & 1u) != 0)) {
         ++mantissa;  // may reach 2^53, which is still exact
     }
-    const auto shift = static_cast<long long>(bits.size() - mantissa_bits);
+    const std::size_t shift = significant - mantissa_bits;
     if (shift > 2000) {
         return infinity;
     }
     return std::ldexp(static_cast<double>(mantissa), static_cast<int>(shift));
+}
+
+// Texts longer than this are read by read_long_decimal: the converter takes
+// the length as an int, and the value never depends on more than a few
+// hundred digits anyway.
+constexpr std::size_t long_literal = 4096;
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// A decimal literal of any length (after its white space is trimmed), made
+// into one of the same value that the converter can take: the sign, the first
+// 800 significant digits (more than any double needs to round right), a final
+// 1 standing for every non-zero digit dropped after them, and the decimal
+// exponent, clamped far outside the range of doubles. NaN for junk.
+double read_long_decimal(std::string_view text)
+{
+    constexpr std::size_t kept_digits = 800;
+    constexpr long long exponent_bound = 1000000;
+    std::size_t pos = 0;
+    const bool negative = !text.empty() && text[0] == '-';
+    if (!text.empty() && (text[0] == '-' || text[0] == '+')) {
+        pos = 1;
+    }
+    std::string shortened = "0.";   // 0.<digits>e<exponent>
+    bool dropped = false;            // a non-zero digit beyond the kept ones
+    bool any_digit = false;
+    long long exponent = 0;          // of 0.<digits>; text sizes fit
+    const auto take = [&](char d, bool integer_part) {
+        any_digit = true;
+        const bool leading_zero = shortened.size() == 2 && d == '0';
+        if (leading_zero) {
+            exponent -= integer_part ? 0 : 1;
+            return;
+        }
+        exponent += integer_part ? 1 : 0;
+        if (shortened.size() < 2 + kept_digits) {
+            shortened.push_back(d);
+        } else if (d != '0') {
+            dropped = true;
+        }
+    };
+    for (; pos < text.size() && is_digit(text[pos]); ++pos) {
+        take(text[pos], true);
+    }
+    if (pos < text.size() && text[pos] == '.') {
+        for (++pos; pos < text.size() && is_digit(text[pos]); ++pos) {
+            take(text[pos], false);
+        }
+    }
+    if (!any_digit) {
+        return nan_value;
+    }
+    long long written_exponent = 0;
+    if (pos < text.size() && (text[pos] == 'e' || text[pos] == 'E')) {
+        ++pos;
+        const bool minus = pos < text.size() && text[pos] == '-';
+        if (pos < text.size() && (text[pos] == '-' || text[pos] == '+')) {
+            ++pos;
+        }
+        const std::size_t first = pos;
+        for (; pos < text.size() && is_digit(text[pos]); ++pos) {
+            written_exponent = std::min(written_exponent * 10 + (text[pos] - '0'), exponent_bound);
+        }
+        if (pos == first) {
+            return nan_value;
+        }
+        written_exponent = minus ? -written_exponent : written_exponent;
+    }
+    if (pos != text.size()) {
+        return nan_value;
+    }
+    if (shortened.size() == 2) {
+        return negative ? -0.0 : 0.0;
+    }
+    if (dropped) {
+        shortened.push_back('1');
+    }
+    const long long total = std::clamp(exponent + written_exponent, -exponent_bound, exponent_bound);
+    shortened += 'e';
+    shortened += std::to_string(total);
+    const double_conversion::StringToDoubleConverter reader(
+        double_conversion::StringToDoubleConverter::NO_FLAGS, 0.0, nan_value, nullptr, nullptr);
+    int processed = 0;
+    const double magnitude = reader.StringToDouble(shortened.data(), static_cast<int>(shortened.size()), &processed);
+    return negative ? -magnitude : magnitude;
 }
 
 // A plain decimal of at most 15 digits, such as "36.87" or "-5.", is the
@@ -180,6 +272,9 @@ double to_number(std::string_view text)
         case 'b': case 'B': return parse_radix_integer(core.substr(2), 2);
         default: break;
         }
+    }
+    if (core.size() > long_literal) {
+        return read_long_decimal(core);
     }
     // No flag: no hex or octal, no junk, no spaces (trimmed above), exact
     // case, so "infinity" and "0x1A" are junk; only "Infinity" is a symbol.

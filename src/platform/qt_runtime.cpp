@@ -3,10 +3,8 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QGuiApplication>
 #include <QLocale>
-#include <QSaveFile>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QSysInfo>
@@ -15,6 +13,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/private_file.h"
 #include "platform/qt/app_state.h"
 #include "platform/stage.h"
 
@@ -135,13 +134,8 @@ std::optional<std::string> qt_runtime::read_file(const std::string& name) const
     const QString dir = impl_->folder();
     if (dir.isEmpty())
         return std::nullopt;
-    QFile file(QDir(dir).filePath(QString::fromStdString(name)));
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return bytes.toStdString();
+    // A FIFO or a device there must neither hang the start nor fill the memory.
+    return read_regular_file(std::filesystem::path(dir.toStdString()) / name);
 }
 
 bool qt_runtime::file_exists(const std::string& name) const
@@ -160,15 +154,9 @@ bool qt_runtime::write_file(const std::string& name, const std::string& text)
     const std::string dir = storage_dir();
     if (dir.empty())
         return false;
-    QSaveFile file(QDir(QString::fromStdString(dir)).filePath(QString::fromStdString(name)));
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const qint64 size = static_cast<qint64>(text.size());
-    if (file.write(text.data(), size) != size) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    // QSaveFile leaves a small text in its buffer until commit(), whose flush
+    // is not checked: on a full disk it would report success over a cut file.
+    return replace_file(dir, name, text);
 }
 
 double qt_runtime::now_ms() const { return static_cast<double>(impl_->clock.nsecsElapsed()) / 1e6; }

@@ -1,6 +1,12 @@
 #include "app/document_class.h"
 
+#include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <utility>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -146,14 +152,31 @@ TEST_F(AppFixture, OutOfRangeStoredSettingsKeepDetectedAndDefaultValues)
     EXPECT_EQ(doc.mg_format, 1);  // the valid one still counts
 }
 
+// A folder, a FIFO (whose open would block the start), an endless device and
+// a file far larger than any we write all count as a file that cannot be read.
 TEST_F(AppFixture, AFileThatCannotBeReadLeavesTheme0)
 {
-    std::filesystem::create_directory(dir.path() / data_file_name);
-    rt.language = "de";
-    document_class doc(rt);
-    EXPECT_EQ(doc.mg_bgcolor, 0);
-    EXPECT_EQ(doc.mg_language, 3);
-    EXPECT_EQ(doc.mg_h_postion, -1);
+    namespace fs = std::filesystem;
+    const std::pair<const char*, void (*)(const fs::path&)> kinds[] = {
+        {"folder", [](const fs::path& f) { fs::create_directory(f); }},
+        {"fifo", [](const fs::path& f) { ::mkfifo(f.c_str(), 0600); }},
+        {"link to /dev/zero", [](const fs::path& f) { fs::create_symlink("/dev/zero", f); }},
+        {"17 MiB", [](const fs::path& f) {
+             std::ofstream(f) << "btncolor_2_4;";
+             fs::resize_file(f, 17 << 20);
+         }},
+    };
+    for (const auto& [label, arrange] : kinds) {
+        SCOPED_TRACE(label);
+        const fs::path file = dir.path() / data_file_name;
+        fs::remove_all(file);
+        arrange(file);
+        rt.language = "de";
+        document_class doc(rt);
+        EXPECT_EQ(doc.mg_bgcolor, 0);
+        EXPECT_EQ(doc.mg_language, 3);
+        EXPECT_EQ(doc.mg_h_postion, -1);
+    }
 }
 
 TEST_F(AppFixture, AnEmptyFileChangesNothing)
@@ -239,8 +262,18 @@ TEST_F(AppFixture, AFailedSaveSaysSoAndKeepsTheOldFile)
     store("mg_language_5;");
     document_class doc(rt);
     doc.mg_language = 9;
-    std::filesystem::create_directory(dir.path() / (std::string(data_file_name) + ".tmp"));
-    EXPECT_FALSE(doc.save_dat());
+    // A disk with room for 10 bytes, as far as this process can tell.
+    rlimit before{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = before;
+    small.rlim_cur = 10;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool saved = doc.save_dat();
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, old_handler);
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()), 1);
     EXPECT_EQ(dir.read(data_file_name), "mg_language_5;");
     EXPECT_EQ(document_class(rt).mg_language, 5);
 }

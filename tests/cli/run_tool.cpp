@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -26,7 +27,10 @@ std::string read_all(const std::string& path)
 
 }  // namespace
 
-tool_run run_tool(const std::vector<std::string>& args, const std::string& input)
+namespace {
+
+tool_run spawn_tool(const std::vector<std::string>& args, const std::string& input,
+                    const std::optional<broken_output> output)
 {
     std::string dir_template = ::testing::TempDir() + "quilvane_cli_XXXXXX";
     const char* dir = mkdtemp(dir_template.data());
@@ -44,11 +48,22 @@ tool_run run_tool(const std::vector<std::string>& args, const std::string& input
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, in_path.c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    int pipe_ends[2] = {-1, -1};
+    if (!output) {
+        posix_spawn_file_actions_addopen(&actions, 1, out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    } else if (*output == broken_output::full_disk) {
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/full", O_WRONLY, 0);
+    } else if (*output == broken_output::closed) {
+        posix_spawn_file_actions_addclose(&actions, 1);
+    } else if (::pipe(pipe_ends) == 0) {
+        ::close(pipe_ends[0]);   // nobody will ever read
+        posix_spawn_file_actions_adddup2(&actions, pipe_ends[1], 1);
+    }
     posix_spawn_file_actions_addopen(&actions, 2, err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     pid_t pid = 0;
     const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
+    if (pipe_ends[1] >= 0) ::close(pipe_ends[1]);
 
     tool_run run;
     if (spawned == 0) {
@@ -62,6 +77,18 @@ tool_run run_tool(const std::vector<std::string>& args, const std::string& input
     std::remove(err_path.c_str());
     rmdir(dir);
     return run;
+}
+
+}  // namespace
+
+tool_run run_tool(const std::vector<std::string>& args, const std::string& input)
+{
+    return spawn_tool(args, input, std::nullopt);
+}
+
+tool_run run_tool(const std::vector<std::string>& args, const std::string& input, broken_output output)
+{
+    return spawn_tool(args, input, output);
 }
 
 }  // namespace quilvane::test

@@ -15,4 +15,14 @@ struct tool_run {
 
 tool_run run_tool(const std::vector<std::string>& args, const std::string& input = "");
 
+// Where the tool's standard output goes instead of a file that is read back.
+enum class broken_output {
+    full_disk,     // /dev/full: every write fails with ENOSPC
+    closed,        // >&-
+    gone_reader,   // a pipe whose reading end is closed: EPIPE
+};
+
+// As run_tool, with standard output `output`; out stays empty.
+tool_run run_tool(const std::vector<std::string>& args, const std::string& input, broken_output output);
+
 }  // namespace quilvane::test

@@ -5,7 +5,10 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include <sys/stat.h>
 
 #include <nlohmann/json.hpp>
 
@@ -135,6 +138,27 @@ TEST(Session, takes_the_device_language_and_data_file_from_its_options)
     run = run_tool({"session", "--lang", "de-DE", "--data-dir", data_dir("german")}, "dump\n");
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(dumps(run.out).at(0)["state"]["mg_language"], 3);
+}
+
+// A data file that is no file must neither block the start (a FIFO) nor be
+// read without end (an endless device): the app starts as with a file it
+// cannot read, in theme 0.
+TEST(Session, starts_in_theme_0_when_the_data_file_is_no_file)
+{
+    const std::pair<const char*, void (*)(const std::filesystem::path&)> kinds[] = {
+        {"fifo", [](const std::filesystem::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }},
+        {"zero", [](const std::filesystem::path& f) { std::filesystem::create_symlink("/dev/zero", f); }},
+    };
+    for (const auto& [label, arrange] : kinds) {
+        SCOPED_TRACE(label);
+        const std::string dir = data_dir(std::string("not_a_file_") + label);
+        arrange(std::filesystem::path(dir) / "quilvane_dat.txt");
+        const auto run = run_tool({"session", "--data-dir", dir}, "dump\n");
+        ASSERT_EQ(run.status, 0) << run.err;
+        const std::vector<json> d = dumps(run.out);
+        ASSERT_EQ(d.size(), 1u);
+        EXPECT_EQ(d[0]["state"]["mg_bgcolor"], 0);
+    }
 }
 
 TEST(Session, writes_screenshots)

@@ -139,6 +139,23 @@ std::vector<std::string> oracle_texts(const std::vector<double>& values)
         "1" + std::string(400, '0'), "0." + std::string(400, '0') + "1", "\xc2", "5\xff",
         "\xed\xa0\x80", "\xc0\xb5", "5\xc2\xa0",
     };
+    // Literals longer than the converter takes at once.
+    const std::string zeros(5000, '0');
+    std::string long_digits;
+    for (int i = 0; i < 5000; ++i) long_digits.push_back(static_cast<char>('0' + (i * 7 + 3) % 10));
+    for (const std::string& text : {
+             "1" + zeros, "0." + zeros + "1e5010", "-" + zeros, "+" + zeros + ".", zeros + "e99999999999",
+             "9007199254740993" + zeros + "e-5000", "9007199254740993." + zeros + "1",
+             "-9007199254740993" + zeros + "1e-5001", "0.5" + zeros + "1e-323", "2.4703282292062327" + zeros + "e-324",
+             "2.4703282292062328" + zeros + "e-324", "1.7976931348623158" + zeros + "e308",
+             "1.7976931348623159" + zeros + "e308", long_digits, "." + long_digits, long_digits + ".",
+             long_digits + "." + long_digits + "E-4990", "1e+" + zeros + "5", "1e-" + zeros + "5",
+             long_digits + "x", long_digits + "e", long_digits + "e+", "-." + zeros + "e", "." + zeros + "..",
+             long_digits + " " + long_digits, "++" + long_digits, zeros + "Infinity", "." + std::string(5000, '.'),
+             "   " + long_digits + "\xe2\x80\x80", "0x" + std::string(5000, 'f'), "0b1" + zeros + "1",
+         }) {
+        texts.push_back(text);
+    }
     texts.push_back(std::string("5\0", 2));
     texts.push_back(std::string("\0" "5", 2));
     // Every white space and line terminator around a number, and U+180E, which is none.

@@ -57,8 +57,8 @@ struct failed_write {
 TEST_F(PlainRuntime, FailedWriteReturnsFalseAndKeepsTheOldFile)
 {
     const failed_write cases[] = {
-        {"temporary name taken by a directory",
-         [](const temp_folder& d, platform::plain_runtime&) { fs::create_directory(d.path() / (std::string(name) + ".tmp")); }},
+        {"a folder stands where the file is",
+         [](const temp_folder& d, platform::plain_runtime&) { fs::create_directories(d.path() / name / "inside"); }},
         {"storage folder is a file",
          [](const temp_folder& d, platform::plain_runtime& r) {
              d.write("plain", "");
@@ -75,10 +75,10 @@ TEST_F(PlainRuntime, FailedWriteReturnsFalseAndKeepsTheOldFile)
         temp_folder d;
         platform::plain_runtime r;
         r.folder = d.str();
-        d.write(name, "old");
+        d.write("kept", "old");
         c.arrange(d, r);
         EXPECT_FALSE(r.write_file(name, "new"));
-        EXPECT_EQ(d.read(name), "old");
+        EXPECT_EQ(d.read("kept"), "old");
     }
 }
 
@@ -112,7 +112,7 @@ TEST_F(PlainRuntime, WriteOverADirectoryFailsAndLeavesNoTemporary)
     fs::create_directory(dir.path() / name / "inside");
     EXPECT_FALSE(rt.write_file(name, "new"));
     EXPECT_TRUE(fs::is_directory(dir.path() / name / "inside"));
-    EXPECT_FALSE(fs::exists(dir.path() / (std::string(name) + ".tmp")));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
 }
 
 TEST_F(PlainRuntime, ReadTellsMissingUnreadableAndEmptyApart)

@@ -93,19 +93,23 @@ TEST_F(QtRuntime, AFailedWriteKeepsTheOldFile)
     ASSERT_TRUE(r.write_file("quilvane_dat.txt", "old"));
 
     // A full disk, as far as this process can tell: writes beyond 4 KiB fail.
-    struct rlimit before {};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
-    const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = before;
-    small.rlim_cur = 4096;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool written = r.write_file("quilvane_dat.txt", std::string(100000, 'n'));
-    ::setrlimit(RLIMIT_FSIZE, &before);
-    std::signal(SIGXFSZ, old_handler);
+    // A text smaller than a write buffer must fail as surely as a large one.
+    for (const std::size_t size : {std::size_t{10}, std::size_t{4097}, std::size_t{13056}, std::size_t{100000}}) {
+        SCOPED_TRACE(size);
+        struct rlimit before {};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+        const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit small = before;
+        small.rlim_cur = size == 10 ? 0 : 4096;
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        const bool written = r.write_file("quilvane_dat.txt", std::string(size, 'n'));
+        ::setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, old_handler);
 
-    EXPECT_FALSE(written);
-    EXPECT_EQ(dir.read("quilvane_dat.txt"), "old");
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+        EXPECT_FALSE(written);
+        EXPECT_EQ(dir.read("quilvane_dat.txt"), "old");
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+    }
 
     // A folder where the file should be cannot be replaced either.
     fs::create_directory(dir.path() / "taken");

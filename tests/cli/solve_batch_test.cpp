@@ -1,0 +1,101 @@
+// Batch lines from a hostile source: each gets one answer, in bounded memory,
+// and no line ends the run.
+
+#include "cli/solve_batch.h"
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace quilvane {
+namespace {
+
+using nlohmann::json;
+using namespace std::string_literals;
+
+const std::string good = R"({"fields":["3","4"]})";
+
+struct hostile_line {
+    const char* label;
+    std::string line;
+    int status;
+    friend void PrintTo(const hostile_line& c, std::ostream* os) { *os << c.label << " (" << c.line.size() << " bytes)"; }
+};
+
+class batch_line : public ::testing::TestWithParam<hostile_line> {};
+
+TEST_P(batch_line, GetsOneAnswerWithItsStatus)
+{
+    const std::string answer = answer_request_line(GetParam().line, {});
+    const json parsed = json::parse(answer);
+    EXPECT_EQ(parsed["status"], GetParam().status) << answer;
+    if (GetParam().status == -2) {
+        EXPECT_TRUE(parsed["error"].is_string());
+    }
+}
+
+std::string nested(int depth, const std::string& inside)
+{
+    return std::string(static_cast<std::size_t>(depth), '[') + inside + std::string(static_cast<std::size_t>(depth), ']');
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    lines, batch_line,
+    ::testing::Values(
+        hostile_line{"good", good, 1},
+        hostile_line{"nul_then_junk", good + "\0junk"s, -2},
+        hostile_line{"nul_inside_a_text", R"({"fields":["3)"s + "\0"s + R"(","4"]})", -2},
+        hostile_line{"nul_alone", "\0"s, -2},
+        hostile_line{"deep_unclosed", std::string(1 << 20, '['), -2},
+        hostile_line{"deep_closed", nested(100000, ""), -2},
+        hostile_line{"just_too_deep", R"({"fields":["3","4"],"x":)" + nested(64, "") + "}", -2},
+        hostile_line{"deep_enough", R"({"fields":["3","4"],"x":)" + nested(63, "") + "}", 1},
+        hostile_line{"brackets_inside_a_text", R"({"fields":["3","4"],"x":")" + std::string(1000, '[') + "\"}", 1},
+        hostile_line{"escaped_quote_then_brackets",
+                     R"({"fields":["3","4"],"x":"\"[[["})", 1},
+        hostile_line{"broken_utf8", "{\"fields\":[\"3\xFF\",\"4\"]}", -2},
+        hostile_line{"empty", "", -2}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+std::vector<json> answers_of(const std::string& input, bool& written)
+{
+    std::istringstream in(input);
+    std::ostringstream out;
+    written = run_batch(in, out, {});
+    std::vector<json> answers;
+    std::istringstream lines(out.str());
+    for (std::string line; std::getline(lines, line);) answers.push_back(json::parse(line));
+    return answers;
+}
+
+TEST(run_batch, ALineOverOneMebibyteIsRefusedAndTheNextIsAnswered)
+{
+    const std::string at_limit = good + std::string(request_max_line - good.size(), ' ');
+    const std::string over = at_limit + " ";
+    bool written = false;
+    const auto answers =
+        answers_of(over + "\n" + at_limit + "\r\n" + std::string(3 * request_max_line, '[') + "\n" + good, written);
+    EXPECT_TRUE(written);
+    ASSERT_EQ(answers.size(), 4u);
+    EXPECT_EQ(answers[0]["status"], -2);
+    EXPECT_EQ(answers[1]["status"], 1);   // exactly 1 MiB, its CR not counted
+    EXPECT_EQ(answers[2]["status"], -2);
+    EXPECT_EQ(answers[3]["status"], 1);   // the last line needs no line break
+}
+
+TEST(run_batch, StopsWhenTheAnswersCannotBeWritten)
+{
+    std::istringstream in(good + "\n" + good + "\n");
+    std::ostringstream out;
+    out.setstate(std::ios::badbit);
+    EXPECT_FALSE(run_batch(in, out, {}));
+    std::string rest;
+    std::getline(in, rest);
+    EXPECT_EQ(rest, good);   // the second line was not read
+}
+
+}  // namespace
+}  // namespace quilvane
