@@ -10,7 +10,7 @@
 namespace quilvane {
 namespace {
 
-TEST(json_line, ReplacesBrokenUtf8AndStaysOneLine)
+TEST(JsonLine, ReplacesBrokenUtf8AndStaysOneLine)
 {
     const nlohmann::ordered_json value = {
         {"text", "a\xFF" "b\xC3"},

@@ -36,9 +36,9 @@ const char* output_name(broken_output output)
 
 void PrintTo(const broken_case& c, std::ostream* os) { *os << c.command.label << " to " << output_name(c.output); }
 
-class unwritten_answer : public ::testing::TestWithParam<broken_case> {};
+class UnwrittenAnswer : public ::testing::TestWithParam<broken_case> {};
 
-TEST_P(unwritten_answer, ExitsWithThreeAndSaysSoInOneLine)
+TEST_P(UnwrittenAnswer, ExitsWithThreeAndSaysSoInOneLine)
 {
     const broken_case& c = GetParam();
     const tool_run run = run_tool(c.command.args, c.command.input, c.output);
@@ -65,12 +65,12 @@ std::vector<broken_case> all_cases()
     return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(all, unwritten_answer, ::testing::ValuesIn(all_cases()), [](const auto& info) {
+INSTANTIATE_TEST_SUITE_P(all, UnwrittenAnswer, ::testing::ValuesIn(all_cases()), [](const auto& info) {
     return std::string(info.param.command.label) + "_" + output_name(info.param.output);
 });
 
 // A session that writes no dump has nothing to lose on a full disk.
-TEST(unwritten_answer, ASessionWithoutDumpsStillSucceeds)
+TEST(UnwrittenAnswer, ASessionWithoutDumpsStillSucceeds)
 {
     const tool_run run = run_tool({"session"}, "resize 640 410\n", broken_output::full_disk);
     EXPECT_EQ(run.status, 0) << run.err;

@@ -25,9 +25,9 @@ struct hostile_line {
     friend void PrintTo(const hostile_line& c, std::ostream* os) { *os << c.label << " (" << c.line.size() << " bytes)"; }
 };
 
-class batch_line : public ::testing::TestWithParam<hostile_line> {};
+class BatchLine : public ::testing::TestWithParam<hostile_line> {};
 
-TEST_P(batch_line, GetsOneAnswerWithItsStatus)
+TEST_P(BatchLine, GetsOneAnswerWithItsStatus)
 {
     const std::string answer = answer_request_line(GetParam().line, {});
     const json parsed = json::parse(answer);
@@ -43,7 +43,7 @@ std::string nested(int depth, const std::string& inside)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    lines, batch_line,
+    lines, BatchLine,
     ::testing::Values(
         hostile_line{"good", good, 1},
         hostile_line{"nul_then_junk", good + "\0junk"s, -2},
@@ -71,7 +71,7 @@ std::vector<json> answers_of(const std::string& input, bool& written)
     return answers;
 }
 
-TEST(run_batch, ALineOverOneMebibyteIsRefusedAndTheNextIsAnswered)
+TEST(RunBatch, ALineOverOneMebibyteIsRefusedAndTheNextIsAnswered)
 {
     const std::string at_limit = good + std::string(request_max_line - good.size(), ' ');
     const std::string over = at_limit + " ";
@@ -86,7 +86,7 @@ TEST(run_batch, ALineOverOneMebibyteIsRefusedAndTheNextIsAnswered)
     EXPECT_EQ(answers[3]["status"], 1);   // the last line needs no line break
 }
 
-TEST(run_batch, StopsWhenTheAnswersCannotBeWritten)
+TEST(RunBatch, StopsWhenTheAnswersCannotBeWritten)
 {
     std::istringstream in(good + "\n" + good + "\n");
     std::ostringstream out;

@@ -13,7 +13,7 @@ int cast_to_int(double x)
     return static_cast<int>(held);
 }
 
-TEST(sanitizer_build, StopsAtAnIntCastOfADoubleOutOfRange)
+TEST(SanitizerBuild, StopsAtAnIntCastOfADoubleOutOfRange)
 {
     EXPECT_EQ(cast_to_int(2147483647.0), 2147483647);
     EXPECT_DEATH(cast_to_int(1e10), "outside the range of representable values");

@@ -84,9 +84,9 @@ struct full_disk_case {
     }
 };
 
-class full_disk : public ::testing::TestWithParam<full_disk_case> {};
+class FullDisk : public ::testing::TestWithParam<full_disk_case> {};
 
-TEST_P(full_disk, TheSaveFailsAndTheOldFileStaysByteForByte)
+TEST_P(FullDisk, TheSaveFailsAndTheOldFileStaysByteForByte)
 {
     const full_disk_case& c = GetParam();
     temp_folder dir;
@@ -110,7 +110,7 @@ TEST_P(full_disk, TheSaveFailsAndTheOldFileStaysByteForByte)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    sizes, full_disk,
+    sizes, FullDisk,
     ::testing::Values(full_disk_case{"no_room_small", 300, 200, 0},
                       full_disk_case{"half_room_small", 300, 200, 100},
                       full_disk_case{"ten_entries_4k_free", 13056, 13056, 4096},
@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
                       full_disk_case{"empty_old_file", 0, 100, 10}),
     [](const auto& info) { return std::string(info.param.label); });
 
-TEST(replace_file, KeepsEveryByteAndCreatesTheFolder)
+TEST(ReplaceFile, KeepsEveryByteAndCreatesTheFolder)
 {
     using namespace std::string_literals;
     temp_folder dir;
@@ -132,7 +132,7 @@ TEST(replace_file, KeepsEveryByteAndCreatesTheFolder)
     EXPECT_EQ(entries(folder), std::vector<std::string>{name});
 }
 
-TEST(replace_file, FailsWhereNoFileCanBe)
+TEST(ReplaceFile, FailsWhereNoFileCanBe)
 {
     temp_folder dir;
     dir.write("plain", "");
@@ -148,7 +148,7 @@ TEST(replace_file, FailsWhereNoFileCanBe)
 // A save killed in the middle (here by the signal a file-size limit raises)
 // leaves the old file and a temporary one; the next save that works takes the
 // temporary away.
-TEST(replace_file, TheNextSaveRemovesWhatAKilledSaveLeft)
+TEST(ReplaceFile, TheNextSaveRemovesWhatAKilledSaveLeft)
 {
     temp_folder dir;
     ASSERT_TRUE(platform::replace_file(dir.path(), name, "old"));
@@ -197,9 +197,9 @@ struct read_case {
     friend void PrintTo(const read_case& c, std::ostream* os) { *os << c.label; }
 };
 
-class read_regular_file_test : public ::testing::TestWithParam<read_case> {};
+class ReadRegularFileKinds : public ::testing::TestWithParam<read_case> {};
 
-TEST_P(read_regular_file_test, ReadsOnlyARegularFileOfBoundedSize)
+TEST_P(ReadRegularFileKinds, ReadsOnlyARegularFileOfBoundedSize)
 {
     temp_folder dir;
     const fs::path file = dir.path() / name;
@@ -214,7 +214,7 @@ void write_bytes(const fs::path& file, std::size_t size)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    kinds, read_regular_file_test,
+    kinds, ReadRegularFileKinds,
     ::testing::Values(
         read_case{"missing", [](const fs::path&) {}, std::nullopt},
         read_case{"empty", [](const fs::path& f) { write_bytes(f, 0); }, std::string()},
@@ -234,7 +234,7 @@ INSTANTIATE_TEST_SUITE_P(
         read_case{"dangling_link", [](const fs::path& f) { fs::create_symlink("gone", f); }, std::nullopt}),
     [](const auto& info) { return std::string(info.param.label); });
 
-TEST(read_regular_file, TheDefaultLimitIsSixteenMebibytes)
+TEST(ReadRegularFile, TheDefaultLimitIsSixteenMebibytes)
 {
     temp_folder dir;
     const fs::path file = dir.path() / name;
