@@ -1,10 +1,12 @@
 #include "platform/stage.h"
 
 #include <QCoreApplication>
+#include <QLineF>
 #include <QMouseEvent>
 #include <QPixmap>
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/qt/object_impl.h"
 #include "platform/qt/stage_impl.h"
@@ -62,13 +64,13 @@ void surface_view::resizeEvent(QResizeEvent* event)
     owner_.surface_resized(event->size().width(), event->size().height());
 }
 
-void surface_view::keyPressEvent(QKeyEvent* event)
+bool surface_view::event(QEvent* event)
 {
-    if (event->key() == Qt::Key_R && (event->modifiers() & Qt::ControlModifier)) {
-        owner_.owner->turn();
-        return;
+    if (event->type() == QEvent::KeyPress && owner_.key_pressed(*static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
     }
-    QGraphicsView::keyPressEvent(event);
+    return QGraphicsView::event(event);
 }
 
 void surface_view::mousePressEvent(QMouseEvent* event)
@@ -289,6 +291,102 @@ bool stage::tap(const display_object& object)
     object_impl& o = object.impl();
     impl_->press_release(o.item().mapToScene(o.box().center()));
     return true;
+}
+
+std::vector<display_object*> stage::listing() const
+{
+    std::vector<display_object*> all;
+    for (display_object* o : impl_->objects)
+        flatten(*o, all);
+    return all;
+}
+
+namespace {
+
+// Whether presses reach the object: it and every parent enabled.
+bool takes_taps(const display_object& object)
+{
+    for (const display_object* o = &object; o; o = o->parent())
+        if (!o->enabled())
+            return false;
+    return true;
+}
+
+// The first point, centre first and then outwards over a grid of the box, at
+// which a press lands on the object (or on a child of it, which hands the
+// tap on) and on no web view; nothing when the object is wholly covered.
+std::optional<QPointF> free_point(const stage::impl& s, const display_object& object)
+{
+    const QGraphicsItem& item = object.impl().item();
+    const QRectF box = object.impl().box();
+    std::vector<QPointF> points{box.center()};
+    constexpr int steps = 9;
+    for (int j = 0; j < steps; ++j)
+        for (int i = 0; i < steps; ++i)
+            points.emplace_back(box.left() + box.width() * (i + 0.5) / steps,
+                                box.top() + box.height() * (j + 0.5) / steps);
+    std::stable_sort(points.begin() + 1, points.end(), [&](const QPointF& a, const QPointF& b) {
+        return QLineF(a, box.center()).length() < QLineF(b, box.center()).length();
+    });
+    for (const QPointF& local : points) {
+        if (!item.contains(local))
+            continue;
+        const QPointF at = item.mapToScene(local);
+        const QPoint in_view = s.view->mapFromScene(at);
+        bool under_web_view = false;
+        for (const web_view* w : s.web_views)
+            if (w->self().browser->isVisible() && w->self().browser->geometry().contains(in_view))
+                under_web_view = true;
+        if (under_web_view)
+            continue;
+        for (QGraphicsItem* top : s.scene->items(at, Qt::IntersectsItemShape, Qt::DescendingOrder)) {
+            if (!top->isVisible() || !(top->acceptedMouseButtons() & Qt::LeftButton))
+                continue;
+            if (top == &item || item.isAncestorOf(top))
+                return at;
+            break;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+stage::tap_outcome stage::tap_element(const std::string& id)
+{
+    // A web view floats above the display list.
+    for (auto it = impl_->web_views.rbegin(); it != impl_->web_views.rend(); ++it) {
+        web_view& w = **it;
+        if (w.name() != id && w.field() != id)
+            continue;
+        const rect r = w.viewport();
+        impl_->press_release(QPointF(r.x + r.width / 2, r.y + r.height / 2));
+        return tap_outcome::tapped;
+    }
+
+    const std::vector<display_object*> all = listing();
+    tap_outcome outcome = tap_outcome::not_found;
+    for (auto it = all.rbegin(); it != all.rend(); ++it) {
+        display_object& o = **it;
+        if (o.name() != id && o.field() != id)
+            continue;
+        if (!shown(o)) {
+            if (outcome == tap_outcome::not_found)
+                outcome = tap_outcome::hidden;
+            continue;
+        }
+        if (!takes_taps(o)) {
+            outcome = tap_outcome::disabled;
+            continue;
+        }
+        // The visible, enabled one on top it is, or none.
+        const std::optional<QPointF> at = free_point(*impl_, o);
+        if (!at)
+            return tap_outcome::covered;
+        impl_->press_release(*at);
+        return tap_outcome::tapped;
+    }
+    return outcome;
 }
 
 void stage::tap_at(double x, double y) { impl_->press_release(QPointF(x, y)); }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/display_object.h"
+#include "platform/key_press.h"
 
 namespace platform {
 
@@ -54,6 +55,23 @@ public:
     bool tap(const display_object& object);   // false when it is not visible on the stage
     void tap_at(double x, double y);      // press and release at a stage point
     void hover_at(double x, double y);    // move the pointer there without pressing
+
+    // A tap as a user aims it: on the visible, enabled object whose field tag or
+    // name is `id` (the top-most of several; a web view by its name too), at a
+    // point of it that nothing above covers, its centre when that is free.
+    enum class tap_outcome { tapped, not_found, hidden, disabled, covered };
+    tap_outcome tap_element(const std::string& id);
+    // Every object on the stage, bottom first, each parent before its children.
+    std::vector<display_object*> listing() const;
+
+    // Key presses on the window go to the handler, which returns true when it
+    // used the key; Ctrl+R turns the surface before any handler sees it.
+    void attach_keys(std::function<bool(const key_press&)> handler);   // replaces any earlier one
+    void detach_keys();
+    // A key press and release delivered to the window through Qt's event path;
+    // `sequence` names the key as a key sequence does ("7", "Backspace",
+    // "Shift+Tab", "Ctrl+R"). False when it names no single key.
+    bool press_key(const std::string& sequence);
 
     bool screenshot(const std::string& png_path) const;   // the surface as drawn, web views included
 

@@ -4,6 +4,7 @@
 
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QKeyEvent>
 
 #include <functional>
 #include <memory>
@@ -22,6 +23,7 @@ struct stage::impl {
     std::vector<display_object*> objects;    // top-level objects, bottom first
     std::vector<web_view*> web_views;        // web views on screen, in order of putting on
     std::function<void()> resize_handler;
+    std::function<bool(const key_press&)> key_handler;
     bool touch = false;
     double next_z = 0;
     int width = 0, height = 0;
@@ -34,6 +36,8 @@ struct stage::impl {
     void surface_resized(int w, int h);
     QWidget* viewport() const;
     void press_release(QPointF scene_point);
+    // True when the key press was used (Ctrl+R, or the app's handler took it).
+    bool key_pressed(const QKeyEvent& event);
     void erase(display_object& object);
 };
 

@@ -17,8 +17,9 @@ public:
     explicit surface_view(stage::impl& owner);
 
 protected:
+    // Key presses are taken here, before the view's own Tab focus handling.
+    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

@@ -10,6 +10,7 @@
 
 #include "app/document_class.h"
 #include "platform/display_object.h"
+#include "platform/key_press.h"
 #include "ui/calculator/calculator_elements.h"
 #include "ui/calculator/triangle_figure.h"
 #include "ui/layout/screen_layout.h"
@@ -20,6 +21,7 @@ namespace quilvane {
 class calculator_screen final : public layout_target, public calculator_elements {
 public:
     calculator_screen(document_class& doc, screen_layout& layout);
+    ~calculator_screen();   // leaves no key handler with the stage
     calculator_screen(const calculator_screen&) = delete;
     calculator_screen& operator=(const calculator_screen&) = delete;
 
@@ -43,6 +45,9 @@ public:
     // Solves the mode's value fields: 1 when a solution was written, -1 on a failure.
     int calculate();
     void clear_results();                      // empties the fields the solver filled
+    void update_data_out();                    // the coefficient table into the value fields
+    void clear_data_in();                      // empties the mode's coefficient row
+    void clear_fields_text(int first);         // empties fields first..7 without a change event
     int update_field0_font(int length);        // value text size for a text length
     void field_changed(platform::display_object& field);
     int update_ml_num() const;                 // number of value fields
@@ -68,6 +73,7 @@ public:
     // One command of a tapped control: its name for the named controls, its
     // label for the others.
     void process_button(const std::string& name, const std::string& label);
+    static std::string command_of(const std::string& name, const std::string& label);
     // The settings button: over to the settings screen.
     void btn_infoClick();
     void btn_bgClick();
@@ -77,6 +83,9 @@ public:
     void btn_RollOut(platform::display_object& control);
     void btn_ShowHideRollOut(platform::display_object& control);
     void btn_emailRollOut(platform::display_object& control);
+
+    // --- The desktop keyboard: true when the key was used -------------------
+    bool key_pressed(const platform::key_press& key);
 
     // --- Helpers of the build ------------------------------------------------
     const theme_colors& current_theme() const;
@@ -97,6 +106,15 @@ public:
     screen_layout& layout;
 
 private:
+    // The value field that typing edits, or nullptr when none is selected.
+    platform::text_field* selected_field() const;
+    // The keypad key of that label ("=" for the calculate key), or nullptr.
+    platform::push_button* keypad_key(const std::string& label) const;
+    // Tab and Shift+Tab: a tap on the next or previous field that takes input.
+    void tab_to_field(bool forward);
+    // A mode button: closes the keypad or the panel, and brings mode N's fields back.
+    void switch_mode(int mode);
+
     // The parts of the build, each named for what it puts on the stage.
     void make_controls(bool first);
     void build_background();

@@ -1,5 +1,6 @@
 // Taps on the calculator screen: on a value field, on the background, on the
-// show/hide bar, and the touch ends that drop a button's hover look.
+// show/hide bar, and the touch ends that drop a button's hover look. A
+// button's tap becomes a command for process_button.
 
 #include <cstdlib>
 
@@ -37,26 +38,6 @@ void calculator_screen::btn_Click(platform::display_object& control)
     roll_out(control);
     const auto* button = dynamic_cast<const platform::push_button*>(&control);
     process_button(control.name(), button ? button->label() : std::string());
-}
-
-void calculator_screen::process_button(const std::string& name, const std::string& label)
-{
-    // The toolbar's glyph labels ("3", "4", "O") are never taken for digits.
-    static const char* const named_commands[] = {"=", "btn_back", "btn_forward", "btn_undo", "btn_clearhistory",
-                                                 "btn_info", "btn_format_0", "btn_format_1"};
-    std::string command = label;
-    for (const char* named : named_commands)
-        if (name == named)
-            command = name;
-
-    if (command == "btn_info")
-        btn_infoClick();
-}
-
-void calculator_screen::btn_infoClick()
-{
-    if (on_settings)
-        on_settings();
 }
 
 void calculator_screen::btn_RollOut(platform::display_object& control)

@@ -25,11 +25,19 @@ calculator_screen::calculator_screen(document_class& document, screen_layout& sc
     layout.mgla_scene[0] = layout.mga_scene[0];
 }
 
+calculator_screen::~calculator_screen()
+{
+    if (layout.stage())
+        layout.stage()->detach_keys();
+}
+
 void calculator_screen::enter_calculator_screen()
 {
     doc.mg_current_screen = 0;
-    if (layout.stage())
+    if (layout.stage()) {
         layout.stage()->use_touch_points(true);
+        layout.stage()->attach_keys([this](const platform::key_press& key) { return key_pressed(key); });
+    }
 
     bool surface = true;
     for (int check = 0; !(layout.stage() && layout.stage()->available()); ++check) {

@@ -1,6 +1,5 @@
 // The screen side of the results panel and of the toolbar: composing and
-// loading the document, enabling the history buttons, and copying the value
-// fields into the coefficient table.
+// loading the document, and enabling the history buttons.
 
 #include "ui/calculator/calculator_screen.h"
 #include "results/results_document.h"
@@ -40,20 +39,6 @@ void calculator_screen::update_toolbar()
         btn_forward->set_enabled(enabled.btn_forward);
     if (btn_undo)
         btn_undo->set_enabled(enabled.btn_undo);
-}
-
-void calculator_screen::update_data_in()
-{
-    if (doc.mg_current_screen != 0)
-        return;
-    coefficient_row& row = doc.ma_mg_Coefficients[static_cast<std::size_t>(doc.mg_format)];
-    for (int i = 0; i < update_ml_num(); ++i) {
-        const platform::text_field* field = ma_textFields[static_cast<std::size_t>(i)].get();
-        if (!field)
-            continue;
-        row[static_cast<std::size_t>(i)].value = field->text();
-        row[static_cast<std::size_t>(i)].selectable = field->selectable();
-    }
 }
 
 }  // namespace quilvane
