@@ -1,11 +1,13 @@
 #include "cli/session_command.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <istream>
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -13,8 +15,11 @@
 #include "cli/output_check.h"
 #include "platform/qt_app.h"
 #include "platform/qt_runtime.h"
+#include "platform/push_button.h"
 #include "platform/stage.h"
+#include "platform/web_view.h"
 #include "shell/app_shell.h"
+#include "text/utf16.h"
 
 namespace quilvane {
 
@@ -26,7 +31,8 @@ constexpr int exit_usage = 2;
 
 const char* const usage_text =
     "usage: quilvane-cli session [--size WxH] [--os TEXT] [--manufacturer TEXT] [--lang CODE] [--data-dir DIR]\n"
-    "  then one command a line on standard input: resize W H | screenshot FILE.png | dump | quit\n";
+    "  then one command a line on standard input: resize W H | screenshot FILE.png | dump | tap NAME |\n"
+    "  key LABEL | type TEXT | press KEY | quit\n";
 
 struct session_options {
     int width = 410;
@@ -70,8 +76,17 @@ nlohmann::ordered_json number(double v)
     return v;
 }
 
-nlohmann::ordered_json dump_of(const document_class& doc, const platform::stage& stage, const platform::qt_runtime& rt)
+nlohmann::ordered_json coefficients_of(const coefficient_row& row)
 {
+    nlohmann::ordered_json entries = nlohmann::ordered_json::array();
+    for (const coefficient& c : row)
+        entries.push_back({{"value", c.value}, {"selectable", c.selectable}});
+    return entries;
+}
+
+nlohmann::ordered_json dump_of(const app_shell& shell, const platform::stage& stage, const platform::qt_runtime& rt)
+{
+    const document_class& doc = shell.doc;
     nlohmann::ordered_json elements = nlohmann::ordered_json::array();
     for (const platform::object_info& o : stage.objects()) {
         elements.push_back({
@@ -114,7 +129,12 @@ nlohmann::ordered_json dump_of(const document_class& doc, const platform::stage&
         {"mg_done", doc.mg_done},
         {"mg_history_count", doc.mg_history_count},
         {"mg_h_postion", doc.mg_h_postion},
+        {"mg_LastKey", doc.mg_LastKey},
+        {"mg_period", doc.mg_period},
+        {"mg_DP_max", doc.mg_DP_max},
+        {"ma_mg_Coefficients", {coefficients_of(doc.ma_mg_Coefficients[0]), coefficients_of(doc.ma_mg_Coefficients[1])}},
     };
+    const platform::web_view* panel = shell.calculator.result_webview.get();
     return {
         {"screen", doc.mg_current_screen == 0 ? "calculator" : "settings"},
         {"width", stage.width()},
@@ -123,7 +143,47 @@ nlohmann::ordered_json dump_of(const document_class& doc, const platform::stage&
         {"elements", elements},
         {"state", state},
         {"addresses", addresses},
+        {"panel", {{"on_screen", panel && panel->on_screen()}, {"html", panel ? panel->html() : std::string()}}},
     };
+}
+
+// Why a tap did not happen, for the error line.
+std::string refusal(platform::stage::tap_outcome outcome)
+{
+    switch (outcome) {
+    case platform::stage::tap_outcome::tapped: return "";
+    case platform::stage::tap_outcome::not_found: return "is not on the screen";
+    case platform::stage::tap_outcome::hidden: return "is hidden";
+    case platform::stage::tap_outcome::disabled: return "is disabled";
+    case platform::stage::tap_outcome::covered: return "is covered";
+    }
+    return "cannot be tapped";
+}
+
+// The keypad key of a label: the calculate key by its name "=", any other by
+// its label; "<-" stands for the backspace key's arrow. "" when none has it.
+std::string keypad_key_id(const platform::stage& stage, std::string label)
+{
+    if (label == "<-")
+        label = "\xE2\x86\x90";
+    if (label == "=")
+        return "=";
+    for (const platform::display_object* o : stage.listing()) {
+        const auto* button = dynamic_cast<const platform::push_button*>(o);
+        if (button && o->field().starts_with("ma_btns[") && o->name() != "=" && button->label() == label)
+            return o->field();
+    }
+    return "";
+}
+
+// The rest of a command line after its word, without trailing blanks.
+std::string rest_of(std::istringstream& words)
+{
+    std::string rest;
+    std::getline(words >> std::ws, rest);
+    while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\r'))
+        rest.pop_back();
+    return rest;
 }
 
 int parse_options(std::span<const std::string_view> args, session_options& options, std::ostream& err)
@@ -184,8 +244,6 @@ int session_command(std::span<const std::string_view> args, std::istream& in, st
     rt.record_addresses();
     app_shell shell(rt, app.stage());
     shell.start();
-    const document_class& doc = shell.doc;
-
     int status = exit_ok;
     auto fail = [&](const std::string& message) {
         err << "quilvane-cli session: " << message << '\n';
@@ -211,10 +269,7 @@ int session_command(std::span<const std::string_view> args, std::istream& in, st
             app.stage().resize(static_cast<int>(w), static_cast<int>(h));
             app.process_events();
         } else if (command == "screenshot") {
-            std::string file;
-            std::getline(words >> std::ws, file);
-            while (!file.empty() && (file.back() == ' ' || file.back() == '\r'))
-                file.pop_back();
+            const std::string file = rest_of(words);
             if (file.empty()) {
                 fail("screenshot wants a file name: screenshot FILE.png");
                 continue;
@@ -223,11 +278,53 @@ int session_command(std::span<const std::string_view> args, std::istream& in, st
             if (!app.stage().screenshot(file))
                 fail("could not write the screenshot " + file);
         } else if (command == "dump") {
-            out << json_line(dump_of(doc, app.stage(), rt)) << '\n';
+            out << json_line(dump_of(shell, app.stage(), rt)) << '\n';
             if (!output_written(out))
                 return report_output_failed(err, "session");   // nobody reads the dumps
+        } else if (command == "tap") {
+            const std::string name = rest_of(words);
+            if (name.empty()) {
+                fail("tap wants the name of an element: tap NAME");
+                continue;
+            }
+            const auto outcome = app.stage().tap_element(name);
+            if (outcome != platform::stage::tap_outcome::tapped)
+                fail("cannot tap '" + name + "': it " + refusal(outcome));
+            app.process_events();
+        } else if (command == "key" || command == "type") {
+            const std::string text = rest_of(words);
+            if (text.empty()) {
+                fail(command == "key" ? "key wants a key label: key LABEL" : "type wants a text: type TEXT");
+                continue;
+            }
+            std::vector<std::string> labels;
+            if (command == "key") {
+                labels.push_back(text);
+            } else {
+                for (std::size_t at = 0; at < text.size();) {
+                    char32_t code_point = 0;
+                    const std::size_t length = std::max<std::size_t>(utf8_sequence(text, at, code_point), 1);
+                    labels.push_back(text.substr(at, length));
+                    at += length;
+                }
+            }
+            for (const std::string& label : labels) {
+                const std::string id = keypad_key_id(app.stage(), label);
+                const auto outcome = id.empty() ? platform::stage::tap_outcome::not_found : app.stage().tap_element(id);
+                if (outcome != platform::stage::tap_outcome::tapped)
+                    fail("cannot press the key '" + label + "': it " + refusal(outcome));
+                app.process_events();
+            }
+        } else if (command == "press") {
+            const std::string key = rest_of(words);
+            if (key.empty() || !app.stage().press_key(key)) {
+                fail("press wants a key as a key sequence names it, such as 7, Backspace or Shift+Tab: press KEY");
+                continue;
+            }
+            app.process_events();
         } else {
-            fail("unknown command '" + command + "' (resize W H, screenshot FILE.png, dump, quit)");
+            fail("unknown command '" + command +
+                 "' (resize W H, screenshot FILE.png, dump, tap NAME, key LABEL, type TEXT, press KEY, quit)");
         }
     }
     if (!output_written(out))

@@ -335,7 +335,7 @@ std::optional<QPointF> free_point(const stage::impl& s, const display_object& ob
         const QPoint in_view = s.view->mapFromScene(at);
         bool under_web_view = false;
         for (const web_view* w : s.web_views)
-            if (w->self().browser->isVisible() && w->self().browser->geometry().contains(in_view))
+            if (!w->self().browser->isHidden() && w->self().browser->geometry().contains(in_view))
                 under_web_view = true;
         if (under_web_view)
             continue;

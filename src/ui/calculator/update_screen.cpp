@@ -98,10 +98,14 @@ void calculator_screen::build_background()
     btn_bg->set_size(screen_w - 2, screen_h - 2);
     btn_bg->on_click(on_background);
     stage.add(*btn_bg);
+    // The two full-screen layers over it let taps through to it, so that the
+    // background button is what a tap on an empty part of the screen reaches.
     draw_filled_rect(*r_main_bg, main_background, 0, 0, screen_w, screen_h);
+    r_main_bg->set_enabled(false);
     stage.add(*r_main_bg);
     draw_filled_rect(*r_white, theme_colour(theme.screencolor), 0, 0, screen_w, screen_h);
     r_white->on_click(on_background);
+    r_white->set_enabled(false);
     stage.add(*r_white);
 
     // Off screen without a top offset.
