@@ -7,6 +7,7 @@
 #include "ui/calculator/calculator_screen.h"
 #include "i18n/catalogue.h"
 #include "solver/triangle_solver.h"
+#include "solver/unit_mark.h"
 
 namespace quilvane {
 
@@ -74,14 +75,17 @@ int calculator_screen::calculate()
         return -1;
     }
 
-    for (int i = 0; i < field_count; ++i)
+    // The angle fields get their unit marks at once, which their change
+    // handler below would add anyway: one layout of each text instead of two.
+    for (int i = 0; i < field_count; ++i) {
+        const std::string& value = row[static_cast<std::size_t>(i)].value;
         if (platform::text_field* field = field_at(i))
-            field->set_text(row[static_cast<std::size_t>(i)].value);
+            field->set_text(i >= 3 && i <= 5 ? with_unit_mark(value, doc.mg_format2) : value);
+    }
     doc.mg_result = std::move(outcome.text);
     doc.m_result = doc.mg_result;
 
-    // The history keeps the values as the fields show them now, before the
-    // unit marks go on.
+    // The history keeps the values bare, without the unit marks.
     history entry;
     entry.mg_format = doc.mg_format;
     entry.mg_format2 = doc.mg_format2;
@@ -89,11 +93,7 @@ int calculator_screen::calculate()
     entry.mg_LastKey = doc.mg_LastKey;
     entry.mg_period = doc.mg_period;
     entry.mg_result = doc.mg_result;
-    for (int i = 0; i < field_count; ++i) {
-        const std::size_t at = static_cast<std::size_t>(i);
-        const platform::text_field* field = field_at(i);
-        entry.ma_mg_Coefficients[at] = field ? coefficient{field->text(), field->selectable()} : row[at];
-    }
+    entry.ma_mg_Coefficients = row;
     doc.append_history(std::move(entry));
 
     // Each field's change handler marks the angles and refits the text, and

@@ -14,6 +14,16 @@ platform::text_format text_format_of(const char* face, int size, std::uint32_t c
     return f;
 }
 
+void restyle(platform::text_field& field, const platform::text_format& change)
+{
+    const platform::text_format now = field.format();
+    const bool same = (!change.face || change.face == now.face) && (!change.size || change.size == now.size) &&
+                      (!change.colour || change.colour == now.colour) && (!change.align || change.align == now.align) &&
+                      (!change.bold || change.bold == now.bold);
+    if (!same)
+        field.set_format(change);
+}
+
 calculator_formats make_calculator_formats(const theme_colors& theme, const calculator_text_sizes& s)
 {
     using platform::colour_of;

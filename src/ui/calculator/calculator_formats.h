@@ -24,6 +24,10 @@ struct calculator_text_sizes {
 platform::text_format text_format_of(const char* face, int size, std::uint32_t colour,
                                      platform::text_align align = platform::text_align::centre, bool bold = false);
 
+// Applies `change` to the field's text only when it alters what the field
+// shows: every reformatting lays the whole text out again.
+void restyle(platform::text_field& field, const platform::text_format& change);
+
 calculator_formats make_calculator_formats(const theme_colors& theme, const calculator_text_sizes& sizes);
 
 }  // namespace quilvane

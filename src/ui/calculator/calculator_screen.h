@@ -3,6 +3,7 @@
 // operations, working on the application's state. Built and rebuilt through
 // the shared screen layout's requests.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -125,6 +126,17 @@ private:
     void build_mode_buttons();
     figure_layout build_figure();
     void build_value_fields(const figure_layout& figure);
+
+    // How each value field's frame was last drawn, and on which shape.
+    struct frame_look {
+        const platform::shape* frame = nullptr;
+        int line = 0;
+        std::uint32_t colour = 0;
+        std::uint32_t fill = 0;
+        int x = 0, y = 0, width = 0, height = 0;
+        bool operator==(const frame_look&) const = default;
+    };
+    std::array<frame_look, 8> m_frame_looks{};
 
     // The scaled size of a key cell in this build; also sets the grid and
     // the key height of the build.

@@ -2,6 +2,7 @@
 // fields carry the unit mark, and the text is refitted to its length.
 
 #include "ui/calculator/calculator_screen.h"
+#include "ui/calculator/calculator_formats.h"
 #include "text/utf16.h"
 #include "solver/unit_mark.h"
 
@@ -21,12 +22,15 @@ void calculator_screen::field_changed(platform::display_object& changed)
     }
 
     const std::string& name = field->name();
-    if (name == "field_3_0" || name == "field_4_0" || name == "field_5_0")
-        field->set_text(with_unit_mark(field->text(), doc.mg_format2));
+    if (name == "field_3_0" || name == "field_4_0" || name == "field_5_0") {
+        const std::string marked = with_unit_mark(field->text(), doc.mg_format2);
+        if (marked != field->text())
+            field->set_text(marked);
+    }
 
     platform::text_format size;
     size.size = update_field0_font(static_cast<int>(utf16_length(field->text())));
-    field->set_format(size);
+    restyle(*field, size);
 }
 
 }  // namespace quilvane

@@ -225,6 +225,7 @@ void calculator_screen::build_value_fields(const figure_layout& figure)
         // Drawn by update_frames, which the build runs next, as every selection does.
         auto& frame = ma_Rect[n];
         frame = make_named<platform::shape>("rect_" + index + "_0", "ma_Rect[" + index + "]");
+        m_frame_looks[n] = {};
 
         const coefficient& entry = coefficients[n];
         auto& field = ma_textFields[n];

@@ -42,19 +42,31 @@ void calculator_screen::update_frames(bool recompute)
             continue;
         const bool selected = doc.mg_selected_index1 == i && doc.mg_selected_index2 == 0;
         const bool selectable = field->selectable();
-        frame->clear();
-        frame->line_style(selected ? recalculate(4, 1, true) : recalculate(2, 1, true),
-                          selectable ? theme_colour(theme.btnovercolor) : theme_colour(mg_disabledrectangle));
-        frame->begin_fill(theme_colour(theme.btncolor));
         const rect box = frame_rect(rows[static_cast<std::size_t>(i)]);
-        frame->draw_rect(box.x, box.y, box.width, box.height);
-        frame->end_fill();
+        const frame_look look{frame,
+                              selected ? recalculate(4, 1, true) : recalculate(2, 1, true),
+                              selectable ? theme_colour(theme.btnovercolor) : theme_colour(mg_disabledrectangle),
+                              theme_colour(theme.btncolor),
+                              box.x,
+                              box.y,
+                              box.width,
+                              box.height};
+        // A frame drawn as it should look stays: redrawing rebuilds its path.
+        frame_look& drawn = m_frame_looks[static_cast<std::size_t>(i)];
+        if (!(drawn == look)) {
+            frame->clear();
+            frame->line_style(look.line, look.colour);
+            frame->begin_fill(look.fill);
+            frame->draw_rect(box.x, box.y, box.width, box.height);
+            frame->end_fill();
+            drawn = look;
+        }
 
         platform::text_format colour;
         colour.colour = selectable ? key_text_colour : theme_colour(theme.textcolor2);
         if (selectable)
             colour.bold = false;
-        field->set_format(colour);
+        restyle(*field, colour);
     }
 
     // The keypad state follows the selected field's text.
