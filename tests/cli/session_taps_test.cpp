@@ -54,7 +54,7 @@ std::string text_of(const json& dump, int i)
     return e.is_null() ? "(absent)" : e["text"].get<std::string>();
 }
 
-TEST(session_taps, a_right_triangle_typed_and_solved)
+TEST(SessionTaps, a_right_triangle_typed_and_solved)
 {
     const auto run = run_tool({"session", "--data-dir", fresh_dir("solve")},
                               "tap field_0_0\ntype 3\ntap field_1_0\ntype 4\nkey =\ndump\nquit\n");
@@ -76,7 +76,7 @@ TEST(session_taps, a_right_triangle_typed_and_solved)
     EXPECT_NE(d["panel"]["html"].get<std::string>().find("Hypotenuse(H) : 5<br>"), std::string::npos);
 }
 
-TEST(session_taps, the_eighth_digit_is_ignored)
+TEST(SessionTaps, the_eighth_digit_is_ignored)
 {
     const auto run = run_tool({"session", "--data-dir", fresh_dir("limit")}, "tap field_0_0\ntype 12345678\ndump\n");
     ASSERT_EQ(run.status, 0) << run.err;
@@ -85,7 +85,7 @@ TEST(session_taps, the_eighth_digit_is_ignored)
     EXPECT_EQ(d["state"]["mg_LastKey"], 1);
 }
 
-TEST(session_taps, the_dump_gains_the_state_and_the_panel_after_what_it_had)
+TEST(SessionTaps, the_dump_gains_the_state_and_the_panel_after_what_it_had)
 {
     const auto run = run_tool({"session", "--data-dir", fresh_dir("keys")}, "tap field_0_0\ntype 1.\ndump\n");
     ASSERT_EQ(run.status, 0) << run.err;
@@ -111,7 +111,7 @@ TEST(session_taps, the_dump_gains_the_state_and_the_panel_after_what_it_had)
     EXPECT_EQ(d["panel"], (json{{"on_screen", false}, {"html", ""}}));
 }
 
-TEST(session_taps, refused_taps_are_reported_and_the_session_goes_on)
+TEST(SessionTaps, refused_taps_are_reported_and_the_session_goes_on)
 {
     const auto run = run_tool({"session", "--data-dir", fresh_dir("refused")},
                               "tap 7\ntap nothing_here\nkey x\ntap field_0_0\ntype 5\ntap field_2_0\ntype 4\n"
@@ -127,7 +127,7 @@ TEST(session_taps, refused_taps_are_reported_and_the_session_goes_on)
     EXPECT_NE(d["panel"]["html"].get<std::string>().find("Hypotenuse should be greater"), std::string::npos);
 }
 
-TEST(session_taps, desktop_keys_and_the_backspace_spellings)
+TEST(SessionTaps, desktop_keys_and_the_backspace_spellings)
 {
     const auto run = run_tool({"session", "--data-dir", fresh_dir("press")},
                               "press Tab\npress 3\npress ,\nkey 5\nkey <-\nkey \xE2\x86\x90\npress Tab\n"

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -14,10 +13,12 @@
 #include "platform/stage.h"
 #include "platform/web_view.h"
 #include "qt_env.h"
+#include "support/case_names.h"
 
 namespace {
 
 using namespace platform;
+namespace test_support = quilvane::test_support;
 
 std::unique_ptr<push_button> button(const std::string& name, double x, double y, double w, double h)
 {
@@ -30,7 +31,7 @@ std::unique_ptr<push_button> button(const std::string& name, double x, double y,
     return b;
 }
 
-class aimed_tap : public ::testing::Test {
+class AimedTap : public ::testing::Test {
 protected:
     platform::qt_app& app = quilvane::testing::qt();
     stage screen{410, 640, false};
@@ -45,7 +46,7 @@ protected:
     }
 };
 
-TEST_F(aimed_tap, finds_a_free_point_beside_what_covers_the_centre)
+TEST_F(AimedTap, finds_a_free_point_beside_what_covers_the_centre)
 {
     auto under = counted("under", 0, 0, 100, 100);
     auto over = counted("over", 25, 25, 50, 50);
@@ -54,7 +55,7 @@ TEST_F(aimed_tap, finds_a_free_point_beside_what_covers_the_centre)
     EXPECT_EQ(clicks, (std::vector<std::string>{"under", "over"}));
 }
 
-TEST_F(aimed_tap, refuses_what_is_wholly_covered_hidden_disabled_or_missing)
+TEST_F(AimedTap, refuses_what_is_wholly_covered_hidden_disabled_or_missing)
 {
     auto under = counted("under", 10, 10, 50, 50);
     auto over = counted("over", 0, 0, 100, 100);
@@ -74,7 +75,7 @@ TEST_F(aimed_tap, refuses_what_is_wholly_covered_hidden_disabled_or_missing)
     EXPECT_EQ(clicks, (std::vector<std::string>{"under"}));
 }
 
-TEST_F(aimed_tap, a_web_view_covers_what_lies_under_it)
+TEST_F(AimedTap, a_web_view_covers_what_lies_under_it)
 {
     auto under = counted("under", 0, 0, 100, 100);
     web_view panel;
@@ -85,7 +86,7 @@ TEST_F(aimed_tap, a_web_view_covers_what_lies_under_it)
     EXPECT_EQ(screen.tap_element("under"), stage::tap_outcome::tapped);
 }
 
-TEST_F(aimed_tap, the_visible_enabled_one_on_top_of_a_name)
+TEST_F(AimedTap, the_visible_enabled_one_on_top_of_a_name)
 {
     auto low = counted("twin", 0, 0, 50, 50);
     auto high = counted("twin", 100, 0, 50, 50);
@@ -123,9 +124,9 @@ const key_case key_cases[] = {
     {"F5", key_press::key::other, "", false, false},
 };
 
-class key_delivery : public ::testing::TestWithParam<key_case> {};
+class KeyDelivery : public ::testing::TestWithParam<key_case> {};
 
-TEST_P(key_delivery, reaches_the_handler_in_the_apps_terms)
+TEST_P(KeyDelivery, reaches_the_handler_in_the_apps_terms)
 {
     const key_case& c = GetParam();
     quilvane::testing::qt();
@@ -143,15 +144,10 @@ TEST_P(key_delivery, reaches_the_handler_in_the_apps_terms)
     EXPECT_EQ(got[0].control, c.control);
 }
 
-INSTANTIATE_TEST_SUITE_P(keys, key_delivery, ::testing::ValuesIn(key_cases),
-                         [](const ::testing::TestParamInfo<key_case>& info) {
-                             std::string name;
-                             for (const char ch : std::string(info.param.sequence))
-                                 name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-                             return name + "_" + std::to_string(info.index);
-                         });
+INSTANTIATE_TEST_SUITE_P(Keys, KeyDelivery, ::testing::ValuesIn(key_cases),
+                         test_support::text_case_names(&key_case::sequence));
 
-TEST(key_delivery, ctrl_r_turns_the_surface_and_no_handler_sees_it)
+TEST(KeyDelivery, ctrl_r_turns_the_surface_and_no_handler_sees_it)
 {
     quilvane::testing::qt();
     stage screen{410, 640, false};

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/case_names.h"
 #include "support/screen_script.h"
 
 namespace quilvane {
@@ -56,9 +57,9 @@ const key_case key_cases[] = {
      "5", 0, "keypad"},
 };
 
-class desktop_key : public ::testing::TestWithParam<key_case> {};
+class DesktopKey : public ::testing::TestWithParam<key_case> {};
 
-TEST_P(desktop_key, acts_as_the_key_on_the_screen)
+TEST_P(DesktopKey, acts_as_the_key_on_the_screen)
 {
     const key_case& c = GetParam();
     screen_fixture screen(testing::sized(410, 640, c.mode));
@@ -68,10 +69,9 @@ TEST_P(desktop_key, acts_as_the_key_on_the_screen)
     EXPECT_EQ(view_shown(screen), c.view);
 }
 
-INSTANTIATE_TEST_SUITE_P(keys, desktop_key, ::testing::ValuesIn(key_cases),
-                         [](const ::testing::TestParamInfo<key_case>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Keys, DesktopKey, ::testing::ValuesIn(key_cases), test_support::case_names(&key_case::name));
 
-TEST(desktop_key, return_solves_as_the_calculate_key_does)
+TEST(DesktopKey, return_solves_as_the_calculate_key_does)
 {
     screen_fixture screen;
     run_steps(screen, {"press Tab", "press 3", "press Tab", "press 4", "press Return"});
@@ -82,7 +82,7 @@ TEST(desktop_key, return_solves_as_the_calculate_key_does)
     EXPECT_EQ(screen.doc->mg_history_count, 1) << "the keypad is hidden: Return does nothing";
 }
 
-TEST(desktop_key, ctrl_r_still_turns_the_screen)
+TEST(DesktopKey, ctrl_r_still_turns_the_screen)
 {
     screen_fixture screen;
     run_steps(screen, {"press Ctrl+R"});
@@ -90,7 +90,7 @@ TEST(desktop_key, ctrl_r_still_turns_the_screen)
     EXPECT_EQ(screen.stage->width(), 640);
 }
 
-TEST(desktop_key, the_settings_screen_takes_no_calculator_keys)
+TEST(DesktopKey, the_settings_screen_takes_no_calculator_keys)
 {
     screen_fixture screen;
     run_steps(screen, {"tap field_0_0"});

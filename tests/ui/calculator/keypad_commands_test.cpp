@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/case_names.h"
 #include "support/screen_script.h"
 
 namespace quilvane {
@@ -165,9 +166,9 @@ const command_case command_cases[] = {
      "keypad"},
 };
 
-class keypad_command : public ::testing::TestWithParam<command_case> {};
+class KeypadCommand : public ::testing::TestWithParam<command_case> {};
 
-TEST_P(keypad_command, leaves_the_screen_as_a_user_expects)
+TEST_P(KeypadCommand, leaves_the_screen_as_a_user_expects)
 {
     const command_case& c = GetParam();
     screen_fixture screen;
@@ -204,10 +205,9 @@ TEST_P(keypad_command, leaves_the_screen_as_a_user_expects)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(steps, keypad_command, ::testing::ValuesIn(command_cases),
-                         [](const ::testing::TestParamInfo<command_case>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Steps, KeypadCommand, ::testing::ValuesIn(command_cases), test_support::case_names(&command_case::name));
 
-TEST(keypad_command, the_coefficient_row_follows_the_typed_fields)
+TEST(KeypadCommand, the_coefficient_row_follows_the_typed_fields)
 {
     screen_fixture screen;
     run_steps(screen, {"tap field_0_0", "type 3", "tap field_3_0", "type 30"});
@@ -217,7 +217,7 @@ TEST(keypad_command, the_coefficient_row_follows_the_typed_fields)
     EXPECT_FALSE(row[1].selectable) << "two values are enough for the right triangle";
 }
 
-TEST(keypad_command, the_period_key_takes_no_second_period)
+TEST(KeypadCommand, the_period_key_takes_no_second_period)
 {
     screen_fixture screen;
     const calculator_screen& ui = *screen.screen;
@@ -230,7 +230,7 @@ TEST(keypad_command, the_period_key_takes_no_second_period)
     EXPECT_EQ(ui.mg_buttons_data[0][15].enable, 0);
 }
 
-TEST(keypad_command, the_settings_button_clears_the_computed_values_and_keeps_the_solution)
+TEST(KeypadCommand, the_settings_button_clears_the_computed_values_and_keeps_the_solution)
 {
     screen_fixture screen;
     bool settings = false;
@@ -246,7 +246,7 @@ TEST(keypad_command, the_settings_button_clears_the_computed_values_and_keeps_th
     EXPECT_EQ(doc.mg_format2_old, doc.mg_format2);
 }
 
-TEST(keypad_command, the_toolbar_glyph_labels_are_not_digits)
+TEST(KeypadCommand, the_toolbar_glyph_labels_are_not_digits)
 {
     EXPECT_EQ(calculator_screen::command_of("btn_back", "3"), "btn_back");
     EXPECT_EQ(calculator_screen::command_of("btn_forward", "4"), "btn_forward");

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/case_names.h"
 #include "support/screen_script.h"
 
 namespace quilvane {
@@ -82,9 +83,9 @@ bool shown(const screen_fixture& screen, const std::string& name)
     return screen.shown(name).has_value();
 }
 
-class view_event : public ::testing::TestWithParam<view_case> {};
+class ViewEvent : public ::testing::TestWithParam<view_case> {};
 
-TEST_P(view_event, leaves_the_view_of_the_table)
+TEST_P(ViewEvent, leaves_the_view_of_the_table)
 {
     const view_case& c = GetParam();
     screen_fixture screen(c.setup);
@@ -109,10 +110,9 @@ TEST_P(view_event, leaves_the_view_of_the_table)
     EXPECT_EQ(doc.mg_keyboard, view == "keypad");
 }
 
-INSTANTIATE_TEST_SUITE_P(events, view_event, ::testing::ValuesIn(view_cases),
-                         [](const ::testing::TestParamInfo<view_case>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Events, ViewEvent, ::testing::ValuesIn(view_cases), test_support::case_names(&view_case::name));
 
-TEST(view_event, the_show_hide_button_resumes_typing_in_the_selected_field)
+TEST(ViewEvent, the_show_hide_button_resumes_typing_in_the_selected_field)
 {
     screen_fixture screen;
     run_steps(screen, failed);
@@ -125,7 +125,7 @@ TEST(view_event, the_show_hide_button_resumes_typing_in_the_selected_field)
     EXPECT_EQ(field_text(*screen.screen, 1), "2");
 }
 
-TEST(view_event, a_background_tap_with_a_selection_under_the_panel_leaves_the_panel_up_once)
+TEST(ViewEvent, a_background_tap_with_a_selection_under_the_panel_leaves_the_panel_up_once)
 {
     screen_fixture screen;
     run_steps(screen, failed);
@@ -138,7 +138,7 @@ TEST(view_event, a_background_tap_with_a_selection_under_the_panel_leaves_the_pa
     EXPECT_EQ(view_shown(screen), "fields");
 }
 
-TEST(view_event, the_settings_button_sets_the_keypad_flag_and_closes_the_panel)
+TEST(ViewEvent, the_settings_button_sets_the_keypad_flag_and_closes_the_panel)
 {
     screen_fixture screen;
     int opened = 0;
@@ -150,7 +150,7 @@ TEST(view_event, the_settings_button_sets_the_keypad_flag_and_closes_the_panel)
 }
 
 // The results panel: what each kind of text does to the view.
-TEST(results_panel, an_error_opens_the_panel_on_its_message_with_nothing_selected)
+TEST(ResultsPanel, an_error_opens_the_panel_on_its_message_with_nothing_selected)
 {
     screen_fixture screen;
     run_steps(screen, failed);
@@ -166,7 +166,7 @@ TEST(results_panel, an_error_opens_the_panel_on_its_message_with_nothing_selecte
               0xffffffu);
 }
 
-TEST(results_panel, a_solution_waits_in_the_closed_panel)
+TEST(ResultsPanel, a_solution_waits_in_the_closed_panel)
 {
     screen_fixture screen;
     run_steps(screen, solved_3_4);
@@ -176,7 +176,7 @@ TEST(results_panel, a_solution_waits_in_the_closed_panel)
     EXPECT_EQ(panel.html().rfind("<!DOCTYPE HTML><head>", 0), 0u);
 }
 
-TEST(results_panel, a_history_text_keeps_the_selection)
+TEST(ResultsPanel, a_history_text_keeps_the_selection)
 {
     screen_fixture screen;
     run_steps(screen, {"tap field_1_0"});
