@@ -17,8 +17,8 @@ namespace {
 
 // The toolbar's glyph labels ("3", "4", "O") are never taken for digits:
 // these controls give their name instead.
-constexpr std::array<std::string_view, 8> named_commands{"=",        "btn_back", "btn_forward",  "btn_undo",
-                                                          "btn_clearhistory", "btn_info", "btn_format_0", "btn_format_1"};
+constexpr std::array<std::string_view, 8> named_commands{
+    "=", "btn_back", "btn_forward", "btn_undo", "btn_clearhistory", "btn_info", "btn_format_0", "btn_format_1"};
 
 // What still works once the typed value has reached its length limit.
 constexpr std::array<std::string_view, 10> past_the_limit{
