@@ -59,6 +59,7 @@ public:
     void button_hide();
     void select_frame();
     void show_hide_triangle(bool visible);
+    void show_captions_around_panel();
     void update_show_hide_button();
     void show_hide_email();
     void update_buttons_view();                // key enabling

@@ -50,6 +50,7 @@ void calculator_screen::show_hide()
         if (result_webview && layout.stage())
             result_webview->put_on(*layout.stage(), panel_rect());
     }
+    show_captions_around_panel();
 
     set_shown(r_black, doc.mg_keyboard);
     // The empty cell never shows: it holds no key.
@@ -59,6 +60,23 @@ void calculator_screen::show_hide()
 
     update_show_hide_button();
     update_buttons_view();
+}
+
+void calculator_screen::show_captions_around_panel()
+{
+    // The panel starts a little below the mode buttons, and the first row's
+    // captions start above it: in the panel view they would peek out in
+    // between, so the captions the panel covers go while it is up.
+    const bool panel_view = !doc.mg_keyboard && doc.mg_ishistory;
+    const double panel_top = panel_rect().y;
+    for (std::size_t i = 0; i < ma_Titles.size(); ++i) {
+        platform::text_field* title = ma_Titles[i].get();
+        const platform::text_field* field = ma_textFields[i].get();
+        if (!title || !field)
+            continue;
+        const bool peeks_out = panel_view && title->stage_bounds().y < panel_top;
+        title->set_visible(field->visible() && !peeks_out);
+    }
 }
 
 void calculator_screen::button_show()
