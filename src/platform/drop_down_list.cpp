@@ -335,6 +335,7 @@ void drop_down_list::set_text_format(const text_format& format)
 void drop_down_list::open() { self(*this).open(); }
 void drop_down_list::close() { self(*this).close(); }
 bool drop_down_list::is_open() const { return self(*this).popup != nullptr; }
+int drop_down_list::first_shown_row() const { return self(*this).first_row; }
 void drop_down_list::select_row(int index) { self(*this).choose(index); }
 
 void drop_down_list::on_open(handler h) { self(*this).open_h = std::move(h); }

@@ -49,12 +49,22 @@ void calculator_screen::process_button(const std::string& name, const std::strin
         if (name == named)
             command = name;
 
-    if (command == "btn_info")
+    if (command == "btn_info") {
+        // The keypad comes back with the calculator screen; the computed values
+        // leave, so that only the inputs are solved again on return.
+        button_show();
+        clear_results();
+        update_data_in();
+        doc.mg_format2_old = doc.mg_format2;
         btn_infoClick();
+    }
 }
 
 void calculator_screen::btn_infoClick()
 {
+    doc.mg_about = false;
+    layout.resize_elements2();
+    clear_screen(true);
     if (on_settings)
         on_settings();
 }
