@@ -1,5 +1,6 @@
 // Building the settings screen, bottom to top: what is added later lies above.
 
+#include <algorithm>
 #include <string>
 
 #include "platform/stage.h"
@@ -196,8 +197,12 @@ void settings_screen::build_list_group(int which)
         label_x = portrait ? doc.mg_LEFT + 50 : doc.mg_LEFT + w / 2;
         label_w = portrait ? w - 100 : w / 2;
     } else if (!portrait) {
-        label_x = entry.x;
-        label_w = entry.width;
+        // The half column the list stands in, centred on the list as entry 9's
+        // and 10's own boxes are, and wide enough for the longer translations
+        // where the text grows faster than the width.
+        const bool right_column = entry.x + entry.width / 2 > doc.mg_LEFT + w / 2;
+        label_x = right_column ? doc.mg_LEFT + w / 2 : doc.mg_LEFT;
+        label_w = w / 2;
     }
     group.label = make_named<platform::text_field>(spec.label_name, spec.label_name);
     set_label(*group.label, message(spec.label_message),
@@ -349,7 +354,12 @@ void settings_screen::build_buttons()
     layout_row ok = rows[srow_ok];
     const int usable_bottom = doc.mg_TOP + doc.mg_screen_height;
     ok.x = doc.mg_LEFT + (doc.mg_screen_width - ok.width) / 2;
-    ok.y = usable_bottom - recalculate(about ? 60 : 10, 1, true) - ok.height;
+    // In the about view OK clears the rights band, also on screens taller
+    // than the design, where 60 units across are less than the band is high.
+    int ok_lift = recalculate(about ? 60 : 10, 1, true);
+    if (about)
+        ok_lift = std::max(ok_lift, rows[srow_rights].height + recalculate(10, 1, true));
+    ok.y = usable_bottom - ok_lift - ok.height;
     btn_ok = text_button("btn_ok", "OK", ok, true);
     btn_ok->on_click([this](platform::display_object&) { btn_okClick(); });
     stage.add(*btn_ok);

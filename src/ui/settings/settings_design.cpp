@@ -28,10 +28,10 @@ std::vector<layout_row> settings_portrait()
     r[srow_top_band] = row(0, 0, stretch_marker, 35, 0);
     r[srow_version] = row(0, 80, stretch_marker, 50, 15);
     // Indicators near the right end of each list box (list at its row's y + 25).
-    r[srow_anchor_language] = row(285, 93, 8, 6, 0);
-    r[srow_anchor_decimal_places] = row(285, 168, 8, 6, 0);
-    r[srow_anchor_angle_unit] = row(285, 243, 8, 6, 0);
-    r[srow_anchor_input_mode] = row(285, 318, 8, 6, 0);
+    r[srow_anchor_language] = row(288, 93, 8, 6, 0);
+    r[srow_anchor_decimal_places] = row(288, 168, 8, 6, 0);
+    r[srow_anchor_angle_unit] = row(288, 243, 8, 6, 0);
+    r[srow_anchor_input_mode] = row(288, 318, 8, 6, 0);
     return r;
 }
 
@@ -41,9 +41,9 @@ std::vector<layout_row> settings_landscape()
 {
     std::vector<layout_row> r(settings_rows);
     r[srow_rights] = row(0, 360, stretch_marker, 50, 16);
-    r[srow_other_apps] = row(195, 115, 250, 40, 18);
-    r[srow_help] = row(195, 170, 250, 40, 18);
-    r[srow_terms] = row(195, 225, 250, 40, 18);
+    r[srow_other_apps] = row(195, 115, 250, 40, 17);
+    r[srow_help] = row(195, 170, 250, 40, 17);
+    r[srow_terms] = row(195, 225, 250, 40, 17);
     r[srow_ok] = row(220, 360, 200, 40, 18);
     r[srow_language] = row(60, 50, 200, 30, 16);
     r[srow_input_mode] = row(60, 120, 200, 30, 16);
@@ -52,10 +52,10 @@ std::vector<layout_row> settings_landscape()
     r[srow_swatches] = row(0, 225, 60, 50, 0);
     r[srow_top_band] = row(0, 0, stretch_marker, 35, 0);
     r[srow_version] = row(0, 50, stretch_marker, 50, 18);
-    r[srow_anchor_language] = row(240, 87, 8, 6, 0);
-    r[srow_anchor_input_mode] = row(240, 157, 8, 6, 0);
-    r[srow_anchor_decimal_places] = row(560, 87, 8, 6, 0);
-    r[srow_anchor_angle_unit] = row(560, 157, 8, 6, 0);
+    r[srow_anchor_language] = row(243, 87, 8, 6, 0);
+    r[srow_anchor_input_mode] = row(243, 157, 8, 6, 0);
+    r[srow_anchor_decimal_places] = row(563, 87, 8, 6, 0);
+    r[srow_anchor_angle_unit] = row(563, 157, 8, 6, 0);
     return r;
 }
 
