@@ -16,9 +16,9 @@ std::vector<layout_row> settings_portrait()
 {
     std::vector<layout_row> r(settings_rows);
     r[srow_rights] = row(0, 590, stretch_marker, 50, 14);
-    r[srow_terms] = row(30, 200, stretch_marker, 40, 16);
-    r[srow_other_apps] = row(30, 260, stretch_marker, 40, 16);
-    r[srow_help] = row(30, 320, stretch_marker, 40, 16);
+    r[srow_terms] = row(30, 230, stretch_marker, 40, 16);
+    r[srow_other_apps] = row(30, 290, stretch_marker, 40, 16);
+    r[srow_help] = row(30, 350, stretch_marker, 40, 16);
     r[srow_ok] = row(105, 595, 200, 35, 16);
     r[srow_language] = row(105, 55, 200, 32, 16);
     r[srow_decimal_places] = row(105, 130, 200, 32, 16);
@@ -26,7 +26,7 @@ std::vector<layout_row> settings_portrait()
     r[srow_input_mode] = row(105, 280, 200, 32, 16);
     r[srow_swatches] = row(0, 400, 50, 50, 0);
     r[srow_top_band] = row(0, 0, stretch_marker, 35, 0);
-    r[srow_version] = row(0, 80, stretch_marker, 50, 15);
+    r[srow_version] = row(0, 110, stretch_marker, 50, 15);
     // Indicators near the right end of each list box (list at its row's y + 25).
     r[srow_anchor_language] = row(288, 93, 8, 6, 0);
     r[srow_anchor_decimal_places] = row(288, 168, 8, 6, 0);
