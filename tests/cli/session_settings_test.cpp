@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "run_tool.h"
+#include "support/temp_folder.h"
 
 namespace quilvane {
 namespace {
@@ -19,13 +20,8 @@ namespace {
 using json = nlohmann::ordered_json;
 using test::run_tool;
 
-std::string fresh_dir(const std::string& name)
-{
-    const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / ("quilvane_settings_" + name);
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir.string();
-}
+// A storage folder of the test's own, so that runs side by side never share one.
+using folder = testing::temp_folder;
 
 std::string data_file(const std::string& dir)
 {
@@ -54,7 +50,8 @@ const json* element(const json& dump, const std::string& field)
 
 TEST(session_settings, german_four_places_and_theme_0_come_back_to_the_calculator_and_the_data_file)
 {
-    const std::string dir = fresh_dir("done");
+    const folder storage;
+    const std::string dir = storage.str();
     const auto run = run_tool({"session", "--data-dir", dir},
                               "tap btn_info\ndump\nchoose btn_language 3\nchoose btn_DecimalPlaces 4\n"
                               "tap btncolor_0_0\ndump\ntap btn_ok\ndump\nquit\n");
@@ -94,7 +91,8 @@ TEST(session_settings, german_four_places_and_theme_0_come_back_to_the_calculato
 
 TEST(session_settings, an_open_list_shows_its_rows_and_the_about_view_its_flag)
 {
-    const auto run = run_tool({"session", "--data-dir", fresh_dir("rows")},
+    const folder storage;
+    const auto run = run_tool({"session", "--data-dir", storage.str()},
                               "tap btn_info\ntap m_Triangle31\ndump\ntap btn_language\ntap btn_about\ndump\n"
                               "tap m_HelpBtn\ntap btn_terms\ndump\nquit\n");
     ASSERT_EQ(run.status, 0) << run.err;
@@ -126,7 +124,8 @@ TEST(session_settings, an_open_list_shows_its_rows_and_the_about_view_its_flag)
 
 TEST(session_settings, refuses_what_a_user_could_not_tap_or_choose)
 {
-    const auto run = run_tool({"session", "--data-dir", fresh_dir("refuse")},
+    const folder storage;
+    const auto run = run_tool({"session", "--data-dir", storage.str()},
                               "tap btn_terms\ntap nothing_here\nchoose btn_language 3\ntap btn_info\n"
                               "choose btn_language 42\nchoose btn_ok 1\ntap btn_language extra\ndump\nquit\n");
     EXPECT_EQ(run.status, 1);
@@ -144,7 +143,8 @@ TEST(session_settings, refuses_what_a_user_could_not_tap_or_choose)
 
 TEST(session_settings, deactivate_writes_and_follows_no_resize_until_activate_and_exit_ends_the_session)
 {
-    const std::string dir = fresh_dir("events");
+    const folder storage;
+    const std::string dir = storage.str();
     const auto run = run_tool({"session", "--data-dir", dir},
                               "deactivate\nresize 640 410\ndump\nactivate\ndump\nexit\ndump\n");
     ASSERT_EQ(run.status, 0) << run.err;
