@@ -115,7 +115,7 @@ void type_into(screen_fixture& screen, int i, const std::string& text)
     screen.doc->update_data_in();
 }
 
-TEST(lifecycle_history, the_background_writes_the_history_and_a_restart_restores_it)
+TEST(LifecycleHistory, the_background_writes_the_history_and_a_restart_restores_it)
 {
     std::filesystem::path folder;
     auto keep = std::make_unique<screen_fixture>();
@@ -146,7 +146,7 @@ TEST(lifecycle_history, the_background_writes_the_history_and_a_restart_restores
     EXPECT_EQ(restored.ma_mg_history[0].ma_mg_Coefficients[2].value, "5");
 }
 
-TEST(lifecycle_resize, a_turn_in_the_background_is_laid_out_on_activation)
+TEST(LifecycleResize, a_turn_in_the_background_is_laid_out_on_activation)
 {
     screen_fixture screen;
     document_class& doc = *screen.doc;
@@ -162,7 +162,7 @@ TEST(lifecycle_resize, a_turn_in_the_background_is_laid_out_on_activation)
     EXPECT_LE(field->x + field->width, 640);
 }
 
-TEST(lifecycle_settings, deactivation_on_the_settings_screen_writes_the_choices_made_there)
+TEST(LifecycleSettings, deactivation_on_the_settings_screen_writes_the_choices_made_there)
 {
     screen_fixture screen;
     ASSERT_TRUE(screen.stage->tap("btn_info"));
@@ -184,7 +184,7 @@ TEST(lifecycle_settings, deactivation_on_the_settings_screen_writes_the_choices_
     EXPECT_FALSE(screen.shown("field_0_0"));
 }
 
-TEST(lifecycle_desktop, closing_the_window_is_an_exit_that_writes_the_data_file)
+TEST(LifecycleDesktop, closing_the_window_is_an_exit_that_writes_the_data_file)
 {
     screen_fixture screen;
     screen.doc->mg_bgcolor = 1;

@@ -48,7 +48,7 @@ const json* element(const json& dump, const std::string& field)
     return nullptr;
 }
 
-TEST(session_settings, german_four_places_and_theme_0_come_back_to_the_calculator_and_the_data_file)
+TEST(SessionSettings, german_four_places_and_theme_0_come_back_to_the_calculator_and_the_data_file)
 {
     const folder storage;
     const std::string dir = storage.str();
@@ -89,7 +89,7 @@ TEST(session_settings, german_four_places_and_theme_0_come_back_to_the_calculato
         EXPECT_NE(saved.find(item), std::string::npos) << item << " in " << saved;
 }
 
-TEST(session_settings, an_open_list_shows_its_rows_and_the_about_view_its_flag)
+TEST(SessionSettings, an_open_list_shows_its_rows_and_the_about_view_its_flag)
 {
     const folder storage;
     const auto run = run_tool({"session", "--data-dir", storage.str()},
@@ -122,7 +122,7 @@ TEST(session_settings, an_open_list_shows_its_rows_and_the_about_view_its_flag)
     EXPECT_TRUE(d[2]["addresses"][1]["address"].get<std::string>().ends_with("/en/eula.html"));
 }
 
-TEST(session_settings, refuses_what_a_user_could_not_tap_or_choose)
+TEST(SessionSettings, refuses_what_a_user_could_not_tap_or_choose)
 {
     const folder storage;
     const auto run = run_tool({"session", "--data-dir", storage.str()},
@@ -141,7 +141,7 @@ TEST(session_settings, refuses_what_a_user_could_not_tap_or_choose)
     EXPECT_TRUE((*element(d[0], "btn_ok"))["visible"]) << "the refused choice closed its list again";
 }
 
-TEST(session_settings, deactivate_writes_and_follows_no_resize_until_activate_and_exit_ends_the_session)
+TEST(SessionSettings, deactivate_writes_and_follows_no_resize_until_activate_and_exit_ends_the_session)
 {
     const folder storage;
     const std::string dir = storage.str();

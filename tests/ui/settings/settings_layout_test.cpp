@@ -88,9 +88,9 @@ int button_row(const std::string& name)
     return srow_ok;
 }
 
-class settings_layout : public ::testing::TestWithParam<int> {};
+class SettingsLayout : public ::testing::TestWithParam<int> {};
 
-TEST_P(settings_layout, controls_stay_apart_on_the_screen_and_every_text_fits)
+TEST_P(SettingsLayout, controls_stay_apart_on_the_screen_and_every_text_fits)
 {
     const int language = GetParam();
     for (const screen_size& s : sizes)
@@ -179,7 +179,7 @@ TEST_P(settings_layout, controls_stay_apart_on_the_screen_and_every_text_fits)
         }
 }
 
-INSTANTIATE_TEST_SUITE_P(languages, settings_layout, ::testing::Range(0, language_count),
+INSTANTIATE_TEST_SUITE_P(Languages, SettingsLayout, ::testing::Range(0, language_count),
                          [](const ::testing::TestParamInfo<int>& info) {
                              return std::string(language_code(info.param));
                          });

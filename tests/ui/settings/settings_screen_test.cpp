@@ -13,6 +13,7 @@
 
 #include "i18n/catalogue.h"
 #include "i18n/languages.h"
+#include "support/case_names.h"
 #include "support/screen_fixture.h"
 #include "support/settings_steps.h"
 
@@ -23,7 +24,7 @@ using testing::open_settings;
 using testing::screen_fixture;
 using testing::sized;
 
-TEST(settings_entry, the_info_button_opens_the_settings_view_with_the_current_choices)
+TEST(SettingsEntry, the_info_button_opens_the_settings_view_with_the_current_choices)
 {
     screen_fixture screen(sized(410, 640), [](document_class& d) {
         d.mg_DP_max = 5;
@@ -61,9 +62,9 @@ struct list_case {
 
 void PrintTo(const list_case& c, std::ostream* out) { *out << c.name; }
 
-class list_opening : public ::testing::TestWithParam<list_case> {};
+class ListOpening : public ::testing::TestWithParam<list_case> {};
 
-TEST_P(list_opening, locks_ok_and_the_swatches_only_for_language_and_decimal_places)
+TEST_P(ListOpening, locks_ok_and_the_swatches_only_for_language_and_decimal_places)
 {
     const list_case& c = GetParam();
     screen_fixture screen(sized(410, 640));
@@ -101,7 +102,7 @@ TEST_P(list_opening, locks_ok_and_the_swatches_only_for_language_and_decimal_pla
     EXPECT_TRUE(screen.shown(c.opened));
 }
 
-INSTANTIATE_TEST_SUITE_P(lists, list_opening,
+INSTANTIATE_TEST_SUITE_P(Lists, ListOpening,
                          ::testing::Values(list_case{"language", "btn_language", "m_Triangle21", "m_Triangle22", true},
                                            list_case{"decimal_places", "btn_DecimalPlaces", "m_Triangle31",
                                                      "m_Triangle32", true},
@@ -109,9 +110,9 @@ INSTANTIATE_TEST_SUITE_P(lists, list_opening,
                                                      "m_Triangle42", false},
                                            list_case{"input_mode", "btn_Format", "m_Triangle51", "m_Triangle52",
                                                      false}),
-                         [](const ::testing::TestParamInfo<list_case>& info) { return std::string(info.param.name); });
+                         test_support::case_names(&list_case::name));
 
-TEST(settings_lists, a_choice_is_stored_at_once_and_relabels_nothing)
+TEST(SettingsLists, a_choice_is_stored_at_once_and_relabels_nothing)
 {
     screen_fixture screen(sized(410, 640));
     open_settings(screen);
@@ -129,7 +130,7 @@ TEST(settings_lists, a_choice_is_stored_at_once_and_relabels_nothing)
     EXPECT_TRUE(screen.shown("btn_ok"));
 }
 
-TEST(settings_lists, the_language_list_opens_16_rows_in_portrait_and_9_in_landscape)
+TEST(SettingsLists, the_language_list_opens_16_rows_in_portrait_and_9_in_landscape)
 {
     for (const auto& [w, h, rows] : {std::tuple{410, 640, 16}, std::tuple{640, 410, 9}, std::tuple{1125, 2436, 16},
                                      std::tuple{2732, 2048, 9}}) {
@@ -153,9 +154,9 @@ struct turn_case {
 
 void PrintTo(const turn_case& c, std::ostream* out) { *out << c.name; }
 
-class turning : public ::testing::TestWithParam<turn_case> {};
+class Turning : public ::testing::TestWithParam<turn_case> {};
 
-TEST_P(turning, closes_an_open_list_and_keeps_the_view)
+TEST_P(Turning, closes_an_open_list_and_keeps_the_view)
 {
     screen_fixture screen(sized(410, 640));
     open_settings(screen);
@@ -184,11 +185,11 @@ TEST_P(turning, closes_an_open_list_and_keeps_the_view)
     EXPECT_EQ(oks, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(views, turning, ::testing::Values(turn_case{"settings_view_with_a_list_open", false},
+INSTANTIATE_TEST_SUITE_P(Views, Turning, ::testing::Values(turn_case{"settings_view_with_a_list_open", false},
                                                            turn_case{"about_view", true}),
-                         [](const ::testing::TestParamInfo<turn_case>& info) { return std::string(info.param.name); });
+                         test_support::case_names(&turn_case::name));
 
-TEST(settings_about, a_language_chosen_then_about_shows_the_about_view_in_it_and_saves)
+TEST(SettingsAbout, a_language_chosen_then_about_shows_the_about_view_in_it_and_saves)
 {
     screen_fixture screen(sized(410, 640));
     open_settings(screen);
@@ -223,9 +224,9 @@ struct link_case {
 
 void PrintTo(const link_case& c, std::ostream* out) { *out << c.name; }
 
-class links : public ::testing::TestWithParam<link_case> {};
+class Links : public ::testing::TestWithParam<link_case> {};
 
-TEST_P(links, open_their_address_through_the_runtime)
+TEST_P(Links, open_their_address_through_the_runtime)
 {
     const link_case& c = GetParam();
     testing::screen_setup setup = sized(410, 640);
@@ -243,17 +244,17 @@ TEST_P(links, open_their_address_through_the_runtime)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    addresses, links,
+    Addresses, Links,
     ::testing::Values(link_case{"help_en", 1, "m_HelpBtn", 0, "/en/support/"},
                       link_case{"help_cs", 0, "m_HelpBtn", 0, "/en/support/"},
-                      link_case{"help_ja", 9, "m_HelpBtn", 0, "/en/support/"},
+                      link_case{"help_ja", 13, "m_HelpBtn", 0, "/en/support/"},
                       link_case{"terms_cs", 0, "btn_terms", 7, ""}, link_case{"terms_de", 3, "btn_terms", 7, ""},
                       link_case{"other_apps_fr", 4, "m_OtherBtn", 0, ""},
                       link_case{"version_ru", 2, "mb_app_version", 8, ""},
                       link_case{"version_cs", 0, "mb_app_version", 8, ""}),
-    [](const ::testing::TestParamInfo<link_case>& info) { return std::string(info.param.name); });
+    test_support::case_names(&link_case::name));
 
-TEST(links, terms_are_czech_only_in_czech_and_help_is_english_everywhere)
+TEST(LinkAddresses, terms_are_czech_only_in_czech_and_help_is_english_everywhere)
 {
     for (int language = 0; language < language_count; ++language) {
         const message_row& m = ma_mg_message()[static_cast<std::size_t>(language)];
@@ -261,7 +262,7 @@ TEST(links, terms_are_czech_only_in_czech_and_help_is_english_everywhere)
     }
 }
 
-TEST(settings_ok, writes_the_data_file_and_returns_to_the_calculator_screen_in_the_new_settings)
+TEST(SettingsOk, writes_the_data_file_and_returns_to_the_calculator_screen_in_the_new_settings)
 {
     screen_fixture screen(sized(410, 640));
     open_settings(screen);
@@ -294,7 +295,7 @@ TEST(settings_ok, writes_the_data_file_and_returns_to_the_calculator_screen_in_t
     EXPECT_TRUE(screen.shown("btn_language"));
 }
 
-TEST(settings_ok, does_nothing_unless_the_settings_screen_is_current)
+TEST(SettingsOk, does_nothing_unless_the_settings_screen_is_current)
 {
     screen_fixture screen(sized(410, 640));
     open_settings(screen);

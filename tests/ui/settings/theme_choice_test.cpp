@@ -9,6 +9,7 @@
 #include <ostream>
 #include <string>
 
+#include "support/case_names.h"
 #include "support/screen_fixture.h"
 #include "support/settings_steps.h"
 #include "ui/settings/settings_skins.h"
@@ -34,27 +35,22 @@ struct name_case {
 
 void PrintTo(const name_case& c, std::ostream* out) { *out << '"' << c.name << "\" -> " << c.index; }
 
-class swatch_names : public ::testing::TestWithParam<name_case> {};
+class SwatchNames : public ::testing::TestWithParam<name_case> {};
 
-TEST_P(swatch_names, give_the_number_between_the_last_two_underscores)
+TEST_P(SwatchNames, give_the_number_between_the_last_two_underscores)
 {
     EXPECT_EQ(theme_index_of(GetParam().name), GetParam().index);
 }
 
-INSTANTIATE_TEST_SUITE_P(names, swatch_names,
+INSTANTIATE_TEST_SUITE_P(Names, SwatchNames,
                          ::testing::Values(name_case{"btncolor_3_0", 3}, name_case{"btncolor_0_0", 0},
                                            name_case{"btncolor_6_0", 6}, name_case{"a_b_12_0", 12},
                                            name_case{"btncolor_3x_0", 3}, name_case{"btncolor__0", -1},
                                            name_case{"btncolor_x_0", -1}, name_case{"btncolor3", -1},
                                            name_case{"btncolor_3", -1}, name_case{"", -1}),
-                         [](const ::testing::TestParamInfo<name_case>& info) {
-                             std::string n;
-                             for (const char* p = info.param.name; *p; ++p)
-                                 n += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-                             return "n" + std::to_string(info.index) + "_" + n;
-                         });
+                         test_support::text_case_names(&name_case::name));
 
-TEST(swatches, the_current_theme_has_the_pink_edge_and_a_touch_moves_it_at_once)
+TEST(Swatches, the_current_theme_has_the_pink_edge_and_a_touch_moves_it_at_once)
 {
     for (const auto& [w, h] : {std::pair{410, 640}, std::pair{640, 410}}) {
         SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
@@ -82,7 +78,7 @@ TEST(swatches, the_current_theme_has_the_pink_edge_and_a_touch_moves_it_at_once)
     }
 }
 
-TEST(swatches, a_touch_on_the_current_theme_rebuilds_the_screen_unchanged)
+TEST(Swatches, a_touch_on_the_current_theme_rebuilds_the_screen_unchanged)
 {
     screen_fixture screen(sized(410, 640));
     open_settings(screen);
@@ -98,7 +94,7 @@ TEST(swatches, a_touch_on_the_current_theme_rebuilds_the_screen_unchanged)
         << "the list's choice comes back as its selection";
 }
 
-TEST(swatches, a_touch_in_the_about_view_is_impossible_and_the_view_survives_a_theme_change)
+TEST(Swatches, a_touch_in_the_about_view_is_impossible_and_the_view_survives_a_theme_change)
 {
     screen_fixture screen(sized(410, 640));
     open_settings(screen);
@@ -114,9 +110,9 @@ TEST(swatches, a_touch_in_the_about_view_is_impossible_and_the_view_survives_a_t
     EXPECT_EQ(screen.doc->mg_bgcolor, 1) << "a name without a theme's number changes nothing";
 }
 
-class settings_roles : public ::testing::TestWithParam<int> {};
+class SettingsRoles : public ::testing::TestWithParam<int> {};
 
-TEST_P(settings_roles, every_themed_object_takes_its_role)
+TEST_P(SettingsRoles, every_themed_object_takes_its_role)
 {
     const int theme = GetParam();
     const theme_colors& roles = mga_color[static_cast<std::size_t>(theme)];
@@ -152,7 +148,7 @@ TEST_P(settings_roles, every_themed_object_takes_its_role)
     EXPECT_EQ(s.btn_terms->skin_of(platform::look::up).fill, colour(roles.btncolor));
 }
 
-INSTANTIATE_TEST_SUITE_P(themes, settings_roles, ::testing::Range(0, theme_count),
+INSTANTIATE_TEST_SUITE_P(Themes, SettingsRoles, ::testing::Range(0, theme_count),
                          [](const ::testing::TestParamInfo<int>& info) {
                              return "theme_" + std::to_string(info.param);
                          });
@@ -184,7 +180,7 @@ int solve(calculator_screen& ui)
     return status;
 }
 
-TEST(theme_on_return, theme_6_greys_the_calculator_screen_and_theme_1_colours_the_results_document)
+TEST(ThemeOnReturn, theme_6_greys_the_calculator_screen_and_theme_1_colours_the_results_document)
 {
     screen_fixture screen(sized(410, 640));
     type_into(screen, 0, "3");
@@ -215,7 +211,7 @@ TEST(theme_on_return, theme_6_greys_the_calculator_screen_and_theme_1_colours_th
     EXPECT_EQ(screen.screen->result_webview->html().find("#777777"), std::string::npos);
 }
 
-TEST(return_from_settings, only_the_decimal_places_changed_re_solves_at_the_new_places)
+TEST(ReturnFromSettings, only_the_decimal_places_changed_re_solves_at_the_new_places)
 {
     screen_fixture screen(sized(410, 640));
     type_into(screen, 0, "3");
@@ -233,7 +229,7 @@ TEST(return_from_settings, only_the_decimal_places_changed_re_solves_at_the_new_
     EXPECT_EQ(screen.doc->mg_history_count, entries + 1) << "the silent solve is a full solve";
 }
 
-TEST(return_from_settings, an_unsolved_triangle_stays_unsolved_when_the_unit_is_unchanged)
+TEST(ReturnFromSettings, an_unsolved_triangle_stays_unsolved_when_the_unit_is_unchanged)
 {
     screen_fixture screen(sized(410, 640));
     type_into(screen, 0, "3");
@@ -245,7 +241,7 @@ TEST(return_from_settings, an_unsolved_triangle_stays_unsolved_when_the_unit_is_
     EXPECT_EQ(screen.screen->ma_textFields[2]->text(), "");
 }
 
-TEST(return_from_settings, a_unit_change_converts_the_typed_angles_and_re_solves)
+TEST(ReturnFromSettings, a_unit_change_converts_the_typed_angles_and_re_solves)
 {
     screen_fixture screen(sized(410, 640), [](document_class& d) { d.mg_format = 1; });
     type_into(screen, 0, "5");
@@ -262,7 +258,7 @@ TEST(return_from_settings, a_unit_change_converts_the_typed_angles_and_re_solves
     EXPECT_EQ(ui.ma_textFields[5]->text(), "1.57 rad");
 }
 
-TEST(return_from_settings, a_unit_change_shows_no_error_for_an_input_that_cannot_be_solved)
+TEST(ReturnFromSettings, a_unit_change_shows_no_error_for_an_input_that_cannot_be_solved)
 {
     screen_fixture screen(sized(410, 640), [](document_class& d) { d.mg_format = 1; });
     type_into(screen, 3, "100");
