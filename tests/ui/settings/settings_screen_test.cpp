@@ -24,6 +24,22 @@ using testing::open_settings;
 using testing::screen_fixture;
 using testing::sized;
 
+TEST(SettingsEntry, the_results_panel_leaves_the_screen_and_stays_closed_on_return)
+{
+    screen_fixture screen(sized(410, 640));
+    calculator_screen& ui = *screen.screen;
+    ui.show_results("a result", 10);
+    screen.doc->mg_ishistory = true;
+    screen.doc->mg_keyboard = false;
+    ui.show_hide();
+    ASSERT_TRUE(ui.result_webview && ui.result_webview->on_screen());
+    open_settings(screen);
+    EXPECT_FALSE(ui.result_webview->on_screen());
+    EXPECT_FALSE(screen.doc->mg_ishistory);
+    ASSERT_TRUE(screen.stage->tap("btn_ok"));
+    EXPECT_FALSE(ui.result_webview->on_screen());
+}
+
 TEST(SettingsEntry, the_info_button_opens_the_settings_view_with_the_current_choices)
 {
     screen_fixture screen(sized(410, 640), [](document_class& d) {
