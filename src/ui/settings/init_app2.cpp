@@ -305,6 +305,7 @@ void settings_screen::build_version_text()
     clear.fill_alpha = 0;
     mb_app_version->set_skins(clear);
     mb_app_version->set_label("");
+    mb_app_version->set_hand_cursor(true);
     mb_app_version->move(e11.x, e11.y);
     mb_app_version->set_size(doc.mg_screen_width, e11.height);
     mb_app_version->on_click([this](platform::display_object&) { mb_app_versionClick(); });

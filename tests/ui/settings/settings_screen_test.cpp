@@ -11,7 +11,10 @@
 #include <string>
 #include <vector>
 
+#include <QCursor>
+
 #include "i18n/catalogue.h"
+#include "platform/qt/object_impl.h"
 #include "i18n/languages.h"
 #include "support/case_names.h"
 #include "support/screen_fixture.h"
@@ -221,6 +224,8 @@ TEST(SettingsAbout, a_language_chosen_then_about_shows_the_about_view_in_it_and_
     EXPECT_EQ(s.m_app_version->text(), "Quilvane\nVersion " + screen.runtime->version());
     EXPECT_NE(s.m_rights->text().find("\xC2\xA9"), std::string::npos) << "the character reference drawn as the sign";
     EXPECT_EQ(s.m_rights->line_count(), 2) << "the notice's line feed breaks the line";
+    EXPECT_TRUE(s.mb_app_version->impl().item().hasCursor());
+    EXPECT_EQ(s.mb_app_version->impl().item().cursor().shape(), Qt::PointingHandCursor) << "the version is a link";
     for (const char* name : {"btn_terms", "m_HelpBtn", "m_OtherBtn", "mb_app_version", "m_rights", "r_orange", "btn_ok"})
         EXPECT_TRUE(screen.shown(name)) << name;
     for (const char* name : {"btn_about", "btn_language", "m_LanguageTxt", "m_colors", "btncolor_4_0", "m_Triangle21"})
