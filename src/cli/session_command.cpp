@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -14,6 +15,7 @@
 #include "cli/output_check.h"
 #include "platform/drop_down_list.h"
 #include "platform/qt_app.h"
+#include "platform/shape.h"
 #include "platform/qt_runtime.h"
 #include "platform/stage.h"
 #include "shell/app_shell.h"
@@ -105,6 +107,55 @@ platform::display_object* tappable(const platform::stage& stage, const std::stri
         return it->field.empty() ? stage.find(it->name) : stage.find_field(it->field);
     }
     return nullptr;
+}
+
+bool inside(const platform::rect& r, double x, double y)
+{
+    return x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height;
+}
+
+bool within(const platform::display_object* object, const platform::display_object& ancestor)
+{
+    for (; object; object = object->parent())
+        if (object == &ancestor)
+            return true;
+    return false;
+}
+
+// A point of `target` that no visible, enabled element above it covers (its
+// own children do not count: a tap on them reaches it): the centre when that
+// is free, else the first free point of a grid over it; none when it is
+// wholly covered.
+std::optional<platform::point> free_point(const platform::stage& stage, const platform::display_object& target)
+{
+    const std::vector<platform::object_info> all = stage.objects();
+    const platform::rect box = target.stage_bounds();
+    std::size_t own = all.size();
+    for (std::size_t i = all.size(); i-- > 0;)
+        if ((!all[i].field.empty() ? stage.find_field(all[i].field) : stage.find(all[i].name)) == &target) {
+            own = i;
+            break;
+        }
+    auto covered = [&](double x, double y) {
+        for (std::size_t i = own + 1; i < all.size(); ++i) {
+            const platform::object_info& o = all[i];
+            if (!o.visible || !o.enabled || !inside({o.x, o.y, o.width, o.height}, x, y))
+                continue;
+            const platform::display_object* above = !o.field.empty() ? stage.find_field(o.field) : stage.find(o.name);
+            if (!within(above, target))
+                return true;
+        }
+        return false;
+    };
+    std::vector<platform::point> tries{{box.x + box.width / 2, box.y + box.height / 2}};
+    constexpr int grid = 8;
+    for (int gy = 0; gy < grid; ++gy)
+        for (int gx = 0; gx < grid; ++gx)
+            tries.push_back({box.x + box.width * (gx + 0.5) / grid, box.y + box.height * (gy + 0.5) / grid});
+    for (const platform::point& p : tries)
+        if (!covered(p.x, p.y))
+            return p;
+    return std::nullopt;
 }
 
 nlohmann::ordered_json dump_of(const document_class& doc, const platform::stage& stage, const platform::qt_runtime& rt)
@@ -297,10 +348,16 @@ int session_command(std::span<const std::string_view> args, std::istream& in, st
                 continue;
             }
             platform::display_object* target = tappable(app.stage(), name);
-            if (!target || !app.stage().tap(*target)) {
+            if (!target) {
                 fail("tap: no visible, enabled element named " + name);
                 continue;
             }
+            // Where something lies over the whole of it (the background under
+            // its layers), the tap reaches what a finger there would.
+            const platform::rect box = target->stage_bounds();
+            const platform::point at = free_point(app.stage(), *target)
+                                           .value_or(platform::point{box.x + box.width / 2, box.y + box.height / 2});
+            app.stage().tap_at(at.x, at.y);
             app.process_events();
         } else if (command == "choose") {
             std::string name;
