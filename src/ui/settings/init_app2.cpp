@@ -47,7 +47,7 @@ void set_label(platform::text_field& label, const std::string& text, const platf
 
 // What a list group is made of: its names, the row of its list and anchor,
 // its items and the setting it shows.
-struct group_spec {
+struct group_design {
     const char* label_name;
     const char* list_name;
     const char* closed_name;
@@ -57,7 +57,7 @@ struct group_spec {
     int anchor_row;
 };
 
-constexpr group_spec group_specs[settings_list_count] = {
+constexpr group_design group_designs[settings_list_count] = {
     {"m_LanguageTxt", "btn_language", "m_Triangle21", "m_Triangle22", 4, srow_language, srow_anchor_language},
     {"m_DecimalPlaces", "btn_DecimalPlaces", "m_Triangle31", "m_Triangle32", 15, srow_decimal_places,
      srow_anchor_decimal_places},
@@ -178,9 +178,9 @@ void settings_screen::build_list_group(int which)
     const theme_colors& theme = current_theme();
     const std::uint32_t main = platform::colour_of(theme.bgcolor);
     const std::vector<layout_row>& rows = layout.mgla_scene[1][static_cast<std::size_t>(doc.mg_orientation)];
-    const group_spec& spec = group_specs[which];
-    const layout_row& entry = rows[static_cast<std::size_t>(spec.row)];
-    const layout_row& anchor = rows[static_cast<std::size_t>(spec.anchor_row)];
+    const group_design& design = group_designs[which];
+    const layout_row& entry = rows[static_cast<std::size_t>(design.row)];
+    const layout_row& anchor = rows[static_cast<std::size_t>(design.anchor_row)];
     const int list_font = rows[srow_language].font;
     const bool portrait = doc.mg_orientation == 0;
     const int w = doc.mg_screen_width;
@@ -204,8 +204,8 @@ void settings_screen::build_list_group(int which)
         label_x = right_column ? doc.mg_LEFT + w / 2 : doc.mg_LEFT;
         label_w = w / 2;
     }
-    group.label = make_named<platform::text_field>(spec.label_name, spec.label_name);
-    set_label(*group.label, message(spec.label_message),
+    group.label = make_named<platform::text_field>(design.label_name, design.label_name);
+    set_label(*group.label, message(design.label_message),
               settings_text_format(list_font, platform::colour_of(theme.textcolor2)));
     group.label->move(label_x, entry.y);
     group.label->set_size(label_w, entry.height);
@@ -228,7 +228,7 @@ void settings_screen::build_list_group(int which)
         value = doc.mg_format3;
         rows_open = 2;
     }
-    group.list = make_named<platform::drop_down_list>(spec.list_name, spec.list_name);
+    group.list = make_named<platform::drop_down_list>(design.list_name, design.list_name);
     platform::drop_down_list& list = *group.list;
     platform::skin face;
     face.fill = platform::colour_of(theme.btncolor);
@@ -275,12 +275,12 @@ void settings_screen::build_list_group(int which)
         s->end_fill();
         return s;
     };
-    group.closed = triangle(spec.closed_name, {{ax, ay}, {ax + x8, ay}, {ax + x4, ay + y6}});
+    group.closed = triangle(design.closed_name, {{ax, ay}, {ax + x8, ay}, {ax + x4, ay + y6}});
     group.closed->set_visible(in_settings_view);
     group.closed->set_enabled(in_settings_view);
     group.closed->on_click([this, h = indicator[which]](platform::display_object&) { (this->*h)(); });
     stage.add(*group.closed);
-    group.opened = triangle(spec.opened_name, {{ax, ay + y6}, {ax + x4, ay}, {ax + x8, ay + y6}});
+    group.opened = triangle(design.opened_name, {{ax, ay + y6}, {ax + x4, ay}, {ax + x8, ay + y6}});
     group.opened->set_visible(false);
     stage.add(*group.opened);
 }
