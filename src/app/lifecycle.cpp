@@ -57,6 +57,9 @@ void document_class::onAppActivate()
         m_runtime.detach_app_event(app_event::activate);
     if (!resize_handler_attached())
         attach_resize_handler();
+    // A turn or resize in the background is laid out now, not at the next one.
+    if (m_screen)
+        m_screen->catch_up_resize();
 }
 
 void document_class::onAppDeactivate()

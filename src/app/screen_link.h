@@ -15,6 +15,9 @@ public:
     virtual bool resize_handler_attached() const = 0;
     virtual void attach_resize_handler() = 0;
     virtual void detach_resize_handler() = 0;
+    // Lays the showing screen out again if the surface changed size while no
+    // resize was followed; nothing when it did not.
+    virtual void catch_up_resize() = 0;
 
 protected:
     ~screen_link() = default;

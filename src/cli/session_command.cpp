@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -13,7 +14,9 @@
 
 #include "cli/json_line.h"
 #include "cli/output_check.h"
+#include "platform/drop_down_list.h"
 #include "platform/qt_app.h"
+#include "platform/shape.h"
 #include "platform/qt_runtime.h"
 #include "platform/push_button.h"
 #include "platform/stage.h"
@@ -32,7 +35,7 @@ constexpr int exit_usage = 2;
 const char* const usage_text =
     "usage: quilvane-cli session [--size WxH] [--os TEXT] [--manufacturer TEXT] [--lang CODE] [--data-dir DIR]\n"
     "  then one command a line on standard input: resize W H | screenshot FILE.png | dump | tap NAME |\n"
-    "  key LABEL | type TEXT | press KEY | quit\n";
+    "  key LABEL | type TEXT | press KEY | choose NAME DATA | deactivate | activate | exit | quit\n";
 
 struct session_options {
     int width = 410;
@@ -76,6 +79,40 @@ nlohmann::ordered_json number(double v)
     return v;
 }
 
+// The rows an open list shows, where they stand on the stage.
+struct list_row_box {
+    int index = 0;
+    platform::list_item item;
+    platform::rect box;
+};
+
+std::vector<list_row_box> open_rows(const platform::drop_down_list& list)
+{
+    std::vector<list_row_box> rows;
+    const platform::rect face = list.stage_bounds();
+    const double width = list.open_width() > 0 ? list.open_width() : face.width;
+    const int count = static_cast<int>(list.items().size());
+    const int first = list.first_shown_row();
+    for (int r = 0; r < list.row_count() && first + r < count; ++r)
+        rows.push_back({first + r, list.items()[static_cast<std::size_t>(first + r)],
+                        {face.x, face.y + face.height + r * list.row_height(), width, list.row_height()}});
+    return rows;
+}
+
+// The top-most visible and enabled element whose field or name is `name`.
+platform::display_object* tappable(const platform::stage& stage, const std::string& name)
+{
+    const std::vector<platform::object_info> all = stage.objects();
+    for (auto it = all.rbegin(); it != all.rend(); ++it) {
+        if (it->field != name && it->name != name)
+            continue;
+        if (!it->visible || !it->enabled)
+            continue;
+        return it->field.empty() ? stage.find(it->name) : stage.find_field(it->field);
+    }
+    return nullptr;
+}
+
 nlohmann::ordered_json coefficients_of(const coefficient_row& row)
 {
     nlohmann::ordered_json entries = nlohmann::ordered_json::array();
@@ -89,6 +126,15 @@ nlohmann::ordered_json dump_of(const app_shell& shell, const platform::stage& st
     const document_class& doc = shell.doc;
     nlohmann::ordered_json elements = nlohmann::ordered_json::array();
     for (const platform::object_info& o : stage.objects()) {
+        const auto* list = o.kind == platform::object_kind::list
+            ? dynamic_cast<const platform::drop_down_list*>(stage.find_field(o.field))
+            : nullptr;
+        std::string text = o.text;
+        if (list) {
+            // A list shows its choice by its data, the value it stands for.
+            const platform::list_item* chosen = list->selected_item();
+            text = chosen ? chosen->data : std::string();
+        }
         elements.push_back({
             {"field", o.field},
             {"name", o.name},
@@ -99,9 +145,24 @@ nlohmann::ordered_json dump_of(const app_shell& shell, const platform::stage& st
             {"height", number(o.height)},
             {"visible", o.visible},
             {"enabled", o.enabled},
-            {"text", o.text},
+            {"text", text},
             {"label", o.label},
         });
+        if (list && list->is_open())
+            for (const list_row_box& row : open_rows(*list))
+                elements.push_back({
+                    {"field", o.field + ".rows[" + std::to_string(row.index) + "]"},
+                    {"name", o.name},
+                    {"kind", "list_row"},
+                    {"x", number(row.box.x)},
+                    {"y", number(row.box.y)},
+                    {"width", number(row.box.width)},
+                    {"height", number(row.box.height)},
+                    {"visible", true},
+                    {"enabled", true},
+                    {"text", row.item.data},
+                    {"label", row.item.label},
+                });
     }
     nlohmann::ordered_json addresses = nlohmann::ordered_json::array();
     for (const platform::address_request& r : rt.requests())
@@ -133,6 +194,7 @@ nlohmann::ordered_json dump_of(const app_shell& shell, const platform::stage& st
         {"mg_period", doc.mg_period},
         {"mg_DP_max", doc.mg_DP_max},
         {"ma_mg_Coefficients", {coefficients_of(doc.ma_mg_Coefficients[0]), coefficients_of(doc.ma_mg_Coefficients[1])}},
+        {"mg_about", doc.mg_about},
     };
     const platform::web_view* panel = shell.calculator.result_webview.get();
     return {
@@ -322,9 +384,53 @@ int session_command(std::span<const std::string_view> args, std::istream& in, st
                 continue;
             }
             app.process_events();
+        } else if (command == "choose") {
+            std::string name;
+            std::string data;
+            std::string extra;
+            if (!(words >> name >> data) || (words >> extra)) {
+                fail("choose wants a list and the data of one of its rows: choose NAME DATA");
+                continue;
+            }
+            auto* list = dynamic_cast<platform::drop_down_list*>(tappable(app.stage(), name));
+            if (!list) {
+                fail("choose: no visible, enabled list named " + name);
+                continue;
+            }
+            if (!list->is_open())
+                app.stage().tap(*list);
+            app.process_events();
+            if (!list->is_open()) {
+                fail("choose: the list " + name + " did not open");
+                continue;
+            }
+            bool picked = false;
+            for (const list_row_box& row : open_rows(*list))
+                if (row.item.data == data) {
+                    app.stage().tap_at(row.box.x + row.box.width / 2, row.box.y + row.box.height / 2);
+                    picked = true;
+                }
+            // A row scrolled out of sight is picked as after scrolling to it.
+            for (std::size_t i = 0; !picked && i < list->items().size(); ++i)
+                if (list->items()[i].data == data) {
+                    list->select_row(static_cast<int>(i));
+                    picked = true;
+                }
+            if (!picked) {
+                list->close();
+                fail("choose: the list " + name + " has no row with the data " + data);
+            }
+            app.process_events();
+        } else if (command == "deactivate" || command == "activate") {
+            app.report_state(command == "activate");
+            app.process_events();
+        } else if (command == "exit") {
+            app.quit_event_loop();
+            break;
         } else {
             fail("unknown command '" + command +
-                 "' (resize W H, screenshot FILE.png, dump, tap NAME, key LABEL, type TEXT, press KEY, quit)");
+                 "' (resize W H, screenshot FILE.png, dump, tap NAME, key LABEL, type TEXT, press KEY, "
+                 "choose NAME DATA, deactivate, activate, exit, quit)");
         }
     }
     if (!output_written(out))

@@ -181,6 +181,14 @@ void display_object::set_visible(bool visible)
 
 bool display_object::visible() const { return impl_->visible; }
 
+void display_object::set_hand_cursor(bool hand)
+{
+    if (hand)
+        impl_->item().setCursor(Qt::PointingHandCursor);
+    else
+        impl_->item().unsetCursor();
+}
+
 void display_object::set_enabled(bool enabled)
 {
     impl_->enabled = enabled;

@@ -67,6 +67,8 @@ public:
     bool visible() const;
     // A disabled object takes no taps: they fall through to what lies beneath.
     virtual void set_enabled(bool enabled);
+    // A pointing hand while the pointer is over it, the look of a link.
+    void set_hand_cursor(bool hand);
     bool enabled() const;
 
     // Children draw above this object, in order of adding, positioned relative to it.

@@ -79,7 +79,8 @@ private:
 // Takes a press anywhere outside the open rows and closes the list.
 class press_catcher : public QGraphicsItem {
 public:
-    explicit press_catcher(list_impl& l) : list_(l) {}
+    // It draws nothing: an aimed tap may land on it, as a finger would.
+    explicit press_catcher(list_impl& l) : list_(l) { setFlag(QGraphicsItem::ItemHasNoContents); }
     QRectF boundingRect() const override { return scene() ? scene()->sceneRect() : QRectF(); }
     void paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) override {}
 
@@ -335,6 +336,7 @@ void drop_down_list::set_text_format(const text_format& format)
 void drop_down_list::open() { self(*this).open(); }
 void drop_down_list::close() { self(*this).close(); }
 bool drop_down_list::is_open() const { return self(*this).popup != nullptr; }
+int drop_down_list::first_shown_row() const { return self(*this).first_row; }
 void drop_down_list::select_row(int index) { self(*this).choose(index); }
 
 void drop_down_list::on_open(handler h) { self(*this).open_h = std::move(h); }

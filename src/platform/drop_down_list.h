@@ -40,6 +40,7 @@ public:
     void open();                 // raises the open event; nothing when open or disabled
     void close();                // raises the close event; nothing when closed
     bool is_open() const;
+    int first_shown_row() const; // the item in the top open row
     void select_row(int index);  // as a user's tap on an open row: select, close, change
 
     void on_open(handler h);     // {} detaches

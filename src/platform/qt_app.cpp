@@ -1,6 +1,7 @@
 #include "platform/qt_app.h"
 
 #include <QApplication>
+#include <QTimer>
 
 #include <cstdlib>
 #include <string>
@@ -88,6 +89,19 @@ int qt_app::run() { return QApplication::exec(); }
 void qt_app::process_events() { QApplication::processEvents(); }
 
 void qt_app::quit() { QApplication::quit(); }
+
+void qt_app::report_state(bool active)
+{
+    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        emit app->applicationStateChanged(active ? Qt::ApplicationActive : Qt::ApplicationHidden);
+}
+
+void qt_app::quit_event_loop()
+{
+    // aboutToQuit comes only from a running loop that ends.
+    QTimer::singleShot(0, QCoreApplication::instance(), [] { QCoreApplication::quit(); });
+    QApplication::exec();
+}
 
 }  // namespace platform
 

@@ -33,6 +33,12 @@ public:
     void process_events();    // deliver what is pending, then return
     void quit();
 
+    // The system's reports, delivered as Qt delivers them: the application
+    // hidden (background) or active again, through applicationStateChanged;
+    // and the end of the event loop, through aboutToQuit.
+    void report_state(bool active);
+    void quit_event_loop();
+
 private:
     struct impl;
     std::unique_ptr<impl> impl_;

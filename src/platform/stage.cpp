@@ -344,6 +344,10 @@ std::optional<QPointF> free_point(const stage::impl& s, const display_object& ob
                 continue;
             if (top == &item || item.isAncestorOf(top))
                 return at;
+            // What draws nothing covers nothing (an open list's press catcher):
+            // the tap reaches it as a finger's would.
+            if (top->flags() & QGraphicsItem::ItemHasNoContents)
+                return at;
             break;
         }
     }

@@ -8,6 +8,7 @@ app_shell::app_shell(platform::runtime& runtime, platform::stage& stage)
     layout.attach_stage(stage);
     layout.set_screens(&calculator, &settings);
     settings.on_calculator = [this] { calculator.enter_calculator_screen(); };
+    calculator.on_settings = [this] { settings.enter_settings_screen(); };
 }
 
 void app_shell::start()

@@ -3,7 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
 #include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "platform/qt/stage_impl.h"
+#include "platform/qt/surface_view.h"
 
 #include "support/screen_fixture.h"
 
@@ -70,6 +81,121 @@ TEST(Lifecycle, a_gone_application_leaves_no_handler_behind)
         EXPECT_FALSE(screen.runtime->app_event_attached(e));
     EXPECT_FALSE(screen.stage->resize_attached());
     screen.stage->resize(640, 410);   // nothing left to call
+}
+
+}  // namespace
+}  // namespace quilvane
+
+namespace quilvane {
+namespace {
+
+using platform::app_event;
+using testing::screen_fixture;
+
+std::string read_all(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Types into a value field as the keypad does.
+void type_into(screen_fixture& screen, int i, const std::string& text)
+{
+    calculator_screen& ui = *screen.screen;
+    ASSERT_TRUE(screen.stage->tap("field_" + std::to_string(i) + "_0"));
+    platform::text_field& field = *ui.ma_textFields[static_cast<std::size_t>(i)];
+    if (field.text().empty()) {
+        ++screen.doc->mga_filledin[static_cast<std::size_t>(screen.doc->mg_format)];
+        ui.update_frames(true);
+    }
+    field.set_text(text);
+    field.dispatch_change();
+    screen.doc->update_data_in();
+}
+
+TEST(LifecycleHistory, the_background_writes_the_history_and_a_restart_restores_it)
+{
+    std::filesystem::path folder;
+    auto keep = std::make_unique<screen_fixture>();
+    {
+        screen_fixture& screen = *keep;
+        folder = screen.folder;
+        type_into(screen, 0, "3");
+        type_into(screen, 1, "4");
+        screen.doc->mg_result.clear();
+        ASSERT_EQ(screen.screen->calculate(), 1);
+        screen.doc->mg_bgcolor = 5;
+        screen.runtime->raise_app_event(app_event::deactivate);
+        EXPECT_NE(read_all(folder / "quilvane_dat.txt").find("btncolor_5_"), std::string::npos);
+    }
+    // A new process on the same storage: the state's construction reads the file.
+    platform::qt_runtime rt(keep->stage.get(), [&] {
+        platform::device_overrides o;
+        o.data_dir = folder.string();
+        o.os = "Linux";
+        o.language = "en";
+        return o;
+    }());
+    document_class restored(rt);
+    EXPECT_EQ(restored.mg_history_count, keep->doc->mg_history_count);
+    EXPECT_EQ(restored.mg_history_count, 1);
+    EXPECT_EQ(restored.mg_bgcolor, 5);
+    ASSERT_FALSE(restored.ma_mg_history.empty());
+    EXPECT_EQ(restored.ma_mg_history[0].ma_mg_Coefficients[2].value, "5");
+}
+
+TEST(LifecycleResize, a_turn_in_the_background_is_laid_out_on_activation)
+{
+    screen_fixture screen;
+    document_class& doc = *screen.doc;
+    screen.runtime->raise_app_event(app_event::deactivate);
+    screen.stage->turn();
+    EXPECT_EQ(doc.mg_orientation, 0) << "nothing follows the turn in the background";
+    EXPECT_EQ(doc.mg_screen_width, 410);
+    screen.runtime->raise_app_event(app_event::activate);
+    EXPECT_EQ(doc.mg_orientation, 1);
+    EXPECT_EQ(doc.mg_screen_width, 640);
+    const auto field = screen.shown("field_0_0");
+    ASSERT_TRUE(field);
+    EXPECT_LE(field->x + field->width, 640);
+}
+
+TEST(LifecycleSettings, deactivation_on_the_settings_screen_writes_the_choices_made_there)
+{
+    screen_fixture screen;
+    ASSERT_TRUE(screen.stage->tap("btn_info"));
+    ASSERT_EQ(screen.doc->mg_current_screen, 1);
+    settings_screen& s = screen.shell->settings;
+    s.groups[list_decimal_places].list->open();
+    s.groups[list_decimal_places].list->select_row(6);
+    ASSERT_TRUE(screen.stage->tap("btncolor_2_0"));
+    screen.runtime->raise_app_event(app_event::deactivate);
+    const std::string saved = read_all(screen.folder / "quilvane_dat.txt");
+    EXPECT_NE(saved.find("btncolor_2_"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("mg_DP_max_6;"), std::string::npos) << saved;
+    EXPECT_EQ(screen.doc->mg_current_screen, 1) << "still on the settings screen";
+    // Back in front and turned: the settings screen comes back in the new size.
+    screen.stage->turn();
+    screen.runtime->raise_app_event(app_event::activate);
+    EXPECT_EQ(screen.doc->mg_orientation, 1);
+    EXPECT_TRUE(screen.shown("btn_language"));
+    EXPECT_FALSE(screen.shown("field_0_0"));
+}
+
+TEST(LifecycleDesktop, closing_the_window_is_an_exit_that_writes_the_data_file)
+{
+    screen_fixture screen;
+    screen.doc->mg_bgcolor = 1;
+    QWidget* window = screen.stage->self().view;
+    window->show();
+    QTimer::singleShot(0, window, [window] { window->close(); });
+    // The event loop ends with the last window, as the desktop app's does.
+    QApplication::exec();
+    const std::string saved = read_all(screen.folder / "quilvane_dat.txt");
+    EXPECT_NE(saved.find("btncolor_1_"), std::string::npos) << saved;
+    EXPECT_FALSE(screen.runtime->app_event_attached(app_event::deactivate)) << "no deactivation follows the exit";
 }
 
 }  // namespace

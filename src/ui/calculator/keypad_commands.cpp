@@ -209,6 +209,9 @@ void calculator_screen::switch_mode(int mode)
 
 void calculator_screen::btn_infoClick()
 {
+    doc.mg_about = false;
+    layout.resize_elements2();
+    clear_screen(true);
     if (on_settings)
         on_settings();
 }

@@ -74,6 +74,8 @@ int screen_layout::processResize(double stamp)
         return -2;
     }
 
+    m_laid_out_width = rt.screen_width();
+    m_laid_out_height = rt.screen_height();
     const usable_area laid_out{m_doc.mg_LEFT, m_doc.mg_TOP, m_doc.mg_screen_width, m_doc.mg_screen_height};
     const int laid_out_orientation = m_doc.mg_orientation;
     m_doc.mg_orientation = orientation_of(size.width, size.height);
@@ -140,6 +142,16 @@ void screen_layout::handleResize()
     serve_layout_request(m_runtime.now_ms(), 10);
     if (!resize_handler_attached())
         attach_resize_handler();
+}
+
+void screen_layout::catch_up_resize()
+{
+    // Only a built screen on a surface whose size moved on; a request finds the rest.
+    if (!m_stage || !m_doc.mg_done || !resize_handler_attached() || mg_resizing)
+        return;
+    if (m_runtime.screen_width() == m_laid_out_width && m_runtime.screen_height() == m_laid_out_height)
+        return;
+    handleResize();
 }
 
 bool screen_layout::resize_handler_attached() const

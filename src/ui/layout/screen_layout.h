@@ -86,6 +86,7 @@ public:
     bool resize_handler_attached() const override;
     void attach_resize_handler() override;
     void detach_resize_handler() override;
+    void catch_up_resize() override;
 
 private:
     layout_target* showing() const;
@@ -96,6 +97,8 @@ private:
     layout_target* m_calculator = nullptr;
     layout_target* m_settings = nullptr;
     bool m_resize_attached = false;   // without a stage: whether handleResize listens
+    int m_laid_out_width = -1;        // the surface as the last served request measured it
+    int m_laid_out_height = -1;
 };
 
 }  // namespace quilvane

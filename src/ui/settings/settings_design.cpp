@@ -16,22 +16,22 @@ std::vector<layout_row> settings_portrait()
 {
     std::vector<layout_row> r(settings_rows);
     r[srow_rights] = row(0, 590, stretch_marker, 50, 14);
-    r[srow_terms] = row(30, 250, stretch_marker, 40, 16);
-    r[srow_other_apps] = row(30, 310, stretch_marker, 40, 16);
-    r[srow_help] = row(30, 370, stretch_marker, 40, 16);
+    r[srow_terms] = row(30, 230, stretch_marker, 40, 16);
+    r[srow_other_apps] = row(30, 290, stretch_marker, 40, 16);
+    r[srow_help] = row(30, 350, stretch_marker, 40, 16);
     r[srow_ok] = row(105, 595, 200, 35, 16);
-    r[srow_language] = row(105, 50, 200, 32, 16);
-    r[srow_decimal_places] = row(105, 120, 200, 32, 16);
-    r[srow_angle_unit] = row(105, 190, 200, 32, 16);
-    r[srow_input_mode] = row(105, 260, 200, 32, 16);
-    r[srow_swatches] = row(0, 370, 50, 50, 0);
+    r[srow_language] = row(105, 55, 200, 32, 16);
+    r[srow_decimal_places] = row(105, 130, 200, 32, 16);
+    r[srow_angle_unit] = row(105, 205, 200, 32, 16);
+    r[srow_input_mode] = row(105, 280, 200, 32, 16);
+    r[srow_swatches] = row(0, 400, 50, 50, 0);
     r[srow_top_band] = row(0, 0, stretch_marker, 35, 0);
-    r[srow_version] = row(0, 60, stretch_marker, 50, 15);
+    r[srow_version] = row(0, 110, stretch_marker, 50, 15);
     // Indicators near the right end of each list box (list at its row's y + 25).
-    r[srow_anchor_language] = row(285, 88, 8, 6, 0);
-    r[srow_anchor_decimal_places] = row(285, 158, 8, 6, 0);
-    r[srow_anchor_angle_unit] = row(285, 228, 8, 6, 0);
-    r[srow_anchor_input_mode] = row(285, 298, 8, 6, 0);
+    r[srow_anchor_language] = row(288, 93, 8, 6, 0);
+    r[srow_anchor_decimal_places] = row(288, 168, 8, 6, 0);
+    r[srow_anchor_angle_unit] = row(288, 243, 8, 6, 0);
+    r[srow_anchor_input_mode] = row(288, 318, 8, 6, 0);
     return r;
 }
 
@@ -41,21 +41,21 @@ std::vector<layout_row> settings_landscape()
 {
     std::vector<layout_row> r(settings_rows);
     r[srow_rights] = row(0, 360, stretch_marker, 50, 16);
-    r[srow_other_apps] = row(195, 120, 250, 40, 18);
-    r[srow_help] = row(195, 175, 250, 40, 18);
-    r[srow_terms] = row(195, 230, 250, 40, 18);
+    r[srow_other_apps] = row(195, 115, 250, 40, 17);
+    r[srow_help] = row(195, 170, 250, 40, 17);
+    r[srow_terms] = row(195, 225, 250, 40, 17);
     r[srow_ok] = row(220, 360, 200, 40, 18);
-    r[srow_language] = row(60, 45, 200, 30, 16);
-    r[srow_input_mode] = row(60, 115, 200, 30, 16);
-    r[srow_decimal_places] = row(380, 45, 200, 30, 16);
-    r[srow_angle_unit] = row(380, 115, 200, 30, 16);
-    r[srow_swatches] = row(0, 215, 60, 50, 0);
+    r[srow_language] = row(60, 50, 200, 30, 16);
+    r[srow_input_mode] = row(60, 120, 200, 30, 16);
+    r[srow_decimal_places] = row(380, 50, 200, 30, 16);
+    r[srow_angle_unit] = row(380, 120, 200, 30, 16);
+    r[srow_swatches] = row(0, 225, 60, 50, 0);
     r[srow_top_band] = row(0, 0, stretch_marker, 35, 0);
-    r[srow_version] = row(0, 45, stretch_marker, 50, 18);
-    r[srow_anchor_language] = row(240, 82, 8, 6, 0);
-    r[srow_anchor_input_mode] = row(240, 152, 8, 6, 0);
-    r[srow_anchor_decimal_places] = row(560, 82, 8, 6, 0);
-    r[srow_anchor_angle_unit] = row(560, 152, 8, 6, 0);
+    r[srow_version] = row(0, 50, stretch_marker, 50, 18);
+    r[srow_anchor_language] = row(243, 87, 8, 6, 0);
+    r[srow_anchor_input_mode] = row(243, 157, 8, 6, 0);
+    r[srow_anchor_decimal_places] = row(563, 87, 8, 6, 0);
+    r[srow_anchor_angle_unit] = row(563, 157, 8, 6, 0);
     return r;
 }
 

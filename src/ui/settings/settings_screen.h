@@ -1,15 +1,22 @@
 #pragma once
-// The settings and about screen, working on the application's state. Built
-// and rebuilt through the shared screen layout's requests.
+// The settings and about screen, working on the application's state: the
+// settings view (four lists, the colour swatches, About and OK) and the about
+// view (version, rights notice, terms, help and other apps, OK), drawn by one
+// build. Built and rebuilt through the shared screen layout's requests.
 
+#include <cstdint>
 #include <functional>
+#include <string>
+#include <string_view>
 
 #include "app/document_class.h"
 #include "ui/layout/screen_layout.h"
+#include "ui/settings/palette.h"
+#include "ui/settings/settings_elements.h"
 
 namespace quilvane {
 
-class settings_screen final : public layout_target {
+class settings_screen final : public layout_target, public settings_elements {
 public:
     settings_screen(document_class& doc, screen_layout& layout);
     settings_screen(const settings_screen&) = delete;
@@ -19,8 +26,47 @@ public:
     // screens, so that neither screen needs the other.
     std::function<void()> on_calculator;
 
+    // The entry routine: scales the settings rows and builds the screen.
+    void enter_settings_screen();
+    // Builds the screen for the current view (mg_about), orientation,
+    // language and theme.
     void init_app2();
+    // Closes an open list and takes every object of the build off the stage.
     void clear_screen2();
+
+    // --- Buttons ---------------------------------------------------------------
+    void btn_okClick();
+    void btn_aboutClick();
+    void btn_termsClick();
+    void m_HelpBtnClick();
+    void m_OtherBtnClick();
+    void mb_app_versionClick();
+
+    // --- Lists: the indicators open them; opening, closing and change events
+    void btn_triangle21Click();
+    void btn_triangle31Click();
+    void btn_triangle41Click();
+    void btn_triangle51Click();
+    void btn_languageActivate();
+    void btn_languageDeactivate();
+    void btn_languageClick();
+    void btn_DPActivate();
+    void btn_DPDeactivate();
+    void btn_DPClick();
+    void btn_AFActivate();
+    void btn_AFDeactivate();
+    void btn_AFClick();
+    void btn_FActivate();
+    void btn_FDeactivate();
+    void btn_FClick();
+
+    // --- Colour themes ---------------------------------------------------------
+    // The start of a touch on a swatch.
+    void btn_colorClick(platform::display_object& swatch);
+    // The theme named by a swatch ("btncolor_3_0" is theme 3): stored, and the
+    // screen built again in it. A name without a number between its last two
+    // underscores changes nothing.
+    void process_color(const std::string& name);
 
     // layout_target
     void tear_down() override { clear_screen2(); }
@@ -30,6 +76,35 @@ public:
 
     document_class& doc;
     screen_layout& layout;
+
+private:
+    // The parts of the build, each named for what it puts on the stage.
+    void build_backgrounds();
+    void build_rights_notice();
+    void build_list_groups();
+    void build_list_group(int which);
+    void build_swatch_label();
+    void build_version_text();
+    void build_buttons();
+    void build_swatches();
+
+    // A list opened or closed; `locking` lists hide OK and the swatches while open.
+    void list_opened(int which, bool locking);
+    void list_closed(int which, bool locking);
+    // A list's selected item's data into its setting.
+    void take_choice(int which);
+    void take_all_choices();
+    void set_controls_locked(bool locked);
+    void open_address(const std::string& address);
+
+    const theme_colors& current_theme() const { return theme_at(doc.mg_bgcolor); }
+    const std::string& message(int n) const;
+    int recalculate(int value, int axis, bool swap) const { return layout.recalculate(value, axis, swap); }
 };
+
+// The theme index in a swatch name: the text between its last two
+// underscores as an integer (ECMA-262 parseInt of that text); -1 when there
+// are not two underscores or no digits stand between them.
+int theme_index_of(std::string_view name);
 
 }  // namespace quilvane

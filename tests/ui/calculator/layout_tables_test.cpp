@@ -139,9 +139,9 @@ TEST(LayoutTables, SettingsRows)
     const auto& l = scene[1][landscape];
     struct { const layout_row& row; int width, height, font; } sized[] = {
         {p[srow_rights], -1, 50, 14},  {l[srow_rights], -1, 50, 16},
-        {p[srow_terms], -1, 40, 16},   {l[srow_terms], 250, 40, 18},
-        {p[srow_help], -1, 40, 16},    {l[srow_help], 250, 40, 18},
-        {p[srow_other_apps], -1, 40, 16}, {l[srow_other_apps], 250, 40, 18},
+        {p[srow_terms], -1, 40, 16},   {l[srow_terms], 250, 40, 17},
+        {p[srow_help], -1, 40, 16},    {l[srow_help], 250, 40, 17},
+        {p[srow_other_apps], -1, 40, 16}, {l[srow_other_apps], 250, 40, 17},
         {p[srow_ok], 200, 35, 16},     {l[srow_ok], 200, 40, 18},
         {p[srow_language], 200, 32, 16}, {l[srow_language], 200, 30, 16},
         {p[srow_swatches], 50, 50, 0}, {l[srow_swatches], 60, 50, 0},

@@ -1,0 +1,175 @@
+// The settings round trip, offscreen: the info button to the settings screen
+// drawn, and OK back to the calculator screen drawn with its silent re-solve,
+// each against creating, drawing and removing the same number and kinds of
+// bare Qt scene items in the same run. Run: bench_settings. The counters give
+// the times in microseconds and the ratios to the bare items.
+
+#include <benchmark/benchmark.h>
+
+#include <QGraphicsRectItem>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QImage>
+#include <QPainter>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <memory>
+#include <vector>
+
+#include "platform/qt/stage_impl.h"
+#include "platform/qt_app.h"
+#include "platform/qt_runtime.h"
+#include "platform/stage.h"
+#include "shell/app_shell.h"
+
+namespace {
+
+using namespace quilvane;
+using clock_type = std::chrono::steady_clock;
+
+platform::qt_app& qt()
+{
+    static platform::qt_app* app = new platform::qt_app(platform::app_options{.offscreen = true, .show = false});
+    return *app;
+}
+
+// Draws a scene as the surface shows it.
+void draw(QGraphicsScene& scene, QImage& image)
+{
+    QPainter painter(&image);
+    scene.render(&painter, QRectF(0, 0, image.width(), image.height()), QRectF(0, 0, image.width(), image.height()));
+}
+
+// OK writes the data file and waits for it to reach the disk; a memory-backed
+// folder, where there is one, keeps the disk's sync time out of the screen's
+// figures. QUILVANE_BENCH_DIR names another folder.
+std::string storage_dir()
+{
+    if (const char* dir = std::getenv("QUILVANE_BENCH_DIR"); dir && *dir)
+        return dir;
+    std::error_code ec;
+    if (std::filesystem::is_directory("/dev/shm", ec))
+        return "/dev/shm/quilvane_bench_settings";
+    return (std::filesystem::temp_directory_path() / "quilvane_bench_settings").string();
+}
+
+// The app at 410 x 640 on its calculator screen with a solved right triangle.
+struct app {
+    platform::stage stage{410, 640, false};
+    platform::qt_runtime runtime{&stage, platform::device_overrides{.os = "Linux",
+                                                                     .manufacturer = "unknown",
+                                                                     .language = "en",
+                                                                     .data_dir = storage_dir()}};
+    app_shell shell{runtime, stage};
+    QImage image{410, 640, QImage::Format_ARGB32_Premultiplied};
+
+    app()
+    {
+        shell.start();
+        calculator_screen& ui = shell.calculator;
+        ui.ma_textFields[0]->set_text("3");
+        ui.ma_textFields[1]->set_text("4");
+        shell.doc.mga_filledin[0] = 2;
+        ui.update_frames(true);
+        shell.doc.update_data_in();
+        if (ui.calculate() == 1)
+            shell.doc.mg_is_solved = true;
+    }
+
+    void draw_stage() { draw(*stage.self().scene, image); }
+};
+
+// The same number and kinds of items in a plain scene, created, drawn and removed.
+struct bare_items {
+    QGraphicsScene scene;
+    std::vector<platform::object_info> kinds;
+    QImage image{410, 640, QImage::Format_ARGB32_Premultiplied};
+
+    explicit bare_items(const std::vector<platform::object_info>& objects) : kinds(objects)
+    {
+        scene.setSceneRect(0, 0, 410, 640);
+    }
+
+    void build_draw_remove()
+    {
+        std::vector<std::unique_ptr<QGraphicsItem>> items;
+        items.reserve(kinds.size());
+        for (const platform::object_info& o : kinds) {
+            if (o.kind == platform::object_kind::text) {
+                auto t = std::make_unique<QGraphicsTextItem>();
+                t->setHtml(QString::fromStdString(o.text));
+                t->setTextWidth(o.width);
+                t->setPos(o.x, o.y);
+                items.push_back(std::move(t));
+            } else {
+                auto r = std::make_unique<QGraphicsRectItem>(0, 0, o.width, o.height);
+                r->setPos(o.x, o.y);
+                r->setBrush(Qt::red);
+                items.push_back(std::move(r));
+            }
+            scene.addItem(items.back().get());
+        }
+        draw(scene, image);
+        for (auto& item : items)
+            scene.removeItem(item.get());
+        benchmark::DoNotOptimize(items.data());
+    }
+};
+
+double micros(clock_type::time_point a, clock_type::time_point b)
+{
+    return std::chrono::duration<double, std::micro>(b - a).count();
+}
+
+// Both trips and their bare counterparts in one run, alternating.
+void BM_settings_round_trip(benchmark::State& state)
+{
+    qt();
+    app a;
+    a.stage.tap("btn_info");
+    bare_items settings_bare(a.stage.objects());
+    a.stage.tap("btn_ok");
+    bare_items calculator_bare(a.stage.objects());
+
+    double info = 0, info_bare = 0, ok = 0, ok_bare = 0, save = 0;
+    for (auto _ : state) {
+        const auto t0 = clock_type::now();
+        a.stage.tap("btn_info");
+        a.draw_stage();
+        const auto t1 = clock_type::now();
+        settings_bare.build_draw_remove();
+        const auto t2 = clock_type::now();
+        a.stage.tap("btn_ok");
+        a.draw_stage();
+        const auto t3 = clock_type::now();
+        calculator_bare.build_draw_remove();
+        const auto t4 = clock_type::now();
+        a.shell.doc.save_dat();
+        const auto t5 = clock_type::now();
+        save += micros(t4, t5);
+        if (!a.shell.doc.mg_is_solved || a.shell.doc.mg_current_screen != 0)
+            state.SkipWithError("the round trip did not come back solved");
+        info += micros(t0, t1);
+        info_bare += micros(t1, t2);
+        ok += micros(t2, t3);
+        ok_bare += micros(t3, t4);
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["info_us"] = info / n;
+    state.counters["info_bare_us"] = info_bare / n;
+    state.counters["info_per_bare"] = info_bare > 0 ? info / info_bare : 0;
+    state.counters["ok_us"] = ok / n;
+    state.counters["ok_bare_us"] = ok_bare / n;
+    state.counters["ok_per_bare"] = ok_bare > 0 ? ok / ok_bare : 0;
+    state.counters["save_us"] = save / n;   // the data file write that OK includes
+    state.counters["settings_objects"] = static_cast<double>(settings_bare.kinds.size());
+    state.counters["calculator_objects"] = static_cast<double>(calculator_bare.kinds.size());
+}
+BENCHMARK(BM_settings_round_trip)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
