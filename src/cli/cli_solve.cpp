@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/json_line.h"
+#include "cli/solve_facts.h"
 #include "solver/field_rules.h"
 
 namespace quilvane {
@@ -36,12 +37,17 @@ solve_request cli_request(const cli_solve_settings& settings, const typed_fields
 cli_answer cli_solve(const cli_solve_settings& settings, const typed_fields& texts)
 {
     const solve_request rq = cli_request(settings, texts);
-    cli_answer answer{solve_triangle(rq), {}};
+    cli_answer answer{solve_triangle(rq), {}, false, {}, {}};
     if (answer.outcome.status == 1) {
         for (int i = 0; i < field_count; ++i) answer.fields[i] = answer.outcome.entries[i].value;
     } else {
         for (std::size_t i = 0; i < texts.size(); ++i) answer.fields[i] = texts[i];
         for (const converted_angle& angle : answer.outcome.converted) answer.fields[angle.field] = angle.text;
+    }
+    if (settings.facts) {
+        answer.facts_asked = true;
+        answer.facts = facts_of(rq, answer.outcome);
+        answer.titles = rq.titles;
     }
     return answer;
 }
@@ -52,6 +58,7 @@ std::string answer_json(const cli_answer& answer)
     line["status"] = answer.outcome.status;
     line["fields"] = answer.fields;
     line["result"] = answer.outcome.text;
+    if (answer.facts_asked) line["facts"] = facts_json(answer.facts);
     return json_line(line);
 }
 
@@ -69,6 +76,7 @@ std::string answer_plain(const cli_answer& answer)
     }
     out.append(text, from);
     if (out.empty() || out.back() != '\n') out += '\n';
+    if (answer.facts_asked && answer.facts) out += facts_plain(*answer.facts, answer.titles);
     return out;
 }
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "facts/triangle_facts.h"
 #include "i18n/catalogue.h"
 #include "solver/triangle_solver.h"
 
@@ -19,6 +20,7 @@ struct cli_solve_settings {
     int dp = 2;                     // decimal places, 0 to 8
     std::optional<int> from_unit;   // set: the silent re-solve after a unit change from it
     int language = english;         // titles and message 1
+    bool facts = false;             // add the measures and the second triangle to the answer
 };
 
 using typed_fields = std::array<std::string, 6>;
@@ -26,6 +28,9 @@ using typed_fields = std::array<std::string, 6>;
 struct cli_answer {
     solve_outcome outcome;
     std::array<std::string, field_count> fields;  // the field texts after the solve
+    bool facts_asked = false;                     // the settings asked for the facts
+    std::optional<triangle_facts> facts;          // those facts, when the solve succeeded
+    std::array<std::string, field_count> titles;  // the field titles, when facts were asked
 };
 
 // The request of the screen with these texts typed: fields 6 and 7 empty
@@ -41,11 +46,13 @@ cli_answer cli_solve(const cli_solve_settings& settings, const typed_fields& tex
 
 // The answer as one JSON line without the line break:
 // {"status":1,"fields":[eight texts],"result":"..."}, result being the
-// result text or the failure message, HTML as it is.
+// result text or the failure message, HTML as it is; with the facts asked
+// a "facts" object follows (null for a failed solve, see facts_json).
 std::string answer_json(const cli_answer& answer);
 
 // The answer as plain text: the result text or the failure message with every
-// "<br>" as a line break, ending in one.
+// "<br>" as a line break, ending in one; with the facts asked and a
+// solution, the lines of facts_plain follow.
 std::string answer_plain(const cli_answer& answer);
 
 }  // namespace quilvane

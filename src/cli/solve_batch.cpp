@@ -135,6 +135,11 @@ std::string answer_request(std::string_view line, const cli_solve_settings& defa
         }
     }
 
+    if (const auto it = request.find("facts"); it != request.end()) {
+        if (!it->is_boolean()) return error_line("\"facts\" must be true or false");
+        settings.facts = it->get<bool>();
+    }
+
     const auto fields = request.find("fields");
     if (fields == request.end() || !fields->is_array() || fields->size() > 6) {
         return error_line("\"fields\" must be an array of at most 6 texts");

@@ -9,14 +9,16 @@
 #include "cli/language_option.h"
 #include "cli/output_check.h"
 #include "cli/solve_batch.h"
+#include "cli/solve_drawing.h"
 
 namespace quilvane {
 namespace {
 
 constexpr std::string_view usage =
     "usage: quilvane-cli solve [--mode 0|1] [--unit 0|1] [--dp 0..8] [--from-unit 0|1] [--lang CODE]\n"
-    "                          [--json] [I=TEXT ...]\n"
+    "                          [--json] [--facts] [--svg FILE] [I=TEXT ...]\n"
     "       quilvane-cli solve --batch [--mode 0|1] [--unit 0|1] [--dp 0..8] [--from-unit 0|1] [--lang CODE]\n"
+    "                          [--facts]\n"
     "  I=TEXT   the text of value field I (0 to 5), as typed; it may carry a unit mark or be empty\n"
     "  --mode   0 right triangle (default), 1 triangle\n"
     "  --unit   0 degrees (default), 1 radians\n"
@@ -25,9 +27,13 @@ constexpr std::string_view usage =
     "  --lang   the language of the titles and of the rejected-value message: a code\n"
     "           (de, cs, zh-Hant, ...) or an index 0 to 18 (default en)\n"
     "  --json   answer {\"status\":1,\"fields\":[...],\"result\":\"...\"} on one line\n"
+    "  --facts  add the heights, medians, angle bisectors, inradius, circumradius and kind, and the\n"
+    "           second triangle of a side-side-angle solve (JSON: a \"facts\" object)\n"
+    "  --svg FILE  write the solved triangle, drawn to scale, to FILE as SVG\n"
     "  --batch  read one JSON request a line from standard input, answer one JSON line each;\n"
     "           the options give the values a request leaves out\n"
-    "exit status: 0 solved (or batch done), 1 no solution, 2 usage error, 3 the answer could not be written\n";
+    "exit status: 0 solved (or batch done), 1 no solution, 2 usage error, 3 the answer (or the --svg\n"
+    "             drawing) could not be written\n";
 
 struct parsed_command {
     cli_solve_settings settings;
@@ -36,6 +42,7 @@ struct parsed_command {
     bool json = false;
     bool batch = false;
     bool help = false;
+    std::optional<std::string> svg;  // --svg: where to write the drawing
 };
 
 // A single digit from '0' to `high`.
@@ -54,6 +61,11 @@ std::optional<std::string> parse(std::span<const std::string_view> args, parsed_
             cmd.json = true;
         } else if (arg == "--batch") {
             cmd.batch = true;
+        } else if (arg == "--facts") {
+            cmd.settings.facts = true;
+        } else if (arg == "--svg") {
+            if (i + 1 == args.size() || args[i + 1].starts_with("-")) return std::string("--svg needs a file name");
+            cmd.svg = std::string(args[++i]);
         } else if (arg == "--help" || arg == "-h") {
             cmd.help = true;
         } else if (arg == "--mode" || arg == "--unit" || arg == "--dp" || arg == "--from-unit") {
@@ -86,6 +98,7 @@ std::optional<std::string> parse(std::span<const std::string_view> args, parsed_
             cmd.texts[*field] = std::string(arg.substr(eq + 1));
         }
     }
+    if (cmd.batch && cmd.svg) return std::string("--svg draws one solve, not a --batch");
     if (cmd.batch) {
         for (const bool g : cmd.given) {
             if (g) return std::string("--batch reads its fields from standard input, not from I=TEXT");
@@ -119,7 +132,12 @@ int solve_command(std::span<const std::string_view> args, std::istream& in, std:
         out << answer_plain(answer);
     }
     if (!output_written(out)) return report_output_failed(err, "solve");
-    return answer.outcome.status == 1 ? exit_solved : exit_solve_failed;
+    if (answer.outcome.status != 1) {
+        if (cmd.svg) write_answer_svg(*cmd.svg, cmd.settings, cmd.texts, answer, err);
+        return exit_solve_failed;
+    }
+    if (cmd.svg && !write_answer_svg(*cmd.svg, cmd.settings, cmd.texts, answer, err)) return exit_output_failed;
+    return exit_solved;
 }
 
 }  // namespace quilvane

@@ -12,7 +12,7 @@ namespace quilvane {
 inline constexpr int exit_solved = 0;        // a solution (or a batch run to its end)
 inline constexpr int exit_solve_failed = 1;  // the solver gave its failure message
 inline constexpr int exit_usage = 2;         // the arguments were wrong
-// 3 (exit_output_failed): the answer could not be written.
+// 3 (exit_output_failed): the answer, or the drawing of --svg, could not be written.
 
 // Runs the command with the arguments after "solve". Answers go to `out`;
 // a usage error prints a one-line reason and the usage to `err`. --batch

@@ -81,7 +81,7 @@ void fail(solve_outcome& out, std::string_view message)
 
 solve_outcome solve_triangle(const solve_request& rq)
 {
-    solve_outcome out{-1, rq.entries, {}, {}};
+    solve_outcome out{-1, rq.entries, {}, {}, {}, 0};
     coefficient_row& e = out.entries;
     const angle_unit k = make_angle_unit(rq.unit);
     const double round_power = power_of_ten(rq.decimal_max);
@@ -111,11 +111,7 @@ solve_outcome solve_triangle(const solve_request& rq)
         return out;
     }
 
-    if (rq.mode == 0) {
-        solve_right_triangle(t, k);
-    } else {
-        solve_general_triangle(t, k);
-    }
+    const int solved_case = rq.mode == 0 ? solve_right_triangle(t, k) : solve_general_triangle(t, k);
     if (!is_side_or_angle(t.a) || !is_side_or_angle(t.b) || !is_side_or_angle(t.c) ||
         !is_side_or_angle(t.A) || !is_side_or_angle(t.B) || !is_side_or_angle(t.C)) {
         fail(out, msg_no_triangle);
@@ -164,6 +160,8 @@ solve_outcome solve_triangle(const solve_request& rq)
         put_br();
     }
     put_br();
+    out.solved = t;
+    out.solved_case = solved_case;
     out.status = 1;
     return out;
 }

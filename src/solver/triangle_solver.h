@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "solver/coefficient.h"
+#include "solver/triangle_cases.h"
 
 namespace quilvane {
 
@@ -48,6 +49,11 @@ struct solve_outcome {
     // message to show (unless the solve is silent); no field changes except
     // the converted angles.
     std::string text;
+    // On success the triangle as solved, before any rounding, in the
+    // request's unit, and the number of the mode's case that solved it (the
+    // measures and the side-side-angle second triangle start from these).
+    triangle solved;
+    int solved_case = 0;
 };
 
 // Solves the request. Failures, in the order they are tried: a text that

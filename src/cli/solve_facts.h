@@ -1,0 +1,25 @@
+#pragma once
+// The facts of a solve as `quilvane-cli solve --facts` prints them.
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "facts/triangle_facts.h"
+
+namespace quilvane {
+
+// The plain lines after the result: the second triangle, when there is one,
+// as "Second triangle" and a "title: value" line per field, then a blank
+// line; then one line per measure, such as "Height h_a : 4.8",
+// "Inradius : 1" and "Kind : scalene, right".
+std::string facts_plain(const triangle_facts& facts, const std::array<std::string, field_count>& titles);
+
+// {"heights":[3 texts],"medians":[...],"bisectors":[...],"inradius":"...",
+// "circumradius":"...","kind":{"sides":"...","angles":"..."},
+// "second":null or {"fields":[8 texts]}}; null when there are no facts.
+nlohmann::ordered_json facts_json(const std::optional<triangle_facts>& facts);
+
+}  // namespace quilvane
