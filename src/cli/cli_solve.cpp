@@ -58,8 +58,9 @@ std::string answer_json(const cli_answer& answer)
     line["status"] = answer.outcome.status;
     line["fields"] = answer.fields;
     line["result"] = answer.outcome.text;
-    if (answer.facts_asked) line["facts"] = facts_json(answer.facts);
-    return json_line(line);
+    std::string text = json_line(line);
+    if (answer.facts_asked) text.insert(text.size() - 1, ",\"facts\":" + facts_json(answer.facts));
+    return text;
 }
 
 std::string answer_plain(const cli_answer& answer)

@@ -1,30 +1,48 @@
 #include "cli/solve_facts.h"
 
+#include <algorithm>
 #include <string_view>
+
+#include <nlohmann/json.hpp>
 
 namespace quilvane {
 namespace {
 
 void put_line(std::string& out, std::string_view name, std::string_view value)
 {
-    out.append(name);
+    out += name;
     out += " : ";
-    out.append(value);
+    out += value;
     out += '\n';
 }
 
-void put_three(std::string& out, std::string_view name, std::string_view letter,
-               const std::array<std::string, 3>& values)
+// "Height h_a : 4", "Height h_b : 3", ...: `name` is "Height h_".
+void put_three(std::string& out, std::string_view name, const std::array<std::string, 3>& values)
 {
-    static constexpr std::string_view sides[] = {"a", "b", "c"};
+    static constexpr char sides[] = {'a', 'b', 'c'};
     for (int i = 0; i < 3; ++i) {
-        put_line(out, std::string(name) + " " + std::string(letter) + "_" + std::string(sides[i]), values[i]);
+        out += name;
+        out += sides[i];
+        out += " : ";
+        out += values[i];
+        out += '\n';
     }
 }
 
-std::string kind_text(const shown_triangle& t)
+// A JSON string. Printable ASCII goes as it is; anything else (a typed
+// text may hold any UTF-8, or broken UTF-8) goes through the JSON library,
+// which escapes it as the answer line does.
+void put_json_string(std::string& out, std::string_view text)
 {
-    return std::string(kind_name(t.sides)) + ", " + std::string(kind_name(t.angles));
+    const bool plain = std::all_of(text.begin(), text.end(),
+                                   [](char ch) { return ch >= 0x20 && ch < 0x7f && ch != '"' && ch != '\\'; });
+    if (plain) {
+        out += '"';
+        out += text;
+        out += '"';
+    } else {
+        out += nlohmann::json(std::string(text)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    }
 }
 
 }  // namespace
@@ -32,40 +50,74 @@ std::string kind_text(const shown_triangle& t)
 std::string facts_plain(const triangle_facts& facts, const std::array<std::string, field_count>& titles)
 {
     std::string out;
+    out.reserve(facts.second ? 640 : 320);
     if (facts.second) {
         out += "Second triangle\n";
         // The titles end in a blank, as in the result lines.
-        for (int i = 0; i < field_count; ++i) out += titles[i] + ": " + facts.second->fields[i] + '\n';
+        for (int i = 0; i < field_count; ++i) {
+            out += titles[i];
+            out += ": ";
+            out += facts.second->fields[i];
+            out += '\n';
+        }
         out += '\n';
     }
     const shown_measures& m = facts.measures;
-    put_three(out, "Height", "h", m.heights);
-    put_three(out, "Median", "m", m.medians);
-    put_three(out, "Bisector", "l", m.bisectors);
+    put_three(out, "Height h_", m.heights);
+    put_three(out, "Median m_", m.medians);
+    put_three(out, "Bisector l_", m.bisectors);
     put_line(out, "Inradius", m.inradius);
     put_line(out, "Circumradius", m.circumradius);
-    put_line(out, "Kind", kind_text(facts.first));
+    out += "Kind : ";
+    out += kind_name(facts.first.sides);
+    out += ", ";
+    out += kind_name(facts.first.angles);
+    out += '\n';
     return out;
 }
 
-nlohmann::ordered_json facts_json(const std::optional<triangle_facts>& facts)
+std::string facts_json(const std::optional<triangle_facts>& facts)
 {
-    if (!facts) return nullptr;
+    if (!facts) return "null";
+    // Written as text: every answer line with facts builds it, and the values
+    // are short ASCII texts.
+    std::string out;
+    out.reserve(512);
+    const auto put_array = [&out](std::string_view key, const auto& texts) {
+        out += '"';
+        out += key;
+        out += "\":[";
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            if (i) out += ',';
+            put_json_string(out, texts[i]);
+        }
+        out += ']';
+    };
     const shown_measures& m = facts->measures;
-    nlohmann::ordered_json object;
-    object["heights"] = m.heights;
-    object["medians"] = m.medians;
-    object["bisectors"] = m.bisectors;
-    object["inradius"] = m.inradius;
-    object["circumradius"] = m.circumradius;
-    object["kind"]["sides"] = kind_name(facts->first.sides);
-    object["kind"]["angles"] = kind_name(facts->first.angles);
+    out += '{';
+    put_array("heights", m.heights);
+    out += ',';
+    put_array("medians", m.medians);
+    out += ',';
+    put_array("bisectors", m.bisectors);
+    out += ",\"inradius\":";
+    put_json_string(out, m.inradius);
+    out += ",\"circumradius\":";
+    put_json_string(out, m.circumradius);
+    out += ",\"kind\":{\"sides\":";
+    put_json_string(out, kind_name(facts->first.sides));
+    out += ",\"angles\":";
+    put_json_string(out, kind_name(facts->first.angles));
+    out += "},\"second\":";
     if (facts->second) {
-        object["second"]["fields"] = facts->second->fields;
+        out += '{';
+        put_array("fields", facts->second->fields);
+        out += '}';
     } else {
-        object["second"] = nullptr;
+        out += "null";
     }
-    return object;
+    out += '}';
+    return out;
 }
 
 }  // namespace quilvane

@@ -5,8 +5,6 @@
 #include <optional>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "facts/triangle_facts.h"
 
 namespace quilvane {
@@ -19,7 +17,8 @@ std::string facts_plain(const triangle_facts& facts, const std::array<std::strin
 
 // {"heights":[3 texts],"medians":[...],"bisectors":[...],"inradius":"...",
 // "circumradius":"...","kind":{"sides":"...","angles":"..."},
-// "second":null or {"fields":[8 texts]}}; null when there are no facts.
-nlohmann::ordered_json facts_json(const std::optional<triangle_facts>& facts);
+// "second":null or {"fields":[8 texts]}}, or null when there are no facts:
+// JSON text on one line, as the answer line's dump writes it.
+std::string facts_json(const std::optional<triangle_facts>& facts);
 
 }  // namespace quilvane

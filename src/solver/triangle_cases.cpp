@@ -62,6 +62,7 @@ int solve_general_triangle(triangle& t, const angle_unit& k)
     }
     if (pa && pb && pC) {
         c = sqrt(a * a + b * b - 2 * a * b * cos(C * u)); A = asin(sin(C * u) * a / c) * w;
+        if (a * a > b * b + c * c) A = R - A;
         B = R - A - C;
         return 4;
     }
@@ -71,6 +72,7 @@ int solve_general_triangle(triangle& t, const angle_unit& k)
     }
     if (pa && pc && pB) {
         b = sqrt(a * a + c * c - 2 * a * c * cos(B * u)); A = asin(sin(B * u) * a / b) * w;
+        if (a * a > b * b + c * c) A = R - A;
         C = R - A - B;
         return 6;
     }
@@ -80,6 +82,7 @@ int solve_general_triangle(triangle& t, const angle_unit& k)
     }
     if (pb && pc && pA) {
         a = sqrt(b * b + c * c - 2 * b * c * cos(A * u)); B = asin(sin(A * u) * b / a) * w;
+        if (b * b > a * a + c * c) B = R - B;
         C = R - A - B;
         return 8;
     }

@@ -34,7 +34,10 @@ int solve_right_triangle(triangle& t, const angle_unit& k);
 // The same for a general triangle with its 19 cases. Angles found by the law
 // of sines are principal inverse sines: of two possible triangles only the
 // one with that angle at most a right angle comes out, and where no triangle
-// exists the angle is NaN.
+// exists the angle is NaN. Where two sides and the angle between them are
+// given (cases 4, 6, 8) the triangle is unique: the angle found by the
+// inverse sine is turned into its supplement when the side opposite it is
+// longer than the hypotenuse of the other two would be (the angle is obtuse).
 int solve_general_triangle(triangle& t, const angle_unit& k);
 
 }  // namespace quilvane

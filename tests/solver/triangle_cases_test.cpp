@@ -200,6 +200,28 @@ TEST(TriangleCases, SideSideAngleTakesThePrincipalInverseSine)
     EXPECT_TRUE(std::isnan(none.c));
 }
 
+// Two sides and the angle between them make one triangle, also when the
+// angle the inverse sine finds is obtuse: sides 7, 3, 5 have 120 degrees
+// opposite the 7, which the principal inverse sine alone gives as 60.
+TEST(TriangleCases, TwoSidesAndTheAngleBetweenFindAnObtuseAngle)
+{
+    for (const int unit : {0, 1}) {
+        const angle_unit k = make_angle_unit(unit);
+        const double obtuse = 120 * k.R / 180, B = std::asin(3 * std::sin(obtuse * k.u) / 7) * k.w;
+        const triangle a_longest{7, 3, 5, obtuse, B, k.R - obtuse - B};
+        for (const case_given c : {case_given{4, "abC"}, case_given{6, "acB"}}) {
+            SCOPED_TRACE(testing::Message() << "case " << c.number << " unit " << unit);
+            triangle t = only_given(a_longest, c.given);
+            EXPECT_EQ(solve_general_triangle(t, k), c.number);
+            expect_same_triangle(t, a_longest);
+        }
+        const triangle b_longest{3, 7, 5, B, obtuse, k.R - obtuse - B};
+        triangle t = only_given(b_longest, "bcA");
+        EXPECT_EQ(solve_general_triangle(t, k), 8);
+        expect_same_triangle(t, b_longest);
+    }
+}
+
 struct rule_case {
     const char* name;
     int unit;
