@@ -1,12 +1,18 @@
 // The cost of the facts, in one run: `quilvane-cli solve` with --facts
-// against the same solve without, run in process from its arguments to its
-// printed answer (plain and --json); and, beneath it, the pure solve with
-// and without facts_of (the measures, the kinds and, in the side-side-angle
+// against the same solve without, as a user runs it (the tool started as a
+// process, its answer thrown away); the same command run in process from its
+// arguments to its printed answer (plain and --json); and, beneath it, the
+// pure solve with and without facts_of (the measures, the kinds and, in the side-side-angle
 // case, the second triangle, all in display form). After the table it
 // prints the overhead of each pair, (with - without) / without, on CPU time
-// (the median when run with --benchmark_repetitions).
+// (wall time for the started tool; the median when run with
+// --benchmark_repetitions).
 
 #include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
 
 #include <array>
 #include <cstdio>
@@ -82,6 +88,43 @@ quilvane::cli_solve_settings settings_of(int mode, bool facts)
     return settings;
 }
 
+extern "C" char** environ;
+
+// The tool started with these arguments after "solve", its output to /dev/null.
+void process(benchmark::State& state, std::vector<std::string> arguments)
+{
+    std::vector<std::string> texts{QUILVANE_CLI, "solve"};
+    texts.insert(texts.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& t : texts) argv.push_back(t.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    for (auto _ : state) {
+        pid_t pid = 0;
+        int status = -1;
+        if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0 ||
+            waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("quilvane-cli did not run");
+            break;
+        }
+    }
+    posix_spawn_file_actions_destroy(&actions);
+}
+
+using words = std::vector<std::string>;
+BENCHMARK_CAPTURE(process, ssa, words{"--mode", "1", "0=5", "1=7", "3=30"})
+    ->Name("without/process_side_side_angle")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(process, ssa_facts, words{"--mode", "1", "--facts", "0=5", "1=7", "3=30"})
+    ->Name("with/process_side_side_angle")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+
 const quilvane::typed_fields right_texts{"3", "4", "", "", "", ""};
 const quilvane::typed_fields ssa_texts{"5", "7", "", "30", "", ""};
 
@@ -114,11 +157,14 @@ public:
         for (const Run& run : runs) {
             if (run.error_occurred) continue;
             const std::string name = run.run_name.str();
+            // A started process spends its time in the child: wall time for those.
+            const double ns = name.find("process_") != std::string::npos ? run.GetAdjustedRealTime() * 1e6
+                                                                         : run.GetAdjustedCPUTime();
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-                cpu_ns_[name] = run.GetAdjustedCPUTime();
+                cpu_ns_[name] = ns;
                 has_median_[name] = true;
             } else if (run.run_type == Run::RT_Iteration && !has_median_[name]) {
-                cpu_ns_[name] = run.GetAdjustedCPUTime();
+                cpu_ns_[name] = ns;
             }
         }
     }
@@ -130,7 +176,7 @@ public:
             const std::string triangle = name.substr(5);
             const auto without = cpu_ns_.find("without/" + triangle);
             if (without == cpu_ns_.end() || without->second <= 0) continue;
-            std::printf("facts overhead %-32s %8.1f ns with / %8.1f ns without = +%.1f%%\n", triangle.c_str(),
+            std::printf("facts overhead %-32s %10.1f ns with / %10.1f ns without = %+.1f%%\n", triangle.c_str(),
                         with_ns, without->second, 100 * (with_ns - without->second) / without->second);
         }
         ConsoleReporter::Finalize();
