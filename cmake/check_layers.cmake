@@ -8,7 +8,7 @@ endif()
 
 get_filename_component(SOURCE_DIR "${SOURCE_DIR}" ABSOLUTE)
 
-set(cores text math solver storage results i18n)
+set(cores text math solver facts storage results i18n)
 set(mains main cli shell)
 
 # What each folder may not include, as the first folder of an include path.
