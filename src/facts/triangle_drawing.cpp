@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <initializer_list>
+#include <string_view>
 #include <vector>
 
 #include "math/ecma_number.h"
@@ -42,6 +44,20 @@ std::string num(double v)
     while (s.back() == '0') s.pop_back();
     if (s.back() == '.') s.pop_back();
     return s == "-0" ? "0" : s;
+}
+
+// Appends the pieces in order: the drawing is built by appending, never by
+// adding texts together.
+void put(std::string& out, std::initializer_list<std::string_view> pieces)
+{
+    for (const std::string_view piece : pieces) out += piece;
+}
+
+std::string joined(std::initializer_list<std::string_view> pieces)
+{
+    std::string out;
+    put(out, pieces);
+    return out;
 }
 
 std::string colour(std::uint32_t rgb)
@@ -203,7 +219,7 @@ layout lay_out(const shown_triangle& t, const std::array<point, 3>& v, int mode,
         // so far; a narrow angle, or a small drawing, puts it outside, under
         // or over the vertex letter.
         label angle{{}, label_size, colours.values, false,
-                    std::string(angle_letters[i]) + " = " + with_unit_mark(t.fields[3 + i], unit)};
+                    joined({angle_letters[i], " = ", with_unit_mark(t.fields[3 + i], unit)})};
         const double near_q = length(q - p) / (length(q - p) + length(r - p));
         // Further in than a little beyond the arc it would seem to belong to
         // the other angles.
@@ -230,7 +246,7 @@ layout lay_out(const shown_triangle& t, const std::array<point, 3>& v, int mode,
         point normal{-along.y, along.x};
         if ((p.x - middle.x) * normal.x + (p.y - middle.y) * normal.y > 0) normal = -1.0 * normal;
         label side{{}, label_size, colours.values, false,
-                   std::string(side_letters[mode == 0 ? 0 : 1][i]) + " = " + t.fields[i]};
+                   joined({side_letters[mode == 0 ? 0 : 1][i], " = ", t.fields[i]})};
         const double reach = side.reach(normal);
         side.centre = middle + reach * normal;
         bool clear = false;
@@ -273,31 +289,31 @@ std::vector<layout> lay_out_all(std::span<const shown_triangle> triangles, doubl
 void draw(std::string& svg, const layout& l, const drawing_colours& colours)
 {
     svg += "<polygon points=\"";
-    for (int i = 0; i < 3; ++i) svg += (i ? " " : "") + num(l.v[i].x) + "," + num(l.v[i].y);
-    svg += "\" fill=\"" + colour(colours.fill) + "\" fill-opacity=\"0.12\" stroke=\"" + colour(colours.outline) +
-           "\" stroke-width=\"2.5\" stroke-linejoin=\"round\"/>\n";
+    for (int i = 0; i < 3; ++i) put(svg, {i ? " " : "", num(l.v[i].x), ",", num(l.v[i].y)});
+    put(svg, {"\" fill=\"", colour(colours.fill), "\" fill-opacity=\"0.12\" stroke=\"", colour(colours.outline),
+              "\" stroke-width=\"2.5\" stroke-linejoin=\"round\"/>\n"});
     for (int i = 0; i < 3; ++i) {
         const point p = l.v[i];
         const point to_q = unit_vector(l.v[(i + 1) % 3] - p), to_r = unit_vector(l.v[(i + 2) % 3] - p);
         std::string d;
         if (l.right_angle_at == i) {
             const point s1 = p + square_side * to_q, s2 = s1 + square_side * to_r, s3 = p + square_side * to_r;
-            d = "M" + num(s1.x) + "," + num(s1.y) + " L" + num(s2.x) + "," + num(s2.y) + " L" + num(s3.x) + "," +
-                num(s3.y);
+            d = joined({"M", num(s1.x), ",", num(s1.y), " L", num(s2.x), ",", num(s2.y), " L", num(s3.x), ",",
+                        num(s3.y)});
         } else {
             const double radius = l.arc_radii[i];
             const point from = p + radius * to_q, to = p + radius * to_r;
             const bool clockwise = to_q.x * to_r.y - to_q.y * to_r.x > 0;
-            d = "M" + num(from.x) + "," + num(from.y) + " A" + num(radius) + "," + num(radius) + " 0 0 " +
-                (clockwise ? "1 " : "0 ") + num(to.x) + "," + num(to.y);
+            d = joined({"M", num(from.x), ",", num(from.y), " A", num(radius), ",", num(radius), " 0 0 ",
+                        clockwise ? "1 " : "0 ", num(to.x), ",", num(to.y)});
         }
-        svg += "<path d=\"" + d + "\" fill=\"none\" stroke=\"" + colour(colours.marks) + "\" stroke-width=\"1.5\"/>\n";
+        put(svg, {"<path d=\"", d, "\" fill=\"none\" stroke=\"", colour(colours.marks), "\" stroke-width=\"1.5\"/>\n"});
     }
     for (const label& t : l.labels) {
         // The baseline a little below the centre puts the digits' middle on it.
-        svg += "<text x=\"" + num(t.centre.x) + "\" y=\"" + num(t.centre.y + 0.35 * t.size) + "\" font-size=\"" +
-               num(t.size) + "\" text-anchor=\"middle\" fill=\"" + colour(t.fill) + "\"" +
-               (t.bold ? " font-weight=\"bold\"" : "") + ">" + escaped(t.text) + "</text>\n";
+        put(svg, {"<text x=\"", num(t.centre.x), "\" y=\"", num(t.centre.y + 0.35 * t.size), "\" font-size=\"",
+                  num(t.size), "\" text-anchor=\"middle\" fill=\"", colour(t.fill), "\"",
+                  t.bold ? " font-weight=\"bold\"" : "", ">", escaped(t.text), "</text>\n"});
     }
 }
 
@@ -339,26 +355,25 @@ std::string triangle_svg(std::span<const shown_triangle> triangles, int mode, in
 
     const double width = drawing_panel * static_cast<double>(triangles.size());
     std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-    svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + num(width) + "\" height=\"" + num(drawing_panel) +
-           "\" viewBox=\"0 0 " + num(width) + " " + num(drawing_panel) +
-           "\" font-family=\"Helvetica, Arial, sans-serif\">\n";
-    svg += "<rect width=\"" + num(width) + "\" height=\"" + num(drawing_panel) + "\" fill=\"" +
-           colour(colours.paper) + "\"/>\n";
+    put(svg, {"<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"", num(width), "\" height=\"", num(drawing_panel),
+              "\" viewBox=\"0 0 ", num(width), " ", num(drawing_panel), "\" font-family=\"Helvetica, Arial, sans-serif\">\n"});
+    put(svg, {"<rect width=\"", num(width), "\" height=\"", num(drawing_panel), "\" fill=\"", colour(colours.paper),
+              "\"/>\n"});
     static constexpr std::string_view captions[] = {"First triangle", "Second triangle"};
     for (std::size_t n = 0; n < laid.size(); ++n) {
         svg += "<g>\n";
         if (laid.size() > 1) {
-            svg += "<text x=\"" + num(drawing_panel * static_cast<double>(n) + edge) +
-                   "\" y=\"28\" font-size=\"13\" font-weight=\"bold\" fill=\"" + colour(colours.values) + "\">" +
-                   std::string(captions[std::min<std::size_t>(n, 1)]) + "</text>\n";
+            put(svg, {"<text x=\"", num(drawing_panel * static_cast<double>(n) + edge),
+                      "\" y=\"28\" font-size=\"13\" font-weight=\"bold\" fill=\"", colour(colours.values), "\">",
+                      captions[std::min<std::size_t>(n, 1)], "</text>\n"});
         }
         draw(svg, laid[n], colours);
         svg += "</g>\n";
     }
     if (laid.size() > 1) {
-        svg += "<line x1=\"" + num(drawing_panel) + "\" y1=\"16\" x2=\"" + num(drawing_panel) + "\" y2=\"" +
-               num(drawing_panel - 16) + "\" stroke=\"" + colour(colours.values) +
-               "\" stroke-opacity=\"0.25\" stroke-width=\"1\"/>\n";
+        put(svg, {"<line x1=\"", num(drawing_panel), "\" y1=\"16\" x2=\"", num(drawing_panel), "\" y2=\"",
+                  num(drawing_panel - 16), "\" stroke=\"", colour(colours.values),
+                  "\" stroke-opacity=\"0.25\" stroke-width=\"1\"/>\n"});
     }
     svg += "</svg>\n";
     return svg;
