@@ -3,6 +3,8 @@
 namespace quilvane {
 namespace {
 
+constexpr int norwegian = 15;
+
 constexpr std::array<std::string_view, language_count> labels = {
     "Čeština",         // 0 cs
     "English",         // 1 en
@@ -56,7 +58,11 @@ int language_index_of_code(std::string_view code)
 
 int detect_language(std::string_view system_code)
 {
-    const int language = language_index_of_code(system_code.substr(0, 2));
+    const std::string_view code = system_code.substr(0, 2);
+    // Norwegian devices mostly name the written standard, Bokmål or Nynorsk, not "no".
+    if (code == "nb" || code == "nn")
+        return norwegian;
+    const int language = language_index_of_code(code);
     return language < 0 ? english : language;
 }
 

@@ -22,8 +22,8 @@ std::string_view language_code(int language);
 int language_index_of_code(std::string_view code);
 
 // The language for a system language code: only its first two characters
-// count ("zh-Hant" -> 17, "cz" -> 0); any other code, including "" and one
-// character, selects English.
+// count ("zh-Hant" -> 17, "cz" -> 0), and Norwegian's "nb" and "nn" select it
+// as "no" does; any other code, including "" and one character, selects English.
 int detect_language(std::string_view system_code);
 
 }  // namespace quilvane

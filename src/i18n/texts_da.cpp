@@ -7,7 +7,7 @@ constinit const language_texts texts_da = {
     "Alle rettigheder forbeholdes",
     {
         "",  // 0: from the build
-        "<font color='#E51B16'>Forkerte værdi</font>",  // 1 Incorrect value
+        "<font color='#E51B16'>Forkert værdi</font>",  // 1 Incorrect value
         "Bedøm appen  ",  // 2 Rate this app
         "Indstillinger ",  // 3 Settings
         "Sprog ",  // 4 Language

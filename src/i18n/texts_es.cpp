@@ -25,7 +25,7 @@ constinit const language_texts texts_es = {
         "Redondear fracción al más cercano ",  // 16 Round fraction to nearest
         "˚ Grados ",  // 17 ˚ Degrees
         "Radianes ",  // 18 Radians
-        "Rectángulo ",  // 19 Right Triangle
+        "Triángulo rect. ",  // 19 Right Triangle
         "Triángulo ",  // 20 Triangle
         "Altura(h) ",  // 21 Height(h)
         "Base(b) ",  // 22 Base(b)

@@ -19,7 +19,7 @@ constinit const language_texts texts_fi = {
         "Sovelluksemme  ",  // 10 Our Apps
         "Ulkoasu  ",  // 11 Appearance
         "Tietoja ",  // 12 About
-        "Kulman yksikkö ",  // 13 Unit of angle
+        "Kulmayksikkö ",  // 13 Unit of angle
         "Laske ",  // 14 Calculate
         "Desimaalien määrä ",  // 15 Number of decimal places
         "Pyöristä murtoluku lähimpään ",  // 16 Round fraction to nearest

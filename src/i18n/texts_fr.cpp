@@ -25,7 +25,7 @@ constinit const language_texts texts_fr = {
         "Arrondir la fraction au plus proche ",  // 16 Round fraction to nearest
         "˚ Degrés ",  // 17 ˚ Degrees
         "Radians ",  // 18 Radians
-        "Rectangle ",  // 19 Right Triangle
+        "Triangle rect. ",  // 19 Right Triangle
         "Triangle ",  // 20 Triangle
         "Hauteur(h) ",  // 21 Height(h)
         "Base(b) ",  // 22 Base(b)

@@ -25,7 +25,7 @@ constinit const language_texts texts_it = {
         "Arrotonda la frazione al più vicino ",  // 16 Round fraction to nearest
         "˚ Gradi ",  // 17 ˚ Degrees
         "Radianti ",  // 18 Radians
-        "Rettangolo ",  // 19 Right Triangle
+        "Triangolo rett. ",  // 19 Right Triangle
         "Triangolo ",  // 20 Triangle
         "Altezza(h) ",  // 21 Height(h)
         "Base(b) ",  // 22 Base(b)

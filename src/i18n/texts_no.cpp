@@ -7,7 +7,7 @@ constinit const language_texts texts_no = {
     "Alle rettigheter forbeholdt",
     {
         "",  // 0: from the build
-        "<font color='#E51B16'>Ugyldige verdier</font>",  // 1 Incorrect value
+        "<font color='#E51B16'>Ugyldig verdi</font>",  // 1 Incorrect value
         "Vurder appen  ",  // 2 Rate this app
         "Innstillinger ",  // 3 Settings
         "Språk ",  // 4 Language

@@ -29,7 +29,7 @@ constinit const language_texts texts_pl = {
         "Trójkąt ",  // 20 Triangle
         "Wysokość(h) ",  // 21 Height(h)
         "Podstawa(b) ",  // 22 Base(b)
-        "Przeciwprost. ",  // 23 Hypotenuse(H)
+        "Przeciwpr.(H) ",  // 23 Hypotenuse(H)
         "Kąt α ",  // 24 Angle α
         "Kąt β ",  // 25 Angle β
         "Kąt γ ",  // 26 Angle γ

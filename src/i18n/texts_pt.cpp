@@ -25,7 +25,7 @@ constinit const language_texts texts_pt = {
         "Arredondar fração ao mais próximo ",  // 16 Round fraction to nearest
         "˚ Graus ",  // 17 ˚ Degrees
         "Radianos ",  // 18 Radians
-        "Retângulo ",  // 19 Right Triangle
+        "Triângulo ret. ",  // 19 Right Triangle
         "Triângulo ",  // 20 Triangle
         "Altura(h) ",  // 21 Height(h)
         "Base(b) ",  // 22 Base(b)

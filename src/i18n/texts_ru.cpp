@@ -18,8 +18,8 @@ constinit const language_texts texts_ru = {
         "Справка  ",  // 9 Help
         "Наши приложения  ",  // 10 Our Apps
         "Оформление  ",  // 11 Appearance
-        "О программе ",  // 12 About
-        "Единица угла ",  // 13 Unit of angle
+        "О приложении ",  // 12 About
+        "Единицы измерения углов ",  // 13 Unit of angle
         "Вычислить ",  // 14 Calculate
         "Знаков после запятой ",  // 15 Number of decimal places
         "Округлить дробь до ближайшего ",  // 16 Round fraction to nearest

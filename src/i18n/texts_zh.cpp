@@ -7,7 +7,7 @@ constinit const language_texts texts_zh = {
     "保留所有权利",
     {
         "",  // 0: from the build
-        "<font color='#E51B16'>错误系数</font>",  // 1 Incorrect value
+        "<font color='#E51B16'>无效的值</font>",  // 1 Incorrect value
         "为此应用评分  ",  // 2 Rate this app
         "设置 ",  // 3 Settings
         "语言 ",  // 4 Language

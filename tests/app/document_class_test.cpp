@@ -81,7 +81,8 @@ TEST_P(LanguageDetection, FirstTwoLettersOfTheSystemCode)
 
 INSTANTIATE_TEST_SUITE_P(LanguageCodes, LanguageDetection,
                          ::testing::Values(language_case{"cs", 0}, language_case{"cz", 0}, language_case{"cz-CZ", 0},
-                                           language_case{"nb", 1}, language_case{"no-NO", 15},
+                                           language_case{"nb", 15}, language_case{"nn-NO", 15},
+                                           language_case{"no-NO", 15},
                                            language_case{"zh-Hant", 17}, language_case{"de_DE", 3},
                                            language_case{"pl", 18}, language_case{"x", 1}, language_case{"", 1}),
                          test_support::case_names(&language_case::code));

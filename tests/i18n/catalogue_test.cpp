@@ -70,7 +70,7 @@ TEST(Catalogue, IncorrectValueIsExactInEveryLanguage)
         "<font color='#E51B16' size=\"14\">Valeur incorrecte</font>",
         "<font color='#E51B16'>Valor incorrecto</font>",
         "<font color='#E51B16'>Valor incorrecto</font>",
-        "<font color='#E51B16'>Forkerte værdi</font>",
+        "<font color='#E51B16'>Forkert værdi</font>",
         "<font color='#E51B16'>Incorrecte waarde</font>",
         "<font color='#E51B16'>Valore non corretto</font>",
         "<font color='#E51B16'>Virheellinen arvo</font>",
@@ -78,13 +78,34 @@ TEST(Catalogue, IncorrectValueIsExactInEveryLanguage)
         "<font color='#E51B16'>Yanlış değer</font>",
         "<font color='#E51B16'>誤った値</font>",
         "<font color='#E51B16'>잘못된 값</font>",
-        "<font color='#E51B16'>Ugyldige verdier</font>",
+        "<font color='#E51B16'>Ugyldig verdi</font>",
         "<font color='#E51B16'>Felaktigt värde</font>",
-        "<font color='#E51B16'>错误系数</font>",
+        "<font color='#E51B16'>无效的值</font>",
         "<font color='#E51B16'>Nieprawidłowa wartość</font>",
     };
     for (int language = 0; language < language_count; ++language)
         EXPECT_EQ(row(language)[1], expected[language]) << "language " << language;
+}
+
+// Words a native reader found wrong: a right-triangle mode named "rectangle"
+// beside the triangle mode, a hypotenuse title that lost its letter (it is
+// in every result line and mail), a program where the app says application,
+// and a unit of angle that does not read as the setting's name.
+TEST(Catalogue, MendedWordsAreExact)
+{
+    struct mended {
+        int language;
+        int n;
+        const char* text;
+    };
+    const mended expected[] = {
+        {4, 19, "Triangle rect. "},      {5, 19, "Triángulo rect. "}, {9, 19, "Triangolo rett. "},
+        {6, 19, "Triângulo ret. "},      {11, 19, "Ορθ. τρίγωνο "},   {18, 23, "Przeciwpr.(H) "},
+        {2, 12, "О приложении "},        {2, 13, "Единицы измерения углов "},
+        {10, 13, "Kulmayksikkö "},
+    };
+    for (const mended& m : expected)
+        EXPECT_EQ(row(m.language)[m.n], m.text) << "language " << m.language << " message " << m.n;
 }
 
 // Result texts carry the titles into the data file, where ";" ends an item and

@@ -69,10 +69,15 @@ INSTANTIATE_TEST_SUITE_P(Regions, Detection, testing::Values(
     detection_case{"zh_TW", 17}, detection_case{"pt-BR", 6}, detection_case{"no-NO", 15}),
     test_support::text_case_names(&detection_case::system_code));
 
-// Only the listed codes select a language: Bokmål's own "nb", the codes of
-// languages we do not have, and codes too short to hold two letters all give English.
+// Norwegian devices mostly name the written standard: Bokmål or Nynorsk.
+INSTANTIATE_TEST_SUITE_P(Norwegian, Detection, testing::Values(
+    detection_case{"nb", 15}, detection_case{"nb-NO", 15}, detection_case{"nb_NO", 15},
+    detection_case{"nn", 15}, detection_case{"nn-NO", 15}, detection_case{"no", 15},
+    detection_case{"NB", 1}, detection_case{"n", 1}, detection_case{"nd", 1}));
+
+// Only the listed codes select a language: the codes of languages we do not
+// have, and codes too short to hold two letters all give English.
 INSTANTIATE_TEST_SUITE_P(Others, Detection, testing::Values(
-    detection_case{"nb", 1}, detection_case{"nb-NO", 1}, detection_case{"nn", 1},
     detection_case{"hu", 1}, detection_case{"uk", 1}, detection_case{"", 1},
     detection_case{"e", 1}, detection_case{"c", 1}, detection_case{"z", 1},
     detection_case{"DE", 1}, detection_case{"-de", 1}, detection_case{" de", 1}),
