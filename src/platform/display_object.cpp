@@ -240,7 +240,7 @@ bool display_object::on_stage() const { return impl_->shown_on() != nullptr; }
 
 rect display_object::stage_bounds() const
 {
-    const QRectF r = impl_->item().sceneBoundingRect();
+    const QRectF r = impl_->item().mapRectToScene(impl_->box());
     return {r.x(), r.y(), r.width(), r.height()};
 }
 

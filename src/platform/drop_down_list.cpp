@@ -39,10 +39,10 @@ void paint_label(QPainter* painter, const QRectF& box, const text_format& format
 {
     const text_format f = complete(format);
     painter->setRenderHint(QPainter::Antialiasing, true);
-    painter->setFont(qt_font(f));
+    const QString text = QString::fromStdString(label);
+    painter->setFont(qt_font(f, text));
     painter->setPen(qt_colour(*f.colour));
-    painter->drawText(box.adjusted(4, 0, -4, 0), static_cast<int>(qt_align(*f.align) | Qt::AlignVCenter),
-                      QString::fromStdString(label));
+    painter->drawText(box.adjusted(4, 0, -4, 0), static_cast<int>(qt_align(*f.align) | Qt::AlignVCenter), text);
 }
 
 class list_face : public object_item {

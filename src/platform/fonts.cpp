@@ -209,32 +209,104 @@ QFont qt_font(const text_format& format)
     QFont font(QString::fromStdString(family_for_face(*f.face)));
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(*f.size))));
     font.setBold(*f.bold);
+    // Full hinting snaps the dot of an "i" onto its stem at some sizes (13,
+    // 14, 16, 18 px): "Settlngs". Vertical hinting keeps lines crisp and dots apart.
+    font.setHintingPreference(QFont::PreferVerticalHinting);
     return font;
 }
 
+QFont qt_font(const text_format& format, const QString& text)
+{
+    QFont font = qt_font(format);
+    if (*complete(format).face == "Helvetica")
+        font.setFamilies(helvetica_families_for(text));
+    return font;
+}
+
+namespace {
+
+// The faces a Helvetica text may draw in, as laid out for the screen.
+struct text_face {
+    QString family;
+    QRawFont drawn;
+};
+
+text_face face_of(const std::string& family)
+{
+    QFont font(QString::fromStdString(family));
+    font.setPixelSize(20);
+    return {QString::fromStdString(family), QRawFont::fromFont(font)};
+}
+
+bool covers(const text_face& face, const std::vector<uint>& characters)
+{
+    if (face.family.isEmpty() || !face.drawn.isValid())
+        return false;
+    for (const uint c : characters)
+        if (!face.drawn.supportsCharacter(c))
+            return false;
+    return true;
+}
+
+// Han, kana, Hangul and the CJK punctuation and full-width forms.
+bool is_cjk(uint c)
+{
+    return (c >= 0x1100 && c <= 0x11FF) || (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xA960 && c <= 0xA97F) ||
+           (c >= 0xAC00 && c <= 0xD7FF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) ||
+           (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x3FFFF);
+}
+
+}  // namespace
+
 QStringList helvetica_families_for(const QString& text)
 {
-    const QString helvetica = QString::fromStdString(fonts().helvetica);
-    static QString cached_family;
-    static QRawFont drawn;
-    if (cached_family != helvetica || !drawn.isValid()) {
-        QFont font(helvetica);
-        font.setPixelSize(20);
-        drawn = QRawFont::fromFont(font);
-        cached_family = helvetica;
-    }
-    int own = 0;
-    int foreign = 0;
+    const font_state& state = fonts();
+    // Looked up once per family: a screen build asks for every caption.
+    static std::string cached[3];
+    static text_face faces[3];
+    const std::string* names[3] = {&state.helvetica, &state.fallback, &state.cjk};
+    for (int i = 0; i < 3; ++i)
+        if (cached[i] != *names[i] || (!names[i]->empty() && !faces[i].drawn.isValid())) {
+            faces[i] = names[i]->empty() ? text_face{} : face_of(*names[i]);
+            cached[i] = *names[i];
+        }
+    const text_face& helvetica = faces[0];
+    const text_face& fallback = faces[1];
+    const text_face& cjk = faces[2];
+
+    std::vector<uint> characters;
+    int latin = 0;
+    int other = 0;
+    bool ideographic = false;
     for (const uint c : text.toUcs4()) {
-        if (!QChar::isLetter(c))
+        if (QChar::isSpace(c) || QChar::category(c) == QChar::Other_Control)
             continue;
-        (drawn.supportsCharacter(c) ? own : foreign) += 1;
+        characters.push_back(c);
+        ideographic = ideographic || is_cjk(c);
+        if (QChar::isLetter(c))
+            (QChar::script(c) == QChar::Script_Latin ? latin : other) += 1;
     }
-    if (foreign <= own)
-        return {helvetica};
-    QStringList families{QString::fromStdString(fonts().fallback)};
-    if (!fonts().cjk.empty())
-        families.append(QString::fromStdString(fonts().cjk));
+    // One face draws the whole text, so that its glyphs share one baseline
+    // and one design: CJK in the CJK face, a text mostly in another script
+    // (Greek, Cyrillic) in DejaVu, Latin in the Helvetica-like face; where
+    // that face lacks a character, the first of them that has them all.
+    std::vector<const text_face*> order;
+    if (ideographic)
+        order = {&cjk, &fallback, &helvetica};
+    else if (other > latin)
+        order = {&fallback, &cjk, &helvetica};
+    else
+        order = {&helvetica, &fallback, &cjk};
+    for (const text_face* face : order)
+        if (covers(*face, characters))
+            return {face->family};
+    // None has every character: Qt takes each missing glyph from the next face.
+    QStringList families;
+    for (const text_face* face : order)
+        if (!face->family.isEmpty())
+            families.append(face->family);
+    if (families.isEmpty())
+        families.append(QString::fromStdString(state.helvetica));
     return families;
 }
 

@@ -94,9 +94,9 @@ void button_item::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
         return;
     const text_format f = complete(button_.enabled ? button_.label_format : button_.disabled_format);
     painter->setRenderHint(QPainter::Antialiasing, true);
-    painter->setFont(qt_font(f));
-    painter->setPen(qt_colour(*f.colour));
     const QString drawn = QString::fromStdString(pictogram_text(*f.face, button_.label));
+    painter->setFont(qt_font(f, drawn));
+    painter->setPen(qt_colour(*f.colour));
     painter->drawText(box.adjusted(2, 0, -2, 0), static_cast<int>(qt_align(*f.align) | Qt::AlignVCenter), drawn);
 }
 

@@ -19,7 +19,7 @@ struct piece {
     std::optional<QColor> fill;
     std::optional<QPen> pen;
     bool open = false;
-    bool crisp = false;   // an upright rectangle: drawn without smoothing
+    bool crisp = false;   // upright rectangles and level or plumb lines: drawn without smoothing
 };
 
 struct shape_impl;
@@ -184,10 +184,16 @@ void shape::line_to(double x, double y)
 {
     shape_impl& s = self(*this);
     if (!s.open_piece) {
-        s.start(true).path.moveTo(s.pen_at);
+        piece& p = s.start(true);
+        p.path.moveTo(s.pen_at);
+        p.crisp = true;
         s.open_piece = true;
     }
-    s.pieces.back().path.lineTo(x, y);
+    piece& p = s.pieces.back();
+    // A smoothed one-pixel line between pixel rows paints two pale rows; a
+    // path of only level and plumb segments stays one pixel of its colour.
+    p.crisp = p.crisp && (x == s.pen_at.x() || y == s.pen_at.y());
+    p.path.lineTo(x, y);
     s.pen_at = QPointF(x, y);
     s.changed();
 }

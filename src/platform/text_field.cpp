@@ -1,6 +1,9 @@
 #include "platform/text_field.h"
 
+#include <QGlyphRun>
 #include <QPainter>
+#include <QPainterPath>
+#include <QRawFont>
 #include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
@@ -21,6 +24,7 @@ namespace platform {
 namespace {
 
 constexpr double gutter = 2;   // pixels between the box and its text
+constexpr double sub_pixel = 0.5;   // what a line may overrun its box by without wrapping
 
 struct text_impl;
 
@@ -28,6 +32,7 @@ class text_item : public object_item {
 public:
     explicit text_item(text_impl& t);
     QRectF boundingRect() const override;
+    QPainterPath shape() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
 
 private:
@@ -40,20 +45,26 @@ struct text_impl : object_impl {
         document.setDocumentMargin(gutter);
         // Paragraphs of a display text sit flush, as the app lays its boxes out.
         document.setDefaultStyleSheet(QStringLiteral("p { margin-top: 0px; margin-bottom: 0px; }"));
-        item_.setFlag(QGraphicsItem::ItemClipsToShape);
         layout_defaults();
+        measure_ink();
     }
 
     object_item& item() override { return item_; }
     std::string plain_text() const override { return document.toPlainText().toStdString(); }
-    void size_changed() override { layout_width(); }
+    void size_changed() override
+    {
+        layout_width();
+        measure_ink();
+    }
 
     void layout_width()
     {
         QTextOption option = document.defaultTextOption();
         option.setWrapMode(multiline ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
         document.setDefaultTextOption(option);
-        document.setTextWidth(width);
+        // A line wider than the box by less than half a pixel stays one line:
+        // it still ends inside the right gutter, while a wrap would hide its last word.
+        document.setTextWidth(width + sub_pixel);
     }
 
     // What new text starts with: the default format's face, size, colour and alignment.
@@ -92,8 +103,10 @@ struct text_impl : object_impl {
         }
     }
 
-    // A text mostly in a script the Helvetica-like face lacks draws wholly
-    // in the fallback face; parts in other faces keep theirs.
+    // A Helvetica text draws wholly in the one face that has all its letters
+    // (Latin in the Helvetica-like face, Greek and Cyrillic in DejaVu, CJK in
+    // the CJK face), so a caption never drops to another face's baseline
+    // halfway; parts that name other faces keep theirs.
     void fit_face()
     {
         const text_format f = complete(defaults.merged(present));
@@ -146,7 +159,47 @@ struct text_impl : object_impl {
         }
     }
 
+    // Where the text's glyphs leave ink, in the box's coordinates.
+    QRectF glyph_ink() const
+    {
+        QRectF ink;
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            const QTextLayout* layout = block.layout();
+            if (!layout)
+                continue;
+            for (const QGlyphRun& run : layout->glyphRuns()) {
+                const QRawFont font = run.rawFont();
+                const QList<quint32> glyphs = run.glyphIndexes();
+                const QList<QPointF> at = run.positions();
+                for (qsizetype i = 0; i < glyphs.size() && i < at.size(); ++i) {
+                    const QRectF glyph = font.boundingRect(glyphs[i]);
+                    if (!glyph.isEmpty())
+                        ink |= glyph.translated(at[i] + layout->position());
+                }
+            }
+        }
+        return ink;
+    }
+
+    // What the text may paint: its box, and beyond it the ink of a text that
+    // fits the box. An accent over a capital rises above the line's ascent
+    // and so above the box's top gutter; a text that fits its box keeps it
+    // whole, and only a text too big for its box is cut at the box's edges.
+    void measure_ink()
+    {
+        item_.geometry_changing();
+        const QRectF box(0, 0, width, height);
+        paint_area = box;
+        const QSizeF laid_out = document.size();
+        const bool fits = laid_out.height() <= height + sub_pixel &&
+                          document.idealWidth() + 2 * document.documentMargin() <= width + sub_pixel;
+        if (fits)
+            paint_area |= glyph_ink().adjusted(-1, -1, 1, 1);   // anti-aliasing reaches a pixel further
+        item_.update();
+    }
+
     QTextDocument document;
+    QRectF paint_area;
     std::string html;
     text_format defaults;
     text_format present;   // what was applied to the present text
@@ -162,16 +215,24 @@ struct text_impl : object_impl {
 
 text_item::text_item(text_impl& t) : object_item(t), text_(t) {}
 
-QRectF text_item::boundingRect() const { return {0, 0, text_.width, text_.height}; }
+QRectF text_item::boundingRect() const { return text_.paint_area; }
+
+// Taps hit the box, not the ink beyond it.
+QPainterPath text_item::shape() const
+{
+    QPainterPath box;
+    box.addRect(0, 0, text_.width, text_.height);
+    return box;
+}
 
 void text_item::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
-    const QRectF box = boundingRect();
+    const QRectF box(0, 0, text_.width, text_.height);
     if (text_.background)
         painter->fillRect(box, qt_colour(text_.background_colour));
     painter->save();
-    painter->setClipRect(box);
-    text_.document.drawContents(painter, box);
+    painter->setClipRect(text_.paint_area);
+    text_.document.drawContents(painter, text_.paint_area);
     painter->restore();
     if (text_.border) {
         painter->setRenderHint(QPainter::Antialiasing, false);
@@ -196,7 +257,7 @@ void text_field::set_html(const std::string& html)
     t.document.setHtml(QString::fromStdString(html));
     t.fill_defaults();
     t.fit_face();
-    t.item_.update();
+    t.measure_ink();
 }
 
 void text_field::set_text(const std::string& text)
@@ -208,7 +269,7 @@ void text_field::set_text(const std::string& text)
     t.document.setPlainText(QString::fromStdString(text));
     t.fill_defaults();
     t.fit_face();
-    t.item_.update();
+    t.measure_ink();
 }
 
 std::string text_field::text() const { return self(*this).plain_text(); }
@@ -227,7 +288,7 @@ void text_field::set_format(const text_format& format)
     t.present = t.present.merged(format);
     t.apply(format);
     t.fit_face();
-    t.item_.update();
+    t.measure_ink();
 }
 
 text_format text_field::format() const
@@ -244,7 +305,7 @@ void text_field::set_multiline(bool multiline)
     text_impl& t = self(*this);
     t.multiline = multiline;
     t.layout_width();
-    t.item_.update();
+    t.measure_ink();
 }
 
 bool text_field::multiline() const { return self(*this).multiline; }

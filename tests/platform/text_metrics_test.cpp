@@ -11,10 +11,10 @@
 #include <string>
 
 #include "platform/fonts.h"
+#include "platform/qt/qt_font.h"
 #include "platform/stage.h"
 #include "platform/text_field.h"
 #include "qt_env.h"
-#include "support/case_names.h"
 
 namespace {
 
@@ -30,19 +30,14 @@ struct metrics_case {
     const char* text = "HH";
 };
 
-void PrintTo(const metrics_case& c, std::ostream* os)
-{
-    *os << c.size << (c.bold ? " bold " : " ") << '"' << c.text << '"';
-}
-
-class TextMetrics : public ::testing::TestWithParam<metrics_case> {
+class text_metrics_test : public ::testing::TestWithParam<metrics_case> {
 protected:
     platform::qt_app& app = quilvane::testing::qt();   // before the stage
     platform::stage screen{300, 200};
     platform::text_field field;
 };
 
-TEST_P(TextMetrics, CapitalsStandWhereHelveticaPutsThem)
+TEST_P(text_metrics_test, CapitalsStandWhereHelveticaPutsThem)
 {
     const metrics_case c = GetParam();
     screen.set_background(0xffffff);
@@ -62,19 +57,16 @@ TEST_P(TextMetrics, CapitalsStandWhereHelveticaPutsThem)
 }
 
 // The sizes the calculator screen uses on small phones, tablets and the tall iPhone.
-INSTANTIATE_TEST_SUITE_P(FontSizes, TextMetrics,
+INSTANTIATE_TEST_SUITE_P(sizes, text_metrics_test,
                          ::testing::Values(metrics_case{12, false}, metrics_case{17, false},
                                            metrics_case{22, true}, metrics_case{35, false},
                                            metrics_case{57, false}, metrics_case{72, true},
                                            // Cyrillic draws in the fallback face, laid out alike.
-                                           metrics_case{17, false, "НН"}, metrics_case{35, true, "НН"}),
-                         quilvane::test_support::case_names([](const metrics_case& c) {
-                             return std::to_string(c.size) + (c.bold ? " bold " : " ") + c.text;
-                         }));
+                                           metrics_case{17, false, "НН"}, metrics_case{35, true, "НН"}));
 
 // The measures the screen's fit checks rest on: a multi-line box as wide as
 // the natural width holds the text on one line, a narrower one wraps it.
-TEST(TextMeasure, NaturalWidthIsTheNarrowestBoxThatKeepsOneLine)
+TEST(text_measure_test, NaturalWidthIsTheNarrowestBoxThatKeepsOneLine)
 {
     quilvane::testing::qt();
     struct sample {
@@ -107,39 +99,67 @@ TEST(TextMeasure, NaturalWidthIsTheNarrowestBoxThatKeepsOneLine)
 
 namespace {
 
-// A text mostly in a script the Helvetica-like face lacks draws wholly in the
-// fallback face: its Latin letters and digits match its other letters. A
-// Latin text with a letter or two from elsewhere keeps the Helvetica design.
-TEST(TextFace, MostlyForeignTextsDrawWhollyInTheFallbackFace)
+// A text draws wholly in one face that has all its characters: glyphs of
+// two faces in one caption sit on two baselines ("Ύψος(h)" dropped its
+// accented capital's neighbours 2 to 3 px, "高(h)" its ideograph). Latin
+// stays in the Helvetica design, Greek and Cyrillic draw in DejaVu, anything
+// with Han, kana or Hangul in the CJK face, which has Latin and Greek too.
+enum class face { helvetica, dejavu, cjk };
+
+struct face_case {
+    const char* text;
+    face drawn;
+    friend void PrintTo(const face_case& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+};
+
+class text_face_choice : public ::testing::TestWithParam<face_case> {
+protected:
+    platform::qt_app& app = quilvane::testing::qt();
+};
+
+QImage picture(const char* text, const std::string& face)
 {
-    quilvane::testing::qt();
-    struct sample {
-        const char* text;
-        bool all_fallback;
-    };
-    const sample samples[] = {
-        {"Высота(h) ", true}, {"Основание(b) 12", true},
-        // The face has Greek: Greek texts keep it.
-        {"Υποτείνουσα(H) ", false}, {"Winkel α ", false}, {"Hypotenuse(H) ", false}, {"12.5", false},
-    };
-    auto picture = [](const char* text, const std::string& face) {
-        platform::stage screen(400, 60);
-        screen.set_background(0xffffff);
-        platform::text_field field;
-        field.set_size(400, 60);
-        field.set_default_format({.face = face, .size = 30, .colour = 0x000000});
-        field.set_text(text);
-        screen.add(field);
-        return quilvane::testing::shot(screen);
-    };
-    for (const sample s : samples) {
-        SCOPED_TRACE(s.text);
-        const QImage helvetica = picture(s.text, "Helvetica");
-        const QImage fallback = picture(s.text, platform::helvetica_fallback_family());
-        ASSERT_FALSE(helvetica.isNull());
-        EXPECT_EQ(helvetica == fallback, s.all_fallback);
-    }
+    platform::stage screen(400, 60);
+    screen.set_background(0xffffff);
+    platform::text_field field;
+    field.set_size(400, 60);
+    field.set_default_format({.face = face, .size = 30, .colour = 0x000000});
+    field.set_text(text);
+    screen.add(field);
+    return quilvane::testing::shot(screen);
 }
+
+TEST_P(text_face_choice, DrawsInOneFaceThatHasEveryCharacter)
+{
+    const face_case c = GetParam();
+    const QStringList cjk = platform::helvetica_families_for(QStringLiteral("高"));
+    ASSERT_EQ(cjk.size(), 1) << "is a CJK font installed?";
+    const std::string family = c.drawn == face::helvetica ? platform::family_for_face("Helvetica")
+                               : c.drawn == face::dejavu  ? platform::helvetica_fallback_family()
+                                                          : cjk.front().toStdString();
+    EXPECT_EQ(platform::helvetica_families_for(QString::fromUtf8(c.text)),
+              QStringList{QString::fromStdString(family)});
+    // On screen: the Helvetica text is exactly that face's drawing, no glyph from elsewhere.
+    const QImage helvetica = picture(c.text, "Helvetica");
+    ASSERT_FALSE(helvetica.isNull());
+    EXPECT_TRUE(helvetica == picture(c.text, family));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    texts, text_face_choice,
+    ::testing::Values(face_case{"Hypotenuse(H) ", face::helvetica}, face_case{"12.5", face::helvetica},
+                      face_case{"45˚", face::helvetica}, face_case{"Winkel α ", face::helvetica},
+                      face_case{"Úhel α ", face::helvetica}, face_case{"Ângulo β ", face::helvetica},
+                      face_case{"Ύψος(h) ", face::dejavu}, face_case{"Υποτείνουσα(H) ", face::dejavu},
+                      face_case{"Γωνία α ", face::dejavu}, face_case{"Ορθ. τρίγωνο ", face::dejavu},
+                      face_case{"Высота(h) ", face::dejavu}, face_case{"Основание(b) 12", face::dejavu},
+                      face_case{"高(h) ", face::cjk}, face_case{"角α ", face::cjk},
+                      face_case{"辺a ", face::cjk}, face_case{"변 a ", face::cjk},
+                      face_case{"直角三角形 ", face::cjk}),
+    [](const ::testing::TestParamInfo<face_case>& info) {
+        const char* names[] = {"helvetica", "dejavu", "cjk"};
+        return names[static_cast<int>(info.param.drawn)] + std::to_string(info.index);
+    });
 
 }  // namespace
 
@@ -148,7 +168,7 @@ namespace {
 // Ideographs sit on the line like Latin capitals: with the CJK face's own
 // line metrics (0.94 em above the baseline) a Japanese caption would sit a
 // sixth of an em lower than its Latin neighbours and run under its field.
-TEST(TextFace, IdeographsStandOnTheHelveticaBaseline)
+TEST(text_face_test, IdeographsStandOnTheHelveticaBaseline)
 {
     quilvane::testing::qt();
     for (const int size : {17, 35, 57}) {

@@ -15,11 +15,14 @@ text_format complete(const text_format& format);
 
 // The font of a complete format (pixel size, the family that draws its face).
 QFont qt_font(const text_format& format);
+// The same for drawing text: a Helvetica text takes the families it draws with.
+QFont qt_font(const text_format& format, const QString& text);
 
-// The families a text in the Helvetica face draws with as a whole: the
-// embedded face, or, when most of the text's letters are in a script that
-// face lacks (Cyrillic, CJK), the fallback faces for all of it, so that its
-// Latin letters and digits do not stand out in another design.
+// The families a text in the Helvetica face draws with, the face that draws
+// all of it first: the embedded face for Latin texts, DejaVu for texts mostly
+// in another script (Greek, Cyrillic), the CJK face for any text with Han,
+// kana or Hangul, so that a text never mixes the glyphs of two faces. The
+// rest follow only for characters that none of them has.
 QStringList helvetica_families_for(const QString& text);
 
 Qt::Alignment qt_align(text_align align);
