@@ -209,9 +209,10 @@ QFont qt_font(const text_format& format)
     QFont font(QString::fromStdString(family_for_face(*f.face)));
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(*f.size))));
     font.setBold(*f.bold);
-    // Full hinting snaps the dot of an "i" onto its stem at some sizes (13,
-    // 14, 16, 18 px): "Settlngs". Vertical hinting keeps lines crisp and dots apart.
-    font.setHintingPreference(QFont::PreferVerticalHinting);
+    // Hinting snaps the dot of an "i" onto its stem at some sizes (13, 14,
+    // 16, 18 px): "Settlngs". Here vertical hinting draws as full hinting
+    // does, so the outlines are drawn as designed, dots apart.
+    font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }
 

@@ -145,6 +145,12 @@ TEST_P(text_face_choice, DrawsInOneFaceThatHasEveryCharacter)
     EXPECT_TRUE(helvetica == picture(c.text, family));
 }
 
+std::string face_case_name(const ::testing::TestParamInfo<face_case>& info)
+{
+    static const char* const names[] = {"helvetica", "dejavu", "cjk"};
+    return names[static_cast<int>(info.param.drawn)] + std::to_string(info.index);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     texts, text_face_choice,
     ::testing::Values(face_case{"Hypotenuse(H) ", face::helvetica}, face_case{"12.5", face::helvetica},
@@ -156,10 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
                       face_case{"高(h) ", face::cjk}, face_case{"角α ", face::cjk},
                       face_case{"辺a ", face::cjk}, face_case{"변 a ", face::cjk},
                       face_case{"直角三角形 ", face::cjk}),
-    [](const ::testing::TestParamInfo<face_case>& info) {
-        const char* names[] = {"helvetica", "dejavu", "cjk"};
-        return names[static_cast<int>(info.param.drawn)] + std::to_string(info.index);
-    });
+    face_case_name);
 
 }  // namespace
 
