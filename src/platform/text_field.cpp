@@ -1,9 +1,7 @@
 #include "platform/text_field.h"
 
-#include <QGlyphRun>
 #include <QPainter>
 #include <QPainterPath>
-#include <QRawFont>
 #include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
@@ -12,6 +10,7 @@
 #include <QTextLayout>
 #include <QTextOption>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -159,42 +158,31 @@ struct text_impl : object_impl {
         }
     }
 
-    // Where the text's glyphs leave ink, in the box's coordinates.
-    QRectF glyph_ink() const
+    // The largest font size in the text: no glyph's ink reaches further than that past its line.
+    double largest_size() const
     {
-        QRectF ink;
-        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-            const QTextLayout* layout = block.layout();
-            if (!layout)
-                continue;
-            for (const QGlyphRun& run : layout->glyphRuns()) {
-                const QRawFont font = run.rawFont();
-                const QList<quint32> glyphs = run.glyphIndexes();
-                const QList<QPointF> at = run.positions();
-                for (qsizetype i = 0; i < glyphs.size() && i < at.size(); ++i) {
-                    const QRectF glyph = font.boundingRect(glyphs[i]);
-                    if (!glyph.isEmpty())
-                        ink |= glyph.translated(at[i] + layout->position());
-                }
-            }
-        }
-        return ink;
+        double size = document.defaultFont().pixelSize();
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+            for (auto it = block.begin(); !it.atEnd(); ++it)
+                size = std::max(size, double(it.fragment().charFormat().font().pixelSize()));
+        return size;
     }
 
-    // What the text may paint: its box, and beyond it the ink of a text that
+    // What the text may paint: its box, and around it the ink of a text that
     // fits the box. An accent over a capital rises above the line's ascent
-    // and so above the box's top gutter; a text that fits its box keeps it
+    // and so past the box's top gutter; a text that fits its box keeps it
     // whole, and only a text too big for its box is cut at the box's edges.
     void measure_ink()
     {
         item_.geometry_changing();
-        const QRectF box(0, 0, width, height);
-        paint_area = box;
+        paint_area = QRectF(0, 0, width, height);
         const QSizeF laid_out = document.size();
         const bool fits = laid_out.height() <= height + sub_pixel &&
                           document.idealWidth() + 2 * document.documentMargin() <= width + sub_pixel;
-        if (fits)
-            paint_area |= glyph_ink().adjusted(-1, -1, 1, 1);   // anti-aliasing reaches a pixel further
+        if (fits) {
+            const double reach = largest_size();
+            paint_area.adjust(-reach, -reach, reach, reach);
+        }
         item_.update();
     }
 
