@@ -25,7 +25,7 @@ constinit const language_texts texts_el = {
         "Στρογγυλοποίηση κλάσματος στο πλησιέστερο ",  // 16 Round fraction to nearest
         "˚ Μοίρες ",  // 17 ˚ Degrees
         "Ακτίνια ",  // 18 Radians
-        "Ορθ. τρίγωνο ",  // 19 Right Triangle
+        "Ορθογ. τρίγ. ",  // 19 Right Triangle
         "Τρίγωνο ",  // 20 Triangle
         "Ύψος(h) ",  // 21 Height(h)
         "Βάση(b) ",  // 22 Base(b)

@@ -100,7 +100,7 @@ TEST(Catalogue, MendedWordsAreExact)
     };
     const mended expected[] = {
         {4, 19, "Triangle rect. "},      {5, 19, "Triángulo rect. "}, {9, 19, "Triangolo rett. "},
-        {6, 19, "Triângulo ret. "},      {11, 19, "Ορθ. τρίγωνο "},   {18, 23, "Przeciwpr.(H) "},
+        {6, 19, "Triângulo ret. "},      {11, 19, "Ορθογ. τρίγ. "},   {18, 23, "Przeciwpr.(H) "},
         {2, 12, "О приложении "},        {2, 13, "Единицы измерения углов "},
         {10, 13, "Kulmayksikkö "},
     };

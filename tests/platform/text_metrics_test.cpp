@@ -157,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
                       face_case{"45˚", face::helvetica}, face_case{"Winkel α ", face::helvetica},
                       face_case{"Úhel α ", face::helvetica}, face_case{"Ângulo β ", face::helvetica},
                       face_case{"Ύψος(h) ", face::dejavu}, face_case{"Υποτείνουσα(H) ", face::dejavu},
-                      face_case{"Γωνία α ", face::dejavu}, face_case{"Ορθ. τρίγωνο ", face::dejavu},
+                      face_case{"Γωνία α ", face::dejavu}, face_case{"Ορθογ. τρίγ. ", face::dejavu},
                       face_case{"Высота(h) ", face::dejavu}, face_case{"Основание(b) 12", face::dejavu},
                       face_case{"高(h) ", face::cjk}, face_case{"角α ", face::cjk},
                       face_case{"辺a ", face::cjk}, face_case{"변 a ", face::cjk},
