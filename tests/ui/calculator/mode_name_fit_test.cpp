@@ -1,8 +1,9 @@
 // The mode buttons' names stand on one line of their caption box at every
 // screen size a phone or tablet has, in every language; most at risk are the
 // right-triangle names of two words ("Triangle rect. ", "Ορθογ. τρίγ. "): a
-// name that wraps hides its second word under the box's edge. Greek draws in DejaVu, wider
-// than the Helvetica-like face: "Ορθ. τρίγωνο " wrapped at 412 x 915.
+// name that wraps hides its second word under the box's edge. Greek draws
+// in DejaVu, wider than the Helvetica-like face: "Ορθ. τρίγωνο " wrapped at
+// 412 x 915.
 
 #include <gtest/gtest.h>
 
