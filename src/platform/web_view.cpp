@@ -1,8 +1,16 @@
 #include "platform/web_view.h"
 
+#include <QTextBlock>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
+#include "platform/fonts.h"
+#include "platform/qt/qt_font.h"
 #include "platform/qt/stage_impl.h"
 #include "platform/qt/web_view_impl.h"
 
@@ -16,7 +24,46 @@ closed_browser::closed_browser()
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setFocusPolicy(Qt::NoFocus);
+    // Drawn like every other text of the app: unhinted, so no dot of an "i" merges into its stem.
+    QFont drawn = font();
+    drawn.setHintingPreference(QFont::PreferNoHinting);
+    setFont(drawn);
+    document()->setDefaultFont(drawn);
 }
+
+namespace {
+
+// Each line the document sets in Helvetica draws in the one face that has
+// all its characters, as the app's text fields do: a Greek or Japanese
+// result line keeps one baseline.
+void fit_faces(QTextDocument& document)
+{
+    const QString helvetica = QString::fromStdString(family_for_face("Helvetica"));
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QStringList families = helvetica_families_for(block.text());
+        if (families == QStringList{helvetica})
+            continue;
+        std::vector<std::pair<int, int>> parts;   // collected first: merging splits fragments
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QStringList named = fragment.charFormat().fontFamilies().toStringList();
+            const bool in_helvetica =
+                !named.isEmpty() && (named.front() == QLatin1String("Helvetica") || named.front() == helvetica);
+            if (fragment.isValid() && in_helvetica)
+                parts.emplace_back(fragment.position(), fragment.position() + fragment.length());
+        }
+        QTextCharFormat face;
+        face.setFontFamilies(families);
+        for (const auto& [from, to] : parts) {
+            QTextCursor part(&document);
+            part.setPosition(from);
+            part.setPosition(to, QTextCursor::KeepAnchor);
+            part.mergeCharFormat(face);
+        }
+    }
+}
+
+}  // namespace
 
 QVariant closed_browser::loadResource(int, const QUrl&)
 {
@@ -38,6 +85,7 @@ void web_view::load_html(const std::string& html)
 {
     impl_->html = html;
     impl_->browser->setHtml(QString::fromStdString(html));
+    fit_faces(*impl_->browser->document());
 }
 
 const std::string& web_view::html() const { return impl_->html; }

@@ -1,6 +1,6 @@
 // The dots and accents over i and j stay apart from the stem at every size
-// the screen uses. With full hinting the Helvetica-like face snapped the dot
-// of an "i" onto its stem at 13, 14, 16 and 18 px: "Settlngs", "Rlght Trlangle".
+// the screen uses. Hinted, the Helvetica-like face snapped the dot of an "i"
+// onto its stem at 10, 14, 16 and 18 px: "Settlngs", "Rlght Trlangle".
 
 #include <gtest/gtest.h>
 
@@ -29,18 +29,20 @@ protected:
     platform::qt_app& app = quilvane::testing::qt();   // before the stage
 };
 
-constexpr int cell = 40;
+constexpr int cell = 40;                    // one letter per cell, so that no letter's ink meets another's
 constexpr int top = 10;
 constexpr double gutter = 2;                // between a text field's box and its first line
-constexpr double helvetica_ascent = 0.77;   // em above the baseline   // one letter per cell, so that no letter's ink meets another's
+constexpr double helvetica_ascent = 0.77;   // em above the baseline
 
 // How dark each row of a cell is at its darkest pixel, 0 (white) to 255 (black).
 std::vector<int> row_darkness(const QImage& p, int left)
 {
     std::vector<int> rows(static_cast<std::size_t>(p.height()), 0);
-    for (int y = 0; y < p.height(); ++y)
+    for (int y = 0; y < p.height(); ++y) {
+        int& row = rows[static_cast<std::size_t>(y)];
         for (int x = left; x < left + cell && x < p.width(); ++x)
-            rows[static_cast<std::size_t>(y)] = std::max(rows[static_cast<std::size_t>(y)], 255 - qGray(p.pixel(x, y)));
+            row = std::max(row, 255 - qGray(p.pixel(x, y)));
+    }
     return rows;
 }
 
@@ -54,7 +56,7 @@ struct mark_reading {
     int stem = 0;       // of the stem's darkest row
 };
 
-// middle: a row halfway up the stem, below any mark.
+// Read from the rows' darkness; middle is a row halfway up the stem, below any mark.
 mark_reading read_mark(const std::vector<int>& rows, std::size_t middle)
 {
     mark_reading r;
@@ -97,7 +99,8 @@ TEST_P(letter_dots_test, DotAndAccentsStandAboveTheStem)
     const double baseline = top + gutter + helvetica_ascent * c.size;
     for (int k = 0; k < 4; ++k) {
         SCOPED_TRACE(letters[k]);
-        const mark_reading r = read_mark(row_darkness(p, cell * k), static_cast<std::size_t>(baseline - 0.25 * c.size));
+        const auto middle = static_cast<std::size_t>(baseline - 0.25 * c.size);
+        const mark_reading r = read_mark(row_darkness(p, cell * k), middle);
         ASSERT_GT(r.stem, 0) << "no stem drawn";
         EXPECT_GE(r.mark, inked) << "the mark over the stem is lost or merged into it";
         const std::string reading =

@@ -7,7 +7,9 @@
 
 #include <string>
 
+#include "platform/fonts.h"
 #include "platform/push_button.h"
+#include "platform/qt/qt_font.h"
 #include "platform/qt/web_view_impl.h"
 #include "platform/stage.h"
 #include "platform/web_view.h"
@@ -68,6 +70,34 @@ TEST_F(WebView, IsDrawnInTheScreenshotAboveTheDisplayList)
     EXPECT_EQ(taps, 0);
     screen.tap_at(200, 50);
     EXPECT_EQ(taps, 1);
+}
+
+// A result line the document sets in Helvetica draws in the one face that has
+// all its characters, like the captions: "Ύψος(h) : 3" wholly in DejaVu, a
+// Japanese line wholly in the CJK face, a Latin line in the Helvetica design.
+TEST_F(WebView, EachLineDrawsInOneFace)
+{
+    const std::string style = "<style>body { font-family: Helvetica,Verdana,Sans-serif; font-size: 20px; }</style>";
+    auto drawn = [&](const std::string& family, const std::string& lines) {
+        const std::string head =
+            family.empty() ? style : "<style>body { font-family: '" + family + "'; font-size: 20px; }</style>";
+        panel.load_html("<html><head>" + head + "</head><body>" + lines + "</body></html>");
+        panel.put_on(screen, {0, 0, 410, 200});
+        return quilvane::testing::shot(screen).copy(0, 0, 410, 200);
+    };
+    const std::string cjk = helvetica_families_for(QStringLiteral("高")).front().toStdString();
+    struct sample {
+        const char* lines;
+        std::string family;
+    };
+    for (const sample& s : {sample{"Ύψος(h) : 3<br>Βάση(b) : 4", helvetica_fallback_family()},
+                            sample{"高さ(h) : 3<br>底辺(b) : 4", cjk},
+                            sample{"Height(h) : 3<br>Base(b) : 4", family_for_face("Helvetica")}}) {
+        SCOPED_TRACE(s.lines);
+        const QImage helvetica = drawn("", s.lines);
+        ASSERT_FALSE(helvetica.isNull());
+        EXPECT_TRUE(helvetica == drawn(s.family, s.lines));
+    }
 }
 
 TEST_F(WebView, FollowsNoLinkAndLoadsNothingTheDocumentNames)

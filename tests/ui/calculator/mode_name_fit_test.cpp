@@ -58,7 +58,8 @@ TEST_P(mode_name_fit, both_names_stand_on_one_line_at_every_size)
         }
 }
 
-INSTANTIATE_TEST_SUITE_P(languages, mode_name_fit, ::testing::Values("cs", "en", "ru", "de", "fr", "es", "pt", "da", "nl", "it", "fi", "el", "tr", "ja", "ko", "no", "sv", "zh", "pl"),
+INSTANTIATE_TEST_SUITE_P(languages, mode_name_fit, ::testing::Values("cs", "en", "ru", "de", "fr", "es", "pt", "da", "nl", "it",
+                                                                   "fi", "el", "tr", "ja", "ko", "no", "sv", "zh", "pl"),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace
