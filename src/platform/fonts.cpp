@@ -210,8 +210,8 @@ QFont qt_font(const text_format& format)
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(*f.size))));
     font.setBold(*f.bold);
     // Hinting snaps the dot of an "i" onto its stem at some sizes (13, 14,
-    // 16, 18 px): "Settlngs". Here vertical hinting draws as full hinting
-    // does, so the outlines are drawn as designed, dots apart.
+    // 16, 18 px): "Settlngs". The Helvetica-like face is a CFF font, whose
+    // hinting is vertical only already, so only unhinted outlines keep it.
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }
