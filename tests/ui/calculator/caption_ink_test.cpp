@@ -18,13 +18,13 @@
 #include "i18n/languages.h"
 #include "platform/stage.h"
 #include "platform/text_field.h"
-#include "screen_fixture.h"
+#include "support/screen_fixture.h"
 #include "ui/settings/palette.h"
 
 namespace quilvane {
 namespace {
 
-using testing::calculator_screen;
+using testing::screen_fixture;
 using testing::screen_setup;
 
 // Black text on the screen's white: anti-aliased edges included.
@@ -55,7 +55,7 @@ QRect whole_pixels(const platform::object_info& o)
 
 // The caption's ink on screen: in its columns, from a line above its box
 // (where an accent may rise) down to the frame of its field, which covers the rest.
-QRect caption_ink(const calculator_screen& screen, const QImage& p, int field)
+QRect caption_ink(const screen_fixture& screen, const QImage& p, int field)
 {
     const std::string n = std::to_string(field);
     const auto title = screen.shown("title_" + n + "_0");
@@ -71,9 +71,9 @@ QRect caption_ink(const calculator_screen& screen, const QImage& p, int field)
 // The same caption drawn whole: alone, on a second line of a box three
 // lines tall, so that neither the box's edges nor a frame can cut it. The
 // rectangle is where its ink lies across the box, and how tall it is.
-QRect whole_ink(const calculator_screen& screen, int field)
+QRect whole_ink(const screen_fixture& screen, int field)
 {
-    const platform::text_field& title = *screen.doc->ma_Titles[static_cast<std::size_t>(field)];
+    const platform::text_field& title = *screen.screen->ma_Titles[static_cast<std::size_t>(field)];
     const int width = static_cast<int>(std::ceil(title.width()));
     const int height = static_cast<int>(std::ceil(3 * title.height()));
     platform::stage alone(width, height, false);
@@ -120,7 +120,7 @@ TEST_P(accents_on_capitals, are_drawn_whole)
         setup.width = width;
         setup.height = height;
         setup.language = language_index_of_code(c.language);
-        calculator_screen screen(setup);
+        screen_fixture screen(setup);
         const auto title = screen.shown("title_" + std::to_string(c.field) + "_0");
         ASSERT_TRUE(title);
         ASSERT_EQ(title->text, c.caption);
@@ -163,7 +163,7 @@ TEST_P(caption_rows, share_one_baseline_and_stay_in_their_boxes)
         setup.height = c.height;
         setup.mode = mode;
         setup.language = language_index_of_code(c.language);
-        calculator_screen screen(setup);
+        screen_fixture screen(setup);
         const QImage p = screen.picture().convertToFormat(QImage::Format_RGB32);
         struct drawn {
             int field;
@@ -233,7 +233,7 @@ TEST_P(right_angle_mark, is_one_crisp_pixel_of_the_outline_colour)
     setup.width = c.width;
     setup.height = c.height;
     setup.input_mode = c.input_mode;
-    calculator_screen screen(setup);
+    screen_fixture screen(setup);
     const auto mark = screen.shown("mark_2");
     ASSERT_TRUE(mark);
     const QImage p = screen.picture().convertToFormat(QImage::Format_RGB32);

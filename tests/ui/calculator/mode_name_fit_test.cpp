@@ -12,12 +12,12 @@
 
 #include "i18n/catalogue.h"
 #include "i18n/languages.h"
-#include "screen_fixture.h"
+#include "support/screen_fixture.h"
 
 namespace quilvane {
 namespace {
 
-using testing::calculator_screen;
+using testing::screen_fixture;
 using testing::screen_setup;
 
 struct screen_size {
@@ -47,14 +47,14 @@ TEST_P(mode_name_fit, both_names_stand_on_one_line_at_every_size)
             setup.width = turned ? s.height : s.width;
             setup.height = turned ? s.width : s.height;
             setup.language = language;
-            calculator_screen screen(setup);
+            screen_fixture screen(setup);
             SCOPED_TRACE(std::to_string(setup.width) + "x" + std::to_string(setup.height));
-            for (const auto& caption : screen.doc->ma_btnText) {
+            for (const auto& caption : screen.screen->ma_btnText) {
                 ASSERT_TRUE(caption && caption->on_stage());
                 EXPECT_EQ(caption->line_count(), 1) << caption->text();
                 EXPECT_LE(caption->natural_width(), caption->width() + slack) << caption->text();
             }
-            EXPECT_EQ(screen.doc->ma_btnText[0]->text(), ma_mg_message()[language][19]);
+            EXPECT_EQ(screen.screen->ma_btnText[0]->text(), ma_mg_message()[language][19]);
         }
 }
 
