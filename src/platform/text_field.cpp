@@ -45,7 +45,7 @@ struct text_impl : object_impl {
         // Paragraphs of a display text sit flush, as the app lays its boxes out.
         document.setDefaultStyleSheet(QStringLiteral("p { margin-top: 0px; margin-bottom: 0px; }"));
         layout_defaults();
-        measure_ink();
+        paint_area_changed();
     }
 
     object_item& item() override { return item_; }
@@ -53,7 +53,7 @@ struct text_impl : object_impl {
     void size_changed() override
     {
         layout_width();
-        measure_ink();
+        paint_area_changed();
     }
 
     void layout_width()
@@ -172,22 +172,33 @@ struct text_impl : object_impl {
     // fits the box. An accent over a capital rises above the line's ascent
     // and so past the box's top gutter; a text that fits its box keeps it
     // whole, and only a text too big for its box is cut at the box's edges.
-    void measure_ink()
+    // Measured when first asked for: a build sets a text several times.
+    const QRectF& paint_area() const
     {
-        item_.geometry_changing();
-        paint_area = QRectF(0, 0, width, height);
+        if (!paint_area_stale)
+            return paint_area_;
+        paint_area_stale = false;
+        paint_area_ = QRectF(0, 0, width, height);
         const QSizeF laid_out = document.size();
         const bool fits = laid_out.height() <= height + sub_pixel &&
                           document.idealWidth() + 2 * document.documentMargin() <= width + sub_pixel;
         if (fits) {
             const double reach = largest_size();
-            paint_area.adjust(-reach, -reach, reach, reach);
+            paint_area_.adjust(-reach, -reach, reach, reach);
         }
+        return paint_area_;
+    }
+
+    void paint_area_changed()
+    {
+        item_.geometry_changing();
+        paint_area_stale = true;
         item_.update();
     }
 
     QTextDocument document;
-    QRectF paint_area;
+    mutable QRectF paint_area_;
+    mutable bool paint_area_stale = true;
     std::string html;
     text_format defaults;
     text_format present;   // what was applied to the present text
@@ -203,7 +214,7 @@ struct text_impl : object_impl {
 
 text_item::text_item(text_impl& t) : object_item(t), text_(t) {}
 
-QRectF text_item::boundingRect() const { return text_.paint_area; }
+QRectF text_item::boundingRect() const { return text_.paint_area(); }
 
 // Taps hit the box, not the ink beyond it.
 QPainterPath text_item::shape() const
@@ -219,8 +230,8 @@ void text_item::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidge
     if (text_.background)
         painter->fillRect(box, qt_colour(text_.background_colour));
     painter->save();
-    painter->setClipRect(text_.paint_area);
-    text_.document.drawContents(painter, text_.paint_area);
+    painter->setClipRect(text_.paint_area());
+    text_.document.drawContents(painter, text_.paint_area());
     painter->restore();
     if (text_.border) {
         painter->setRenderHint(QPainter::Antialiasing, false);
@@ -245,7 +256,7 @@ void text_field::set_html(const std::string& html)
     t.document.setHtml(QString::fromStdString(html));
     t.fill_defaults();
     t.fit_face();
-    t.measure_ink();
+    t.paint_area_changed();
 }
 
 void text_field::set_text(const std::string& text)
@@ -257,7 +268,7 @@ void text_field::set_text(const std::string& text)
     t.document.setPlainText(QString::fromStdString(text));
     t.fill_defaults();
     t.fit_face();
-    t.measure_ink();
+    t.paint_area_changed();
 }
 
 std::string text_field::text() const { return self(*this).plain_text(); }
@@ -276,7 +287,7 @@ void text_field::set_format(const text_format& format)
     t.present = t.present.merged(format);
     t.apply(format);
     t.fit_face();
-    t.measure_ink();
+    t.paint_area_changed();
 }
 
 text_format text_field::format() const
@@ -293,7 +304,7 @@ void text_field::set_multiline(bool multiline)
     text_impl& t = self(*this);
     t.multiline = multiline;
     t.layout_width();
-    t.measure_ink();
+    t.paint_area_changed();
 }
 
 bool text_field::multiline() const { return self(*this).multiline; }
