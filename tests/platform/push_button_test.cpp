@@ -5,8 +5,11 @@
 #include <QImage>
 
 #include <memory>
+#include <string>
 
+#include "platform/fonts.h"
 #include "platform/push_button.h"
+#include "platform/qt/qt_font.h"
 #include "platform/stage.h"
 #include "qt_env.h"
 
@@ -85,6 +88,28 @@ TEST_F(PushButton, LabelDrawsInTheEnabledOrDisabledFormatAndStaysAsGiven)
     key.set_label_format({.face = "MS Reference Specialty", .size = 40});
     EXPECT_EQ(key.label(), ":");          // the command stays
     EXPECT_EQ(key.info().label, ":");
+}
+
+// A label in Helvetica draws in the one face that has all its letters, as
+// text fields do: a Greek or Japanese label never mixes two faces' glyphs.
+TEST_F(PushButton, AHelveticaLabelDrawsInOneFace)
+{
+    key.set_skins({.fill = 0xffffff});
+    key.set_size(300, 100);
+    const std::string cjk = helvetica_families_for(QStringLiteral("高")).front().toStdString();
+    struct sample {
+        const char* label;
+        std::string family;
+    };
+    for (const sample& s : {sample{"Ύψος(h)", helvetica_fallback_family()}, sample{"高さ(h)", cjk},
+                            sample{"Height(h)", family_for_face("Helvetica")}}) {
+        SCOPED_TRACE(s.label);
+        key.set_label(s.label);
+        key.set_label_format({.face = "Helvetica", .size = 30, .colour = 0x000000, .align = text_align::centre});
+        const QImage helvetica = quilvane::testing::shot(screen);
+        key.set_label_format({.face = s.family, .size = 30, .colour = 0x000000, .align = text_align::centre});
+        EXPECT_TRUE(helvetica == quilvane::testing::shot(screen));
+    }
 }
 
 TEST_F(PushButton, OutlineIsDrawnInsideTheFace)
