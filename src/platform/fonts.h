@@ -13,8 +13,8 @@ bool load_fonts();
 // family, the pictogram faces -> DejaVu Sans, anything else unchanged.
 std::string family_for_face(const std::string& face);
 
-// The family that draws a Helvetica text whose letters are mostly in a
-// script the Helvetica-like face lacks: DejaVu Sans laid out like it.
+// The family that draws a Helvetica text whose letters are mostly in
+// another script than Latin (Greek, Cyrillic): DejaVu Sans laid out like it.
 std::string helvetica_fallback_family();
 
 }  // namespace platform
