@@ -24,7 +24,7 @@ struct dot_case {
     friend void PrintTo(const dot_case& c, std::ostream* os) { *os << c.size << " px" << (c.bold ? " bold" : ""); }
 };
 
-class letter_dots_test : public ::testing::TestWithParam<dot_case> {
+class LetterDots : public ::testing::TestWithParam<dot_case> {
 protected:
     platform::qt_app& app = quilvane::testing::qt();   // before the stage
 };
@@ -78,7 +78,7 @@ mark_reading read_mark(const std::vector<int>& rows, std::size_t middle)
     return r;
 }
 
-TEST_P(letter_dots_test, DotAndAccentsStandAboveTheStem)
+TEST_P(LetterDots, DotAndAccentsStandAboveTheStem)
 {
     const dot_case c = GetParam();
     const std::string letters[] = {"i", "í", "ï", "j"};   // drawn as "iíïj", one to a cell
@@ -124,7 +124,7 @@ std::vector<dot_case> sizes()
     return out;
 }
 
-INSTANTIATE_TEST_SUITE_P(sizes, letter_dots_test, ::testing::ValuesIn(sizes()),
+INSTANTIATE_TEST_SUITE_P(Sizes, LetterDots, ::testing::ValuesIn(sizes()),
                          [](const ::testing::TestParamInfo<dot_case>& info) {
                              return std::to_string(info.param.size) + (info.param.bold ? "px_bold" : "px");
                          });

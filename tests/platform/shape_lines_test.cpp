@@ -24,7 +24,7 @@ struct line_case {
     friend void PrintTo(const line_case& c, std::ostream* os) { *os << c.name; }
 };
 
-class shape_lines_test : public ::testing::TestWithParam<line_case> {
+class ShapeLines : public ::testing::TestWithParam<line_case> {
 protected:
     platform::qt_app& app = quilvane::testing::qt();   // before the stage
 };
@@ -32,7 +32,7 @@ protected:
 constexpr QRgb background = 0xffffff;
 constexpr QRgb line = 0x0f1596;
 
-TEST_P(shape_lines_test, LevelAndPlumbStrokesAreWholePixels)
+TEST_P(ShapeLines, LevelAndPlumbStrokesAreWholePixels)
 {
     const line_case c = GetParam();
     platform::stage screen(80, 80);
@@ -67,7 +67,7 @@ TEST_P(shape_lines_test, LevelAndPlumbStrokesAreWholePixels)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    lines, shape_lines_test,
+    Lines, ShapeLines,
     ::testing::Values(line_case{"right_angle_mark", 1, {{30, 60}, {30, 45}, {45, 45}}, true},
                       line_case{"level", 1, {{10, 20}, {70, 20}}, true},
                       line_case{"plumb_two_pixels", 2, {{40, 10}, {40, 70}}, true},

@@ -15,6 +15,7 @@
 #include "platform/stage.h"
 #include "platform/text_field.h"
 #include "qt_env.h"
+#include "support/case_names.h"
 
 namespace {
 
@@ -30,14 +31,19 @@ struct metrics_case {
     const char* text = "HH";
 };
 
-class text_metrics_test : public ::testing::TestWithParam<metrics_case> {
+void PrintTo(const metrics_case& c, std::ostream* os)
+{
+    *os << c.size << (c.bold ? " bold " : " ") << '"' << c.text << '"';
+}
+
+class TextMetrics : public ::testing::TestWithParam<metrics_case> {
 protected:
     platform::qt_app& app = quilvane::testing::qt();   // before the stage
     platform::stage screen{300, 200};
     platform::text_field field;
 };
 
-TEST_P(text_metrics_test, CapitalsStandWhereHelveticaPutsThem)
+TEST_P(TextMetrics, CapitalsStandWhereHelveticaPutsThem)
 {
     const metrics_case c = GetParam();
     screen.set_background(0xffffff);
@@ -57,16 +63,19 @@ TEST_P(text_metrics_test, CapitalsStandWhereHelveticaPutsThem)
 }
 
 // The sizes the calculator screen uses on small phones, tablets and the tall iPhone.
-INSTANTIATE_TEST_SUITE_P(sizes, text_metrics_test,
+INSTANTIATE_TEST_SUITE_P(FontSizes, TextMetrics,
                          ::testing::Values(metrics_case{12, false}, metrics_case{17, false},
                                            metrics_case{22, true}, metrics_case{35, false},
                                            metrics_case{57, false}, metrics_case{72, true},
                                            // Cyrillic draws in the fallback face, laid out alike.
-                                           metrics_case{17, false, "НН"}, metrics_case{35, true, "НН"}));
+                                           metrics_case{17, false, "НН"}, metrics_case{35, true, "НН"}),
+                         quilvane::test_support::case_names([](const metrics_case& c) {
+                             return std::to_string(c.size) + (c.bold ? " bold " : " ") + c.text;
+                         }));
 
 // The measures the screen's fit checks rest on: a multi-line box as wide as
 // the natural width holds the text on one line, a narrower one wraps it.
-TEST(text_measure_test, NaturalWidthIsTheNarrowestBoxThatKeepsOneLine)
+TEST(TextMeasure, NaturalWidthIsTheNarrowestBoxThatKeepsOneLine)
 {
     quilvane::testing::qt();
     struct sample {
@@ -112,7 +121,7 @@ struct face_case {
     friend void PrintTo(const face_case& c, std::ostream* os) { *os << '"' << c.text << '"'; }
 };
 
-class text_face_choice : public ::testing::TestWithParam<face_case> {
+class TextFaceChoice : public ::testing::TestWithParam<face_case> {
 protected:
     platform::qt_app& app = quilvane::testing::qt();
 };
@@ -129,7 +138,7 @@ QImage picture(const char* text, const std::string& face)
     return quilvane::testing::shot(screen);
 }
 
-TEST_P(text_face_choice, DrawsInOneFaceThatHasEveryCharacter)
+TEST_P(TextFaceChoice, DrawsInOneFaceThatHasEveryCharacter)
 {
     const face_case c = GetParam();
     const QStringList cjk = platform::helvetica_families_for(QStringLiteral("高"));
@@ -152,7 +161,7 @@ std::string face_case_name(const ::testing::TestParamInfo<face_case>& info)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    texts, text_face_choice,
+    Texts, TextFaceChoice,
     ::testing::Values(face_case{"Hypotenuse(H) ", face::helvetica}, face_case{"12.5", face::helvetica},
                       face_case{"45˚", face::helvetica}, face_case{"Winkel α ", face::helvetica},
                       face_case{"Úhel α ", face::helvetica}, face_case{"Ângulo β ", face::helvetica},
@@ -171,7 +180,7 @@ namespace {
 // Ideographs sit on the line like Latin capitals: with the CJK face's own
 // line metrics (0.94 em above the baseline) a Japanese caption would sit a
 // sixth of an em lower than its Latin neighbours and run under its field.
-TEST(text_face_test, IdeographsStandOnTheHelveticaBaseline)
+TEST(TextFace, IdeographsStandOnTheHelveticaBaseline)
 {
     quilvane::testing::qt();
     for (const int size : {17, 35, 57}) {

@@ -106,11 +106,11 @@ struct accent_case {
     friend void PrintTo(const accent_case& c, std::ostream* os) { *os << c.language << " \"" << c.caption << '"'; }
 };
 
-class accents_on_capitals : public ::testing::TestWithParam<accent_case> {};
+class AccentsOnCapitals : public ::testing::TestWithParam<accent_case> {};
 
 // The accent rises above the line's ascent, past the box's top gutter: a
 // caption that fits its box keeps it ("Ängulo" read for "Ângulo").
-TEST_P(accents_on_capitals, are_drawn_whole)
+TEST_P(AccentsOnCapitals, are_drawn_whole)
 {
     const accent_case c = GetParam();
     for (const auto& [width, height] : {std::pair{410, 640}, std::pair{360, 640}, std::pair{1080, 2400},
@@ -129,7 +129,7 @@ TEST_P(accents_on_capitals, are_drawn_whole)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(captions, accents_on_capitals,
+INSTANTIATE_TEST_SUITE_P(Captions, AccentsOnCapitals,
                          ::testing::Values(accent_case{"cs", 3, "Úhel α "}, accent_case{"es", 3, "Ángulo α "},
                                            accent_case{"pt", 7, "Área "}, accent_case{"pt", 3, "Ângulo α "},
                                            accent_case{"pt", 4, "Ângulo β "}),
@@ -146,14 +146,14 @@ struct row_case {
     }
 };
 
-class caption_rows : public ::testing::TestWithParam<row_case> {};
+class CaptionRows : public ::testing::TestWithParam<row_case> {};
 
 // A caption whose letters one face only partly has was drawn with glyphs of
 // two, its baseline 2 to 3 px low, its descenders and parentheses under the
 // frame. Every caption's ink lies whole in its box, above its field's frame,
 // and the captions of one row whose texts carry parentheses (which reach
 // highest and lowest in every face) share the top and bottom of their ink.
-TEST_P(caption_rows, share_one_baseline_and_stay_in_their_boxes)
+TEST_P(CaptionRows, share_one_baseline_and_stay_in_their_boxes)
 {
     const row_case c = GetParam();
     for (int mode = 0; mode < 2; ++mode) {
@@ -202,7 +202,7 @@ TEST_P(caption_rows, share_one_baseline_and_stay_in_their_boxes)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(scripts, caption_rows,
+INSTANTIATE_TEST_SUITE_P(Scripts, CaptionRows,
                          ::testing::Values(row_case{"el", 410, 640}, row_case{"zh", 410, 640},
                                            row_case{"ja", 410, 640}, row_case{"ko", 410, 640},
                                            row_case{"el", 640, 410}, row_case{"zh", 640, 410},
@@ -222,11 +222,11 @@ struct mark_case {
     }
 };
 
-class right_angle_mark : public ::testing::TestWithParam<mark_case> {};
+class RightAngleMark : public ::testing::TestWithParam<mark_case> {};
 
 // Two level and plumb strokes of one pixel of the outline colour, nothing
 // paler beside them: smoothing drew two pale pixels for each.
-TEST_P(right_angle_mark, is_one_crisp_pixel_of_the_outline_colour)
+TEST_P(RightAngleMark, is_one_crisp_pixel_of_the_outline_colour)
 {
     const mark_case c = GetParam();
     screen_setup setup;
@@ -269,7 +269,7 @@ TEST_P(right_angle_mark, is_one_crisp_pixel_of_the_outline_colour)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(screens, right_angle_mark,
+INSTANTIATE_TEST_SUITE_P(Screens, RightAngleMark,
                          ::testing::Values(mark_case{410, 640, 0}, mark_case{410, 640, 1}, mark_case{640, 410, 0},
                                            mark_case{360, 640, 0}, mark_case{1080, 2400, 0},
                                            mark_case{1080, 2400, 1}),

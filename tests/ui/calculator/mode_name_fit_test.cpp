@@ -35,9 +35,9 @@ const screen_size portraits[] = {
 // A box may be this much narrower than its text's natural width: sub-pixel rounding, not lost ink.
 constexpr double slack = 0.5;
 
-class mode_name_fit : public ::testing::TestWithParam<const char*> {};
+class ModeNameFit : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(mode_name_fit, both_names_stand_on_one_line_at_every_size)
+TEST_P(ModeNameFit, both_names_stand_on_one_line_at_every_size)
 {
     const int language = language_index_of_code(GetParam());
     ASSERT_GE(language, 0);
@@ -58,7 +58,7 @@ TEST_P(mode_name_fit, both_names_stand_on_one_line_at_every_size)
         }
 }
 
-INSTANTIATE_TEST_SUITE_P(languages, mode_name_fit, ::testing::Values("cs", "en", "ru", "de", "fr", "es", "pt", "da", "nl", "it",
+INSTANTIATE_TEST_SUITE_P(Languages, ModeNameFit, ::testing::Values("cs", "en", "ru", "de", "fr", "es", "pt", "da", "nl", "it",
                                                                    "fi", "el", "tr", "ja", "ko", "no", "sv", "zh", "pl"),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
