@@ -345,6 +345,12 @@ int text_field::line_count() const
     return lines;
 }
 
+double text_field::text_height() const
+{
+    const QTextDocument& document = self(*this).document;
+    return document.size().height() - document.documentMargin();
+}
+
 void text_field::set_border(bool on, std::uint32_t colour)
 {
     self(*this).border = on;

@@ -32,6 +32,9 @@ public:
     // stand on one line (gutters included), and the lines it takes in its box.
     double natural_width() const;
     int line_count() const;
+    // How far the laid-out text reaches below the box's top: the top gutter
+    // and every line at the box width, the last line's descent included.
+    double text_height() const;
     void set_border(bool on, std::uint32_t colour = 0x000000);
     void set_background(bool on, std::uint32_t colour = 0xffffff);   // opaque box behind the text
 

@@ -123,10 +123,6 @@ figure_layout calculator_screen::build_figure()
     figure_layout figure =
         layout_figure(doc.mg_format, doc.mg_format3, doc.mg_orientation, corner_of(rows[first_corner]),
                       corner_of(rows[first_corner + 1]), corner_of(rows[first_corner + 2]), X, Y);
-    // In landscape the base stands so low that its label's box would run off
-    // the bottom of a wide screen: lift the label, and only it, onto the screen.
-    figure_label& base_label = figure.sides[1];
-    base_label.y = std::min(base_label.y, doc.mg_TOP + doc.mg_screen_height - base_label.height);
     const std::uint32_t outline = figure.fields_on_figure ? bgcolor : btncolor;
     const std::uint32_t fill = figure.fields_on_figure ? btncolor : bgcolor;
     const std::uint32_t corner_text = figure.fields_on_figure ? black : btncolor;
@@ -189,6 +185,14 @@ figure_layout calculator_screen::build_figure()
         if (figure.sides_shown)
             stage.add(*side);
     }
+    // In landscape the base stands so low that its label's box runs past the
+    // bottom of a wide screen: the label keeps its place unless its text itself
+    // would leave the screen, and then rises just enough.
+    platform::text_field& base = *ma_sides[1];
+    const int bottom = doc.mg_TOP + doc.mg_screen_height;
+    const double overhang = base.y() + base.text_height() - bottom;
+    if (overhang > 0)
+        base.move(base.x(), base.y() - std::ceil(overhang));
     return figure;
 }
 

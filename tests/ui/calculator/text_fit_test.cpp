@@ -129,3 +129,52 @@ TEST(BaseLabel, stands_on_the_screen_in_landscape)
 
 }  // namespace
 }  // namespace quilvane
+
+namespace quilvane {
+namespace {
+
+// Where its text stays on the screen, the base's label keeps the place the
+// figure gives it, clear of the base: a clean row between the figure's fill
+// and the label's ink.
+TEST(BaseLabel, keeps_its_place_clear_of_the_base_where_its_text_fits)
+{
+    for (const screen_size s : {screen_size{640, 410, "Linux"}, screen_size{800, 360, "Linux"}})
+        for (int language : {1, 13}) {   // English, Japanese
+            SCOPED_TRACE(where(s, 0, 0) + ", language " + std::to_string(language));
+            screen_setup setup;
+            setup.width = s.width;
+            setup.height = s.height;
+            setup.language = language;
+            setup.os = s.os;
+            screen_fixture screen(setup);
+            const auto& base = screen.screen->ma_sides[1];
+            ASSERT_TRUE(base && base->on_stage());
+            const platform::rect box = base->stage_bounds();
+            EXPECT_LE(box.y + base->text_height(), s.height) << "the text ends on the screen";
+            if (s.height == 410) {
+                EXPECT_GT(box.y + box.height, s.height) << "not lifted: the box runs past the bottom, as placed";
+            }
+            const QImage p = screen.picture().convertToFormat(QImage::Format_RGB32);
+            const int left = std::max(0, int(box.x));
+            const int right = std::min(p.width(), int(box.x + box.width));
+            int first_ink = -1;
+            int last_fill = -1;
+            for (int y = std::max(0, int(box.y) - 20); y < p.height() && first_ink < 0; ++y)
+                for (int x = left; x < right; ++x) {
+                    const QRgb c = p.pixel(x, y);
+                    if (qGray(c) < 60) {
+                        first_ink = y;
+                        break;
+                    }
+                    if (qRed(c) > 150 && qGreen(c) < 90)
+                        last_fill = y;
+                }
+            ASSERT_GE(first_ink, 0) << "no text drawn";
+            ASSERT_GE(last_fill, 0) << "no figure above the label";
+            EXPECT_GE(first_ink - last_fill, 2) << "the label's text touches the base";
+            EXPECT_LT(first_ink, s.height - 1);
+        }
+}
+
+}  // namespace
+}  // namespace quilvane
