@@ -139,6 +139,7 @@ private:
     void build_mode_buttons();
     figure_layout build_figure();
     void build_value_fields(const figure_layout& figure);
+    void keep_above_fields();
 
     // How each value field's frame was last drawn, and on which shape.
     struct frame_look {
