@@ -1,13 +1,13 @@
 #pragma once
 // What a user does on the calculator screen, as steps for table-driven tests:
-// typing a value into a field and solving.
+// typing a value into a field and solving, all through taps on the view.
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "support/screen_fixture.h"
+#include "support/screen_script.h"
 
 namespace quilvane::testing {
 
@@ -16,37 +16,22 @@ struct typed {
     std::string text;
 };
 
-// Types `text` into field i as the keypad does: a tap selects the field, the
-// first character of an empty field counts it as filled and recomputes the
-// frames, the field's change event runs and the table takes the fields.
+// Taps field i and types `text` on the keypad, replacing what it held.
 inline void type_into(screen_fixture& screen, int i, const std::string& text)
 {
-    document_class& doc = *screen.doc;
-    calculator_screen& ui = *screen.screen;
-    ASSERT_TRUE(screen.stage->tap("field_" + std::to_string(i) + "_0"));
-    ASSERT_EQ(doc.mg_selected_index1, i) << "field " << i << " takes no input";
-    platform::text_field& field = *ui.ma_textFields[static_cast<std::size_t>(i)];
-    const bool was_empty = field.text().empty();
-    field.set_text(text);
-    if (was_empty) {
-        ++doc.mga_filledin[static_cast<std::size_t>(doc.mg_format)];
-        ui.update_frames(true);
-    }
-    field.dispatch_change();
-    doc.update_data_in();
+    const std::string name = "field_" + std::to_string(i) + "_0";
+    run_steps(screen, {"tap " + name});
+    ASSERT_EQ(screen.doc->mg_selected_index1, i) << name << " takes no input";
+    if (!field_text(*screen.screen, i).empty())
+        run_steps(screen, {"key CE"});
+    run_steps(screen, {"type " + text});
 }
 
-// The calculate key: 1 when it solved.
+// The calculate key: 1 when it solved, -1 when it did not.
 inline int press_calculate(screen_fixture& screen)
 {
-    calculator_screen& ui = *screen.screen;
-    ui.doc.mg_result.clear();
-    const int status = ui.calculate();
-    if (status == 1)
-        ui.doc.mg_is_solved = true;
-    ui.update_buttons_view();
-    ui.update_toolbar();
-    return status;
+    run_steps(screen, {"key ="});
+    return screen.doc->mg_is_solved ? 1 : -1;
 }
 
 // Types the values and solves; false when the solve failed.
@@ -60,7 +45,8 @@ inline bool solve(screen_fixture& screen, const std::vector<typed>& values)
     return press_calculate(screen) == 1;
 }
 
-// Taps a control by name; false when none of that name is on view.
-inline bool tap(screen_fixture& screen, const std::string& name) { return screen.stage->tap(name); }
+// Taps a control by its name or field tag through the view; false when it is
+// not on view, disabled or covered.
+inline bool tap(screen_fixture& screen, const std::string& name) { return tapped(*screen.stage, name); }
 
 }  // namespace quilvane::testing

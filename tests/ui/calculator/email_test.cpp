@@ -87,18 +87,20 @@ INSTANTIATE_TEST_SUITE_P(
         mail_case{"after_a_rejected_input",
                   [](screen_fixture& s) {
                       ASSERT_TRUE(solve(s, {{0, "3"}, {1, "4"}}));
-                      type_into(s, 0, "1.2.3");
-                      ASSERT_EQ(testing::press_calculate(s), -1);
+                      // No hypotenuse is shorter than the height.
+                      testing::run_steps(s, {"tap field_1_0", "key CE", "tap field_2_0", "type 2", "key ="});
+                      ASSERT_FALSE(s.doc->mg_is_solved);
+                      ASSERT_TRUE(s.doc->mg_ishistory);
                   },
                   "btn_email", [](const document_class& d) { return d.mg_history; },
-                  {"Height(h) : 3", "--------------------------"}, {"Incorrect", "1.2.3"}},
+                  {"Height(h) : 3", "--------------------------"}, {"ERROR", "Hypotenuse(H) : 2"}},
         mail_case{"empty_history",
                   [](screen_fixture& s) {
-                      type_into(s, 0, "1.2.3");
-                      type_into(s, 1, "4");
+                      type_into(s, 0, "5");
+                      type_into(s, 2, "4");
                       ASSERT_EQ(testing::press_calculate(s), -1);
                   },
-                  "btn_email", [](const document_class&) { return std::string(); }, {}, {"Incorrect", "Height"}},
+                  "btn_email", [](const document_class&) { return std::string(); }, {}, {"ERROR", "Height"}},
         mail_case{"after_back",
                   [](screen_fixture& s) {
                       two_solves(s);
@@ -126,6 +128,24 @@ TEST(email_button, the_shown_entry_result_goes_with_the_first_change_of_the_fiel
     ASSERT_TRUE(tap(screen, "btn_bg"));
     EXPECT_FALSE(screen.doc->mg_keyboard);
     EXPECT_FALSE(screen.shown("email"));
+}
+
+// Back builds the entry's fields anew: the e-mail button drawn beside them
+// must still be what a finger on its middle reaches.
+TEST(email_button, after_back_takes_a_tap_on_its_middle)
+{
+    screen_fixture screen(sized(410, 640));
+    std::vector<platform::address_request> sent;
+    screen.runtime->set_address_hook([&](const platform::address_request& r) { sent.push_back(r); });
+    two_solves(screen);
+    type_into(screen, 0, "9");
+    ASSERT_TRUE(tap(screen, "btn_back"));
+    const auto button = screen.shown("email");
+    ASSERT_TRUE(button);
+    ASSERT_EQ(button->field, "btn_email2");
+    screen.stage->tap_at(button->x + button->width / 2, button->y + button->height / 2);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].address, mail_address(mail_body(screen.doc->ma_mg_history[1].mg_result, build_mail_footer())));
 }
 
 // Without a hook the address goes to the desktop, as the app runs on a

@@ -236,11 +236,8 @@ TEST(history_entry, solved_in_radians_shows_in_radians_and_the_unit_stays)
     document_class& doc = *screen.doc;
     calculator_screen& ui = *screen.screen;
     ASSERT_TRUE(solve(screen, {{0, "3"}, {1, "4"}, {2, "5"}}));
-    ui.clear_fields(false);
-    doc.mg_format = 0;
-    doc.mg_format2 = 0;
-    ui.update_fields(true);
-    ui.update_frames(false);
+    ASSERT_TRUE(tap(screen, "btn_format_0"));
+    doc.mg_format2 = 0;   // as the settings screen leaves it
     ASSERT_TRUE(solve(screen, {{0, "3"}, {1, "4"}}));
     EXPECT_EQ(field_text(screen, 3), "36.87" + deg);
 

@@ -1,27 +1,25 @@
-// Undo on the real screen: the last clearing of the fields comes back, with
-// texts, flags, filled count and key state, once; ":" keeps the snapshot and
-// every other command drops it.
+// Undo on the real screen: the last "C" or "CE" comes back, with texts,
+// flags and filled count, once; the list keeps the snapshot and every other
+// command drops it.
 
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include "support/screen_fixture.h"
 #include "support/screen_steps.h"
 
 namespace quilvane {
 namespace {
 
+using testing::run_steps;
 using testing::screen_fixture;
-using testing::sized;
 using testing::solve;
 using testing::tap;
 using testing::type_into;
-
-const std::string deg = "\xCB\x9A";
+using testing::view_shown;
 
 struct field_state {
     std::string text;
@@ -30,12 +28,26 @@ struct field_state {
     friend void PrintTo(const field_state& f, std::ostream* os) { *os << '"' << f.text << "\" " << f.selectable; }
 };
 
-std::vector<field_state> fields_of(const screen_fixture& screen)
+// What undo restores, as the screen and the table hold it.
+struct fields_snapshot {
+    std::vector<field_state> fields;
+    coefficient_row row;
+    int filled;
+    friend bool operator==(const fields_snapshot&, const fields_snapshot&) = default;
+    friend void PrintTo(const fields_snapshot& s, std::ostream* os)
+    {
+        *os << "filled " << s.filled << ":";
+        for (const field_state& f : s.fields)
+            *os << " \"" << f.text << "\"" << (f.selectable ? "" : "(fixed)");
+    }
+};
+
+fields_snapshot snapshot_of(const screen_fixture& screen)
 {
-    std::vector<field_state> out;
+    fields_snapshot s{{}, screen.doc->ma_mg_Coefficients[0], screen.doc->mga_filledin[0]};
     for (const auto& f : screen.screen->ma_textFields)
-        out.push_back({f->text(), f->selectable()});
-    return out;
+        s.fields.push_back({f->text(), f->selectable()});
+    return s;
 }
 
 bool undo_enabled(const screen_fixture& screen)
@@ -44,109 +56,83 @@ bool undo_enabled(const screen_fixture& screen)
     return o && o->enabled;
 }
 
-// The clear key as it treats the fields: a snapshot, then every field empty
-// and open for input, the mode's count 0; the selection stays.
-void clear_all(screen_fixture& screen)
-{
-    calculator_screen& ui = *screen.screen;
-    document_class& doc = *screen.doc;
-    doc.update_data_in();
-    ui.take_undo_snapshot();
-    for (auto& f : ui.ma_textFields)
-        f->set_text("");
-    doc.mg_LastKey = 0;
-    doc.mg_period = false;
-    for (coefficient& c : doc.ma_mg_Coefficients[static_cast<std::size_t>(doc.mg_format)])
-        c = coefficient{};
-    doc.mg_result.clear();
-    doc.mga_filledin[static_cast<std::size_t>(doc.mg_format)] = 0;
-    ui.update_frames(true);
-    ui.update_show_hide_button();
-    ui.update_buttons_view();
-    ui.update_toolbar();
-}
+enum class restores { the_start, the_first_step, nothing };
 
-TEST(undo, brings_back_the_solved_fields_with_their_flags_once)
+struct undo_case {
+    const char* name;
+    std::vector<std::string> steps;   // then undo, where it is enabled
+    restores expected;
+    int selected = 0;                 // the selection after undo
+    friend void PrintTo(const undo_case& c, std::ostream* os) { *os << c.name; }
+};
+
+class undo_after : public ::testing::TestWithParam<undo_case> {};
+
+// From a history of one solve and the values 5 and 4 typed into the first
+// two fields (the others waiting for the solver), field 0 selected.
+TEST_P(undo_after, brings_back_the_last_clearing_once)
 {
-    screen_fixture screen(sized(410, 640));
+    const undo_case& c = GetParam();
+    screen_fixture screen;
     document_class& doc = *screen.doc;
     ASSERT_TRUE(solve(screen, {{0, "3"}, {1, "4"}}));
-    ASSERT_TRUE(tap(screen, "field_1_0"));
-    const std::vector<field_state> before = fields_of(screen);
-    ASSERT_EQ(before[3], (field_state{"36.87" + deg, false}));
+    type_into(screen, 0, "5");
+    ASSERT_FALSE(undo_enabled(screen));
+    const fields_snapshot start = snapshot_of(screen);
+    ASSERT_EQ(start.fields[0], (field_state{"5", true}));
+    ASSERT_EQ(start.fields[2], (field_state{"", false}));
+    ASSERT_EQ(start.filled, 2);
 
-    clear_all(screen);
-    EXPECT_TRUE(undo_enabled(screen));
-    ASSERT_TRUE(tap(screen, "btn_bg"));   // the keypad goes: undo must bring it back
-    ASSERT_FALSE(doc.mg_keyboard);
+    run_steps(screen, {c.steps.front()});
+    const fields_snapshot first = snapshot_of(screen);
+    run_steps(screen, std::vector<std::string>(c.steps.begin() + 1, c.steps.end()));
+    ASSERT_FALSE(::testing::Test::HasFailure());
+
+    EXPECT_EQ(undo_enabled(screen), c.expected != restores::nothing);
+    EXPECT_EQ(doc.has_undo_snapshot(), c.expected != restores::nothing);
+    if (c.expected == restores::nothing)
+        return;
     ASSERT_TRUE(tap(screen, "btn_undo"));
-
-    EXPECT_EQ(fields_of(screen), before);
-    EXPECT_EQ(doc.mga_filledin[0], 2);
-    EXPECT_EQ(doc.ma_mg_Coefficients[0][3].value, "36.87" + deg);
-    EXPECT_FALSE(doc.ma_mg_Coefficients[0][3].selectable);
-    EXPECT_TRUE(doc.mg_keyboard);
+    EXPECT_EQ(snapshot_of(screen), c.expected == restores::the_start ? start : first);
+    EXPECT_EQ(view_shown(screen), "keypad");
+    EXPECT_EQ(doc.mg_selected_index1, c.selected);
     EXPECT_EQ(doc.mg_result, "");
+    // A single step: the button is off, and the snapshot gone.
     EXPECT_FALSE(undo_enabled(screen));
     EXPECT_TRUE(doc.mg_undo.is_fresh());
 }
 
-TEST(undo, keeps_the_selection_and_the_period_of_the_restored_text)
-{
-    screen_fixture screen(sized(410, 640));
-    document_class& doc = *screen.doc;
-    type_into(screen, 0, "1.5");
-    ASSERT_TRUE(doc.mg_period);
-    // The clear-entry key resets the key state before its snapshot.
-    doc.mg_LastKey = 0;
-    doc.mg_period = false;
-    clear_all(screen);
-    ASSERT_TRUE(tap(screen, "btn_undo"));
+INSTANTIATE_TEST_SUITE_P(
+    steps, undo_after,
+    ::testing::Values(undo_case{"C", {"key C"}, restores::the_start},
+                      undo_case{"C_with_the_keypad_closed", {"key C", "tap btn_bg"}, restores::the_start, -1},
+                      undo_case{"C_C", {"key C", "key C"}, restores::the_first_step},
+                      undo_case{"C_then_the_list_opened_and_closed", {"key C", "tap btn_history", "tap btn_history"},
+                                restores::the_start},
+                      undo_case{"C_then_undo_from_the_list", {"key C", "tap btn_history"}, restores::the_start},
+                      undo_case{"CE", {"key CE"}, restores::the_start},
+                      undo_case{"CE_on_an_empty_field_keeps_the_older_snapshot", {"key C", "key CE"},
+                                restores::the_start},
+                      undo_case{"C_then_a_digit", {"key C", "key 7"}, restores::nothing},
+                      undo_case{"C_then_back", {"key C", "tap btn_back"}, restores::nothing},
+                      undo_case{"C_then_a_mode_button", {"key C", "tap btn_format_1"}, restores::nothing},
+                      undo_case{"C_then_clear_history", {"key C", "tap btn_history", "tap btn_clearhistory"},
+                                restores::nothing}),
+    [](const ::testing::TestParamInfo<undo_case>& info) { return std::string(info.param.name); });
 
-    EXPECT_EQ(doc.mg_selected_index1, 0);
-    EXPECT_EQ(screen.screen->ma_textFields[0]->text(), "1.5");
+TEST(undo, of_CE_brings_the_period_key_state_back_with_the_text)
+{
+    screen_fixture screen;
+    document_class& doc = *screen.doc;
+    run_steps(screen, {"tap field_0_0", "type 1.5", "key CE", "tap btn_undo"});
+    EXPECT_EQ(testing::field_text(*screen.screen, 0), "1.5");
+    EXPECT_EQ(doc.mga_filledin[0], 1);
     // A second period would make the value unreadable: the key stays off.
     EXPECT_TRUE(doc.mg_period);
-    EXPECT_FALSE(screen.shown("15")->enabled);
+    run_steps(screen, {"!key ."});
+    run_steps(screen, {"key 2"});
+    EXPECT_EQ(testing::field_text(*screen.screen, 0), "1.52");
 }
-
-struct between_case {
-    const char* name;
-    std::vector<const char*> taps;   // between the clearing and undo
-    bool kept;
-    friend void PrintTo(const between_case& c, std::ostream* os) { *os << c.name; }
-};
-
-class undo_after : public ::testing::TestWithParam<between_case> {};
-
-TEST_P(undo_after, only_the_list_keeps_the_snapshot)
-{
-    const between_case& c = GetParam();
-    screen_fixture screen(sized(410, 640));
-    ASSERT_TRUE(solve(screen, {{0, "3"}, {1, "4"}}));
-    ASSERT_TRUE(solve(screen, {{0, "6"}, {1, "4"}}));
-    type_into(screen, 0, "7");
-    const std::vector<field_state> before = fields_of(screen);
-    clear_all(screen);
-    for (const char* name : c.taps)
-        ASSERT_TRUE(tap(screen, name)) << name;
-
-    EXPECT_EQ(undo_enabled(screen), c.kept);
-    EXPECT_EQ(screen.doc->has_undo_snapshot(), c.kept);
-    if (!c.kept)
-        return;
-    ASSERT_TRUE(tap(screen, "btn_undo"));
-    EXPECT_EQ(fields_of(screen), before);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    commands, undo_after,
-    ::testing::Values(between_case{"nothing", {}, true},
-                      between_case{"list_opened_and_closed", {"btn_history", "btn_history"}, true},
-                      between_case{"list_opened", {"btn_history"}, true},
-                      between_case{"back", {"btn_back"}, false},
-                      between_case{"list_then_clear_history", {"btn_history", "btn_clearhistory"}, false}),
-    [](const ::testing::TestParamInfo<between_case>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace quilvane
