@@ -56,12 +56,12 @@ bool undo_enabled(const screen_fixture& screen)
     return o && o->enabled;
 }
 
-enum class restores { the_start, the_first_step, nothing };
-
 struct undo_case {
     const char* name;
     std::vector<std::string> steps;   // then undo, where it is enabled
-    restores expected;
+    // The step whose clearing undo takes back: the fields as they were just
+    // before it come back. None: undo is disabled.
+    std::optional<std::size_t> clearing;
     int selected = 0;                 // the selection after undo
     friend void PrintTo(const undo_case& c, std::ostream* os) { *os << c.name; }
 };
@@ -83,17 +83,20 @@ TEST_P(undo_after, brings_back_the_last_clearing_once)
     ASSERT_EQ(start.fields[2], (field_state{"", false}));
     ASSERT_EQ(start.filled, 2);
 
-    run_steps(screen, {c.steps.front()});
-    const fields_snapshot first = snapshot_of(screen);
-    run_steps(screen, std::vector<std::string>(c.steps.begin() + 1, c.steps.end()));
+    std::optional<fields_snapshot> cleared;
+    for (std::size_t k = 0; k < c.steps.size(); ++k) {
+        if (c.clearing == k)
+            cleared = snapshot_of(screen);
+        run_steps(screen, {c.steps[k]});
+    }
     ASSERT_FALSE(::testing::Test::HasFailure());
 
-    EXPECT_EQ(undo_enabled(screen), c.expected != restores::nothing);
-    EXPECT_EQ(doc.has_undo_snapshot(), c.expected != restores::nothing);
-    if (c.expected == restores::nothing)
+    EXPECT_EQ(undo_enabled(screen), c.clearing.has_value());
+    EXPECT_EQ(doc.has_undo_snapshot(), c.clearing.has_value());
+    if (!cleared)
         return;
     ASSERT_TRUE(tap(screen, "btn_undo"));
-    EXPECT_EQ(snapshot_of(screen), c.expected == restores::the_start ? start : first);
+    EXPECT_EQ(snapshot_of(screen), *cleared);
     EXPECT_EQ(view_shown(screen), "keypad");
     EXPECT_EQ(doc.mg_selected_index1, c.selected);
     EXPECT_EQ(doc.mg_result, "");
@@ -102,22 +105,25 @@ TEST_P(undo_after, brings_back_the_last_clearing_once)
     EXPECT_TRUE(doc.mg_undo.is_fresh());
 }
 
+constexpr std::nullopt_t none = std::nullopt;
+
 INSTANTIATE_TEST_SUITE_P(
     steps, undo_after,
-    ::testing::Values(undo_case{"C", {"key C"}, restores::the_start},
-                      undo_case{"C_with_the_keypad_closed", {"key C", "tap btn_bg"}, restores::the_start, -1},
-                      undo_case{"C_C", {"key C", "key C"}, restores::the_first_step},
-                      undo_case{"C_then_the_list_opened_and_closed", {"key C", "tap btn_history", "tap btn_history"},
-                                restores::the_start},
-                      undo_case{"C_then_undo_from_the_list", {"key C", "tap btn_history"}, restores::the_start},
-                      undo_case{"CE", {"key CE"}, restores::the_start},
-                      undo_case{"CE_on_an_empty_field_keeps_the_older_snapshot", {"key C", "key CE"},
-                                restores::the_start},
-                      undo_case{"C_then_a_digit", {"key C", "key 7"}, restores::nothing},
-                      undo_case{"C_then_back", {"key C", "tap btn_back"}, restores::nothing},
-                      undo_case{"C_then_a_mode_button", {"key C", "tap btn_format_1"}, restores::nothing},
-                      undo_case{"C_then_clear_history", {"key C", "tap btn_history", "tap btn_clearhistory"},
-                                restores::nothing}),
+    ::testing::Values(undo_case{"C", {"key C"}, 0},
+                      undo_case{"C_with_the_keypad_closed", {"key C", "tap btn_bg"}, 0, -1},
+                      undo_case{"C_C", {"key C", "key C"}, 1},
+                      undo_case{"C_then_the_list_opened_and_closed", {"key C", "tap btn_history", "tap btn_history"}, 0},
+                      undo_case{"C_then_undo_from_the_list", {"key C", "tap btn_history"}, 0},
+                      undo_case{"CE", {"key CE"}, 0},
+                      undo_case{"CE_on_an_empty_field_keeps_the_older_snapshot", {"key C", "key CE"}, 0},
+                      // Past the length limit a digit is ignored as a whole, drop included.
+                      undo_case{"CE_then_a_digit_over_the_limit",
+                                {"tap field_1_0", "type 234567", "tap field_0_0", "key CE", "tap field_1_0", "key 8"},
+                                3, 1},
+                      undo_case{"C_then_a_digit", {"key C", "key 7"}, none},
+                      undo_case{"C_then_back", {"key C", "tap btn_back"}, none},
+                      undo_case{"C_then_a_mode_button", {"key C", "tap btn_format_1"}, none},
+                      undo_case{"C_then_clear_history", {"key C", "tap btn_history", "tap btn_clearhistory"}, none}),
     [](const ::testing::TestParamInfo<undo_case>& info) { return std::string(info.param.name); });
 
 TEST(undo, of_CE_brings_the_period_key_state_back_with_the_text)
