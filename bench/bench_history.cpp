@@ -46,28 +46,17 @@ struct full_history_screen {
             type(0, std::to_string(k) + ".5");
             type(1, std::to_string(100 + k));
             ui.process_button("=", "");
-            if (!doc.mg_is_solved) {
-                // Without the calculate key's command the solve runs as it would.
-                if (ui.calculate() == 1)
-                    doc.mg_is_solved = true;
-                ui.update_toolbar();
-            }
         }
         ui.result_webview->self().browser->document()->size();
     }
 
-    // A value typed into an input field, as the keypad leaves it.
+    // A value typed on the keypad into a field, replacing what it held.
     void type(int i, const std::string& text)
     {
         stage.tap("field_" + std::to_string(i) + "_0");
-        platform::text_field& field = *ui.ma_textFields[static_cast<std::size_t>(i)];
-        if (field.text().empty()) {
-            ++doc.mga_filledin[static_cast<std::size_t>(doc.mg_format)];
-            ui.update_frames(true);
-        }
-        field.set_text(text);
-        field.dispatch_change();
-        doc.update_data_in();
+        ui.process_button("", "CE");
+        for (char c : text)
+            ui.process_button("", std::string(1, c));
     }
 
     // ":" from the fields view, and the document laid out as it is drawn.
