@@ -69,7 +69,7 @@ const char* const three_solves =
     "tap field_0_0\nkey CE\ntype 6\nkey =\n"
     "tap field_0_0\nkey CE\ntype 9\nkey =\n";
 
-TEST(session_history, back_and_forward_show_the_solves_and_the_shown_one_is_mailed)
+TEST(SessionHistory, back_and_forward_show_the_solves_and_the_shown_one_is_mailed)
 {
     const auto run = run_tool({"session", "--data-dir", data_dir("walk")},
                               std::string(three_solves) +
@@ -121,7 +121,7 @@ TEST(session_history, back_and_forward_show_the_solves_and_the_shown_one_is_mail
     EXPECT_EQ(d[5]["state"]["mg_ishistory"], true);
 }
 
-TEST(session_history, a_disabled_toolbar_button_refuses_the_tap)
+TEST(SessionHistory, a_disabled_toolbar_button_refuses_the_tap)
 {
     const auto run = run_tool({"session", "--data-dir", data_dir("refused")},
                               "tap btn_back\ntap field_0_0\ntype 3\ntap field_1_0\ntype 4\nkey =\ntap btn_back\n"
@@ -135,7 +135,7 @@ TEST(session_history, a_disabled_toolbar_button_refuses_the_tap)
     EXPECT_EQ(dumps(run.out)[0]["state"]["mg_h_postion"], 1);
 }
 
-TEST(session_history, C_then_undo_brings_the_fields_back)
+TEST(SessionHistory, C_then_undo_brings_the_fields_back)
 {
     const auto run = run_tool({"session", "--data-dir", data_dir("undo")},
                               "tap field_0_0\ntype 3\ntap field_1_0\ntype 4\nkey C\ndump\ntap btn_undo\ndump\n"
@@ -156,7 +156,7 @@ TEST(session_history, C_then_undo_brings_the_fields_back)
 
 // A general triangle solved from its sides, as an earlier run stored it: the
 // filled count of 3 comes back, so an edited side solves again.
-TEST(session_history, a_general_triangle_from_the_data_file_solves_again_when_edited)
+TEST(SessionHistory, a_general_triangle_from_the_data_file_solves_again_when_edited)
 {
     history entry;
     entry.mg_format = 1;

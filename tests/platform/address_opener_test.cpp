@@ -29,13 +29,13 @@ struct opener_case {
 
 void PrintTo(const opener_case& c, std::ostream* os) { *os << c.name << ": \"" << c.address << '"'; }
 
-class address_opener : public ::testing::TestWithParam<opener_case> {
+class AddressOpener : public ::testing::TestWithParam<opener_case> {
 protected:
     platform::qt_app& app = quilvane::testing::qt();
     platform::stage screen{410, 640};
 };
 
-TEST_P(address_opener, HandsTheDesktopWebAndMailAddressesOnly)
+TEST_P(AddressOpener, HandsTheDesktopWebAndMailAddressesOnly)
 {
     const opener_case& c = GetParam();
     url_catcher desktop;
@@ -51,7 +51,7 @@ TEST_P(address_opener, HandsTheDesktopWebAndMailAddressesOnly)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    addresses, address_opener,
+    Addresses, AddressOpener,
     ::testing::Values(
         opener_case{"mail_as_the_app_writes_it",
                     "mailto: ?subject=Corvessa - Quilvane&body=%0D%0AHeight(h)%20%3A%203%0D%0A",

@@ -40,9 +40,9 @@ void two_solves(screen_fixture& s)
     ASSERT_TRUE(solve(s, {{0, "6"}, {1, "8"}}));
 }
 
-class email_button : public ::testing::TestWithParam<mail_case> {};
+class EmailButton : public ::testing::TestWithParam<mail_case> {};
 
-TEST_P(email_button, sends_the_text_on_view_as_a_mailto_post)
+TEST_P(EmailButton, sends_the_text_on_view_as_a_mailto_post)
 {
     const mail_case& c = GetParam();
     screen_fixture screen(sized(410, 640));
@@ -72,7 +72,7 @@ TEST_P(email_button, sends_the_text_on_view_as_a_mailto_post)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    mails, email_button,
+    Mails, EmailButton,
     ::testing::Values(
         mail_case{"current_result", [](screen_fixture& s) { ASSERT_TRUE(solve(s, {{0, "3"}, {1, "4"}})); },
                   "btn_email2", [](const document_class& d) { return d.mg_result; },
@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Height(h) : 3", "Base(b) : 4"}, {"Height(h) : 6", "Height(h) : 9"}}),
     [](const ::testing::TestParamInfo<mail_case>& info) { return std::string(info.param.name); });
 
-TEST(email_button, the_shown_entry_result_goes_with_the_first_change_of_the_fields)
+TEST(EmailButton, the_shown_entry_result_goes_with_the_first_change_of_the_fields)
 {
     screen_fixture screen(sized(410, 640));
     two_solves(screen);
@@ -132,7 +132,7 @@ TEST(email_button, the_shown_entry_result_goes_with_the_first_change_of_the_fiel
 
 // Back builds the entry's fields anew: the e-mail button drawn beside them
 // must still be what a finger on its middle reaches.
-TEST(email_button, after_back_takes_a_tap_on_its_middle)
+TEST(EmailButton, after_back_takes_a_tap_on_its_middle)
 {
     screen_fixture screen(sized(410, 640));
     std::vector<platform::address_request> sent;
@@ -150,7 +150,7 @@ TEST(email_button, after_back_takes_a_tap_on_its_middle)
 
 // Without a hook the address goes to the desktop, as the app runs on a
 // computer: the mail program must get the subject and the body whole.
-TEST(email_button, reaches_the_desktop_mail_program_whole)
+TEST(EmailButton, reaches_the_desktop_mail_program_whole)
 {
     screen_fixture screen(sized(410, 640));
     testing::url_catcher desktop({"mailto"});

@@ -82,9 +82,9 @@ std::function<void(screen_fixture&)> typing(const char* height)
     return [height](screen_fixture& s) { type_into(s, 0, height); };
 }
 
-class history_walk : public ::testing::TestWithParam<walk> {};
+class HistoryWalk : public ::testing::TestWithParam<walk> {};
 
-TEST_P(history_walk, moves_the_position_and_enables_the_toolbar)
+TEST_P(HistoryWalk, moves_the_position_and_enables_the_toolbar)
 {
     screen_fixture screen(sized(410, 640));
     EXPECT_EQ(toolbar_of(screen), (toolbar_state{false, false, false, false}));
@@ -101,7 +101,7 @@ TEST_P(history_walk, moves_the_position_and_enables_the_toolbar)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    walks, history_walk,
+    Walks, HistoryWalk,
     ::testing::Values(
         walk{"first_solve",
              {
@@ -144,9 +144,9 @@ std::vector<int> heights_in(const std::string& text, const std::string& line_bre
     return found;
 }
 
-class history_cap : public ::testing::TestWithParam<int> {};
+class HistoryCap : public ::testing::TestWithParam<int> {};
 
-TEST_P(history_cap, list_and_panel_hold_the_same_newest_25)
+TEST_P(HistoryCap, list_and_panel_hold_the_same_newest_25)
 {
     const int solves = GetParam();
     screen_fixture screen(sized(410, 640));
@@ -173,10 +173,10 @@ TEST_P(history_cap, list_and_panel_hold_the_same_newest_25)
     EXPECT_EQ(heights_in(screen.screen->result_webview->text(), "\n"), newest_first);
 }
 
-INSTANTIATE_TEST_SUITE_P(solves, history_cap, ::testing::Values(26, 27),
+INSTANTIATE_TEST_SUITE_P(Solves, HistoryCap, ::testing::Values(26, 27),
                          [](const ::testing::TestParamInfo<int>& info) { return std::to_string(info.param) + "_solves"; });
 
-TEST(history_list, opens_newest_first_keeping_the_selection_and_closes_to_the_keypad)
+TEST(HistoryList, opens_newest_first_keeping_the_selection_and_closes_to_the_keypad)
 {
     screen_fixture screen(sized(410, 640));
     document_class& doc = *screen.doc;
@@ -204,7 +204,7 @@ TEST(history_list, opens_newest_first_keeping_the_selection_and_closes_to_the_ke
     EXPECT_TRUE(screen.shown("="));
 }
 
-TEST(history_clear, from_the_list_empties_everything_and_the_next_solve_starts_at_1)
+TEST(HistoryClear, from_the_list_empties_everything_and_the_next_solve_starts_at_1)
 {
     screen_fixture screen(sized(410, 640));
     document_class& doc = *screen.doc;
@@ -229,7 +229,7 @@ TEST(history_clear, from_the_list_empties_everything_and_the_next_solve_starts_a
     EXPECT_EQ(doc.mg_h_postion, 1);
 }
 
-TEST(history_entry, solved_in_radians_shows_in_radians_and_the_unit_stays)
+TEST(HistoryEntry, solved_in_radians_shows_in_radians_and_the_unit_stays)
 {
     // A general triangle in radians, then the right triangle in degrees.
     screen_fixture screen(sized(410, 640, 1, 0), [](document_class& d) { d.mg_format2 = 1; });
@@ -280,7 +280,7 @@ std::string general_triangle_file()
     return write_data_file(settings, {entry}, entry.mg_result + "<br>--------------------------");
 }
 
-TEST(history_entry, read_from_the_data_file_shows_and_solves_again_when_edited)
+TEST(HistoryEntry, read_from_the_data_file_shows_and_solves_again_when_edited)
 {
     screen_fixture screen(sized(410, 640), [](document_class& d) {
         ASSERT_TRUE(d.runtime().write_file(data_file_name, general_triangle_file()));
@@ -332,9 +332,9 @@ bool near(const QColor& a, std::uint32_t rgb, int tolerance = 24)
            std::abs(a.blue() - b.blue()) <= tolerance;
 }
 
-class toolbar_glyphs : public ::testing::TestWithParam<int> {};
+class ToolbarGlyphs : public ::testing::TestWithParam<int> {};
 
-TEST_P(toolbar_glyphs, take_the_theme_disabled_colour_until_enabled)
+TEST_P(ToolbarGlyphs, take_the_theme_disabled_colour_until_enabled)
 {
     testing::screen_setup setup = sized(410, 640);
     setup.theme = GetParam();
@@ -361,7 +361,7 @@ TEST_P(toolbar_glyphs, take_the_theme_disabled_colour_until_enabled)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(themes, toolbar_glyphs, ::testing::Values(0, 2, 4, 6),
+INSTANTIATE_TEST_SUITE_P(Themes, ToolbarGlyphs, ::testing::Values(0, 2, 4, 6),
                          [](const ::testing::TestParamInfo<int>& info) { return "theme_" + std::to_string(info.param); });
 
 }  // namespace

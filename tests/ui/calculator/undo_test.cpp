@@ -66,11 +66,11 @@ struct undo_case {
     friend void PrintTo(const undo_case& c, std::ostream* os) { *os << c.name; }
 };
 
-class undo_after : public ::testing::TestWithParam<undo_case> {};
+class UndoAfter : public ::testing::TestWithParam<undo_case> {};
 
 // From a history of one solve and the values 5 and 4 typed into the first
 // two fields (the others waiting for the solver), field 0 selected.
-TEST_P(undo_after, brings_back_the_last_clearing_once)
+TEST_P(UndoAfter, brings_back_the_last_clearing_once)
 {
     const undo_case& c = GetParam();
     screen_fixture screen;
@@ -108,7 +108,7 @@ TEST_P(undo_after, brings_back_the_last_clearing_once)
 constexpr std::nullopt_t none = std::nullopt;
 
 INSTANTIATE_TEST_SUITE_P(
-    steps, undo_after,
+    Steps, UndoAfter,
     ::testing::Values(undo_case{"C", {"key C"}, 0},
                       undo_case{"C_with_the_keypad_closed", {"key C", "tap btn_bg"}, 0, -1},
                       undo_case{"C_C", {"key C", "key C"}, 1},
@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
                       undo_case{"C_then_clear_history", {"key C", "tap btn_history", "tap btn_clearhistory"}, none}),
     [](const ::testing::TestParamInfo<undo_case>& info) { return std::string(info.param.name); });
 
-TEST(undo, of_CE_brings_the_period_key_state_back_with_the_text)
+TEST(Undo, of_CE_brings_the_period_key_state_back_with_the_text)
 {
     screen_fixture screen;
     document_class& doc = *screen.doc;
