@@ -116,6 +116,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {"third", solving("9"), {true, true, false, false}, 3, "9", true},
                  {"back: the third solve", tapping("btn_back"), {true, true, false, false}, 2, "9", true},
                  {"back: the second", tapping("btn_back"), {true, true, true, false}, 1, "6", true},
+                 {"a turn builds the screen anew", [](screen_fixture& s) { s.stage->turn(); },
+                  {true, true, true, false}, 1, "6", true},
                  {"forward: the third again", tapping("btn_forward"), {true, true, false, false}, 2, "9", true},
                  {"back", tapping("btn_back"), {true, true, true, false}, 1, "6", true},
                  {"back: the oldest", tapping("btn_back"), {true, false, true, false}, 0, "3", true},
