@@ -11,6 +11,7 @@
 #include "platform/qt_runtime.h"
 #include "platform/stage.h"
 #include "qt_env.h"
+#include "support/case_names.h"
 #include "support/url_catcher.h"
 
 namespace {
@@ -78,6 +79,6 @@ INSTANTIATE_TEST_SUITE_P(
         opener_case{"blank_before_the_scheme", " mailto:?subject=x", false, "", "", ""},
         opener_case{"no_scheme", "www.corvessa.example", false, "", "", ""},
         opener_case{"empty", "", false, "", "", ""}),
-    [](const ::testing::TestParamInfo<opener_case>& info) { return std::string(info.param.name); });
+    quilvane::test_support::case_names(&opener_case::name));
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "results/results_mail.h"
+#include "support/case_names.h"
 #include "support/screen_fixture.h"
 #include "support/screen_steps.h"
 #include "support/url_catcher.h"
@@ -110,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   "btn_email2", [](const document_class& d) { return d.ma_mg_history[0].mg_result; },
                   {"Height(h) : 3", "Base(b) : 4"}, {"Height(h) : 6", "Height(h) : 9"}}),
-    [](const ::testing::TestParamInfo<mail_case>& info) { return std::string(info.param.name); });
+    test_support::case_names(&mail_case::name));
 
 TEST(EmailButton, the_shown_entry_result_goes_with_the_first_change_of_the_fields)
 {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "storage/data_file.h"
+#include "support/case_names.h"
 #include "support/screen_fixture.h"
 #include "support/screen_steps.h"
 #include "ui/settings/palette.h"
@@ -132,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"a solve goes past the newest", solving("7"), {true, true, false, false}, 3, "7", true},
                  {"back shows it", tapping("btn_back"), {true, true, false, false}, 2, "7", true},
              }}),
-    [](const ::testing::TestParamInfo<walk>& info) { return std::string(info.param.name); });
+    test_support::case_names(&walk::name));
 
 // The heights of the results in a text, in order ("Height(h) : 12<br>...").
 std::vector<int> heights_in(const std::string& text, const std::string& line_break)
@@ -176,7 +177,7 @@ TEST_P(HistoryCap, list_and_panel_hold_the_same_newest_25)
 }
 
 INSTANTIATE_TEST_SUITE_P(Solves, HistoryCap, ::testing::Values(26, 27),
-                         [](const ::testing::TestParamInfo<int>& info) { return std::to_string(info.param) + "_solves"; });
+                         test_support::case_names([](int n) { return std::to_string(n) + " solves"; }));
 
 TEST(HistoryList, opens_newest_first_keeping_the_selection_and_closes_to_the_keypad)
 {
@@ -364,7 +365,7 @@ TEST_P(ToolbarGlyphs, take_the_theme_disabled_colour_until_enabled)
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, ToolbarGlyphs, ::testing::Values(0, 2, 4, 6),
-                         [](const ::testing::TestParamInfo<int>& info) { return "theme_" + std::to_string(info.param); });
+                         test_support::case_names([](int theme) { return "theme " + std::to_string(theme); }));
 
 }  // namespace
 }  // namespace quilvane

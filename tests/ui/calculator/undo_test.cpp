@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/case_names.h"
 #include "support/screen_steps.h"
 
 namespace quilvane {
@@ -124,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                       undo_case{"C_then_back", {"key C", "tap btn_back"}, none},
                       undo_case{"C_then_a_mode_button", {"key C", "tap btn_format_1"}, none},
                       undo_case{"C_then_clear_history", {"key C", "tap btn_history", "tap btn_clearhistory"}, none}),
-    [](const ::testing::TestParamInfo<undo_case>& info) { return std::string(info.param.name); });
+    test_support::case_names(&undo_case::name));
 
 TEST(Undo, of_CE_brings_the_period_key_state_back_with_the_text)
 {
