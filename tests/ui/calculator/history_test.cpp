@@ -16,6 +16,7 @@
 #include "support/case_names.h"
 #include "support/screen_fixture.h"
 #include "support/screen_steps.h"
+#include "support/settings_steps.h"
 #include "ui/settings/palette.h"
 
 namespace quilvane {
@@ -240,7 +241,10 @@ TEST(HistoryEntry, solved_in_radians_shows_in_radians_and_the_unit_stays)
     calculator_screen& ui = *screen.screen;
     ASSERT_TRUE(solve(screen, {{0, "3"}, {1, "4"}, {2, "5"}}));
     ASSERT_TRUE(tap(screen, "btn_format_0"));
-    doc.mg_format2 = 0;   // as the settings screen leaves it
+    testing::open_settings(screen);
+    testing::choose(screen, "btn_AnglesFormat", "0");
+    ASSERT_TRUE(tap(screen, "btn_ok"));
+    ASSERT_EQ(doc.mg_format2, 0);
     ASSERT_TRUE(solve(screen, {{0, "3"}, {1, "4"}}));
     EXPECT_EQ(field_text(screen, 3), "36.87" + deg);
 
@@ -256,10 +260,14 @@ TEST(HistoryEntry, solved_in_radians_shows_in_radians_and_the_unit_stays)
     EXPECT_TRUE(screen.shown("field_5_0"));   // gamma: the general triangle's fields
     EXPECT_FALSE(ui.ma_textFields[3]->selectable());
 
-    // The settings keep radians.
-    ASSERT_TRUE(doc.save_dat());
-    const data_file_changes saved = read_data_file(screen.runtime->read_file(data_file_name).value_or(""));
-    EXPECT_EQ(saved.mg_format2, 1);
+    // The settings keep radians: the settings screen shows them, OK stores them.
+    testing::open_settings(screen);
+    const auto* unit = dynamic_cast<const platform::drop_down_list*>(screen.stage->find("btn_AnglesFormat"));
+    ASSERT_TRUE(unit && unit->selected_item());
+    EXPECT_EQ(unit->selected_item()->data, "1");
+    ASSERT_TRUE(tap(screen, "btn_ok"));
+    EXPECT_EQ(read_data_file(testing::data_file(screen)).mg_format2, 1);
+    EXPECT_EQ(doc.mg_format, 1);
 
     // Forward: back to the right triangle, and to degrees.
     ASSERT_TRUE(tap(screen, "btn_forward"));
