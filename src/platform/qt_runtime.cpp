@@ -168,8 +168,11 @@ void qt_runtime::open_address(const std::string& address, const std::string& met
         impl_->hook(request);
         return;
     }
+    // The mail address is written with a blank after "mailto:" and an
+    // unencoded subject, which a strict parse drops as invalid: a tolerant
+    // one writes each blank as %20 and leaves the encoded body as it is.
     // Only pages and mail: an address must never start a program or open a local file.
-    const QUrl url(QString::fromStdString(address), QUrl::StrictMode);
+    const QUrl url(QString::fromStdString(address), QUrl::TolerantMode);
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || (scheme != "http" && scheme != "https" && scheme != "mailto"))
         return;

@@ -69,7 +69,7 @@ struct data_file_changes {
 //   the first "_MA_MG_HISTORY_END;" after it exists. Each piece from
 //   "ma_mg_history_begin" digits "_" to the first "_ma_mg_history_end" digits
 //   ";" becomes one entry read with the same rule inside the piece: a stored
-//   filled count of 0, 1 or 2 gives 2, any other 0; a selectable flag "0"
+//   filled count of 0 to 6 is kept, any other gives 0; a selectable flag "0"
 //   gives false, anything else true. No cap on the number of entries.
 // Any text is accepted (empty, truncated, binary); time is linear in its length.
 data_file_changes read_data_file(std::string_view text);

@@ -13,6 +13,7 @@ constexpr std::string_view history_begin = "MA_MG_HISTORY_BEGIN_";
 constexpr std::string_view history_end = "_MA_MG_HISTORY_END;";
 constexpr std::string_view entry_begin = "ma_mg_history_begin";
 constexpr std::string_view entry_end = "_ma_mg_history_end";
+constexpr int max_filled_count = 6;   // the fields that take typing: three sides, three angles
 
 // Where a key's item stands: the key's first occurrence and the first ";"
 // after it. Nothing when either is missing.
@@ -102,9 +103,10 @@ history read_entry(std::string_view piece)
     history entry;
     entry.mg_format = zero_or_one(find_int(piece, "mga_f_")).value_or(entry.mg_format);
     entry.mg_format2 = zero_or_one(find_int(piece, "mga_f2_")).value_or(entry.mg_format2);
-    // Only right-triangle counts come back; a general triangle's 3 is not kept.
+    // A count the fields can hold (0 to 6 inputs) comes back as stored, so a
+    // general triangle's 3 still solves when the entry is shown and edited.
     if (const auto filled = find_int(piece, "mg_filledin_"))
-        entry.mg_filledin = (*filled >= 0 && *filled <= 2) ? 2 : 0;
+        entry.mg_filledin = (*filled >= 0 && *filled <= max_filled_count) ? *filled : 0;
     if (const auto result = find_value(piece, "mg_result_"))
         entry.mg_result = std::string(*result);
     std::string value_key = "ma_Coef_0_";

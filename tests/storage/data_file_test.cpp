@@ -102,8 +102,7 @@ TEST(DataFileRoundTrip, TwentyFiveEntriesComeBackInOrderWithTheirTextsValuesAndF
     for (std::size_t k = 0; k < entries.size(); ++k) {
         SCOPED_TRACE(k);
         history expected = entries[k];
-        // A general triangle's count of 3 is not kept; key state is not stored.
-        expected.mg_filledin = expected.mg_format == 0 ? 2 : 0;
+        // Key state is not stored; the filled counts (2 and 3) come back.
         EXPECT_EQ(read.entries[k], expected);
     }
 }
@@ -212,15 +211,16 @@ TEST(DataFileHistoryRead, PiecesAndTheirFields)
     const entry_case cases[] = {
         {"a defaults-only piece", "ma_mg_history_begin0__ma_mg_history_end0;", 1,
          [](const entries& e) { EXPECT_EQ(e[0], history{}); }},
-        {"filled counts 0, 1, 2 and empty give 2; 3, -1 give 0",
+        {"filled counts 0 to 6 are kept; empty, junk, 7, -1 and 2.9 give 0, 0, 0, 0 and 2",
          coefficients("mg_filledin_0;") + coefficients("mg_filledin_1;") + coefficients("mg_filledin_2;") +
-             coefficients("mg_filledin_;") + coefficients("mg_filledin_3;") + coefficients("mg_filledin_-1;"),
-         6,
+             coefficients("mg_filledin_3;") + coefficients("mg_filledin_6;") + coefficients("mg_filledin_;") +
+             coefficients("mg_filledin_x;") + coefficients("mg_filledin_7;") + coefficients("mg_filledin_-1;") +
+             coefficients("mg_filledin_2.9;"),
+         10,
          [](const entries& e) {
-             for (int k = 0; k < 4; ++k)
-                 EXPECT_EQ(e[k].mg_filledin, 2) << k;
-             EXPECT_EQ(e[4].mg_filledin, 0);
-             EXPECT_EQ(e[5].mg_filledin, 0);
+             const int expected[] = {0, 1, 2, 3, 6, 0, 0, 0, 0, 2};
+             for (std::size_t k = 0; k < std::size(expected); ++k)
+                 EXPECT_EQ(e[k].mg_filledin, expected[k]) << k;
          }},
         {"mode and unit outside 0 to 1 give 0", coefficients("mga_f_2;mga_f2_-3;") + coefficients("mga_f_1;mga_f2_1;"), 2,
          [](const entries& e) {

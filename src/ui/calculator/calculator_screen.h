@@ -65,6 +65,18 @@ public:
     void update_buttons_view();                // key enabling
     void update_toolbar();                     // history, back, forward, undo enabling
 
+    // --- History and undo: the commands of the toolbar and the bottom bar
+    void btn_historyClick();       // ":": the list of all results in the panel, or back to the keypad
+    void btn_backClick();          // the entry before the one shown
+    void btn_forwardClick();       // the entry after it
+    void btn_clearhistoryClick();  // forgets every entry; the keypad shows
+    void btn_undoClick();          // the fields as the last "C" or "CE" found them
+    // The entry at the browsing position into the fields, in its own mode and
+    // angle unit; nothing when the position names no entry.
+    void show_instance();
+    // The fields and key state as they are now, for "C" and "CE" to undo.
+    void take_undo_snapshot();
+
     // --- Results panel: the document's frame in the theme, and loading a text
     void update_header_font();
     void show_results(const std::string& text, int kind);
@@ -127,6 +139,7 @@ private:
     void build_mode_buttons();
     figure_layout build_figure();
     void build_value_fields(const figure_layout& figure);
+    void keep_above_fields();
 
     // How each value field's frame was last drawn, and on which shape.
     struct frame_look {
@@ -138,6 +151,11 @@ private:
         bool operator==(const frame_look&) const = default;
     };
     std::array<frame_look, 8> m_frame_looks{};
+
+    // Back or forward: the fields view with no selection, the position moved, the entry shown.
+    void browse_history(bool forward);
+    // The mode, unit, filled count, key state and the eight fields as a record.
+    history fields_record() const;
 
     // The scaled size of a key cell in this build; also sets the grid and
     // the key height of the build.

@@ -55,11 +55,6 @@ void calculator_screen::btn_emailRollOut(platform::display_object& control)
     roll_out(control);
 }
 
-void calculator_screen::btn_emailClick()
-{
-    // Sending the result or the history by e-mail is the sharing step's.
-}
-
 void calculator_screen::field_select(platform::display_object& tapped)
 {
     button_show();

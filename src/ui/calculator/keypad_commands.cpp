@@ -134,7 +134,7 @@ void calculator_screen::process_button(const std::string& name, const std::strin
         }
     } else if (command == "C") {
         update_data_in();
-        // The undo snapshot of the fields is taken here (history and undo).
+        take_undo_snapshot();
         clear_fields_text(0);
         clear_data_in();
         doc.mg_result.clear();
@@ -148,7 +148,7 @@ void calculator_screen::process_button(const std::string& name, const std::strin
             clear_results();
             if (!text.empty()) {
                 update_data_in();
-                // The undo snapshot of the fields is taken here (history and undo).
+                take_undo_snapshot();
                 field->set_text("");
                 field->dispatch_change();
                 --filled;
@@ -169,16 +169,17 @@ void calculator_screen::process_button(const std::string& name, const std::strin
     } else if (command == "btn_format_0" || command == "btn_format_1") {
         switch_mode(command == "btn_format_0" ? 0 : 1);
     } else if (command == ":") {
-        // The history list (history and undo); ends here, without the refresh below.
+        // Ends here, without the refresh below.
+        btn_historyClick();
         return;
     } else if (command == "btn_back") {
-        // Back through the history (history and undo).
+        btn_backClick();
     } else if (command == "btn_forward") {
-        // Forward through the history (history and undo).
+        btn_forwardClick();
     } else if (command == "btn_undo") {
-        // Undo of the last clearing (history and undo).
+        btn_undoClick();
     } else if (command == "btn_clearhistory") {
-        // Clearing the history (history and undo).
+        btn_clearhistoryClick();
     }
 
     update_buttons_view();

@@ -44,10 +44,29 @@ void calculator_screen::update_fields(bool refreshToolbar)
     build_mode_buttons();
     const figure_layout figure = build_figure();
     build_value_fields(figure);
+    keep_above_fields();
 
     if (refreshToolbar)
         update_toolbar();
     show_hide_email();
+}
+
+// A rebuild of the working area alone (a history entry shown, a mode
+// switched) puts it on top: what the screen build laid over it, the bottom
+// bar and the keypad, goes back above it, or the figure would take their taps.
+void calculator_screen::keep_above_fields()
+{
+    platform::stage& stage = *layout.stage();
+    for (platform::display_object* o : {static_cast<platform::display_object*>(btn_show_hide.get()),
+                                        static_cast<platform::display_object*>(btn_email.get()),
+                                        static_cast<platform::display_object*>(btn_email2.get()),
+                                        static_cast<platform::display_object*>(btn_clearhistory.get()),
+                                        static_cast<platform::display_object*>(r_black.get())})
+        if (o && stage.contains(*o))
+            stage.add(*o);
+    for (auto& key : ma_btns)
+        if (key && stage.contains(*key))
+            stage.add(*key);
 }
 
 // Flat faces in the main colour, a caption and a triangle icon.

@@ -1,0 +1,193 @@
+// The history commands with a full history of 25 real solves, offscreen:
+// ":" opening the list (the document loaded into the panel's web view)
+// against loading the same document into a bare QTextBrowser of the panel's
+// size, and back (the fields of the entry built anew). Run: bench_history.
+// BM_history_against_bare gives both, alternating in one run, and the ratio.
+
+#include <benchmark/benchmark.h>
+
+#include <QTextBrowser>
+#include <QTextDocument>
+
+#include <chrono>
+#include <string>
+
+#include "platform/qt/web_view_impl.h"
+#include "platform/qt_app.h"
+#include "platform/qt_runtime.h"
+#include "platform/stage.h"
+#include "shell/app_shell.h"
+
+namespace {
+
+using namespace quilvane;
+
+platform::qt_app& qt()
+{
+    static platform::qt_app* app = new platform::qt_app(platform::app_options{.offscreen = true, .show = false});
+    return *app;
+}
+
+// The app on its calculator screen with 25 solved right triangles.
+struct full_history_screen {
+    platform::stage stage{410, 640, false};
+    platform::qt_runtime runtime{&stage, platform::device_overrides{.os = "Linux",
+                                                                     .manufacturer = "unknown",
+                                                                     .language = "en",
+                                                                     .data_dir = "/tmp/quilvane_bench_history"}};
+    app_shell shell{runtime, stage};
+    document_class& doc = shell.doc;
+    calculator_screen& ui = shell.calculator;
+
+    full_history_screen()
+    {
+        shell.start();
+        for (int k = 1; k <= 25; ++k) {
+            type(0, std::to_string(k) + ".5");
+            type(1, std::to_string(100 + k));
+            ui.process_button("=", "");
+        }
+        ui.result_webview->self().browser->document()->size();
+    }
+
+    // A value typed on the keypad into a field, replacing what it held.
+    void type(int i, const std::string& text)
+    {
+        stage.tap("field_" + std::to_string(i) + "_0");
+        ui.process_button("", "CE");
+        for (char c : text)
+            ui.process_button("", std::string(1, c));
+    }
+
+    // ":" from the fields view, and the document laid out as it is drawn.
+    void open_list()
+    {
+        ui.process_button("btn_history", ":");
+        benchmark::DoNotOptimize(ui.result_webview->self().browser->document()->size());
+    }
+    // Back to the fields view, untimed.
+    void close_list()
+    {
+        ui.process_button("btn_history", ":");
+        ui.btn_bgClick();
+    }
+    // Back, from the newest entry downwards; at the oldest, past the newest again.
+    void back()
+    {
+        if (doc.mg_h_postion <= 0)
+            doc.mg_h_postion = doc.mg_history_count;
+        ui.process_button("btn_back", "3");
+    }
+};
+
+// The bare counterpart: the same document into a plain browser of the panel's size.
+struct bare_browser {
+    QTextBrowser browser;
+    QString html;
+
+    explicit bare_browser(const full_history_screen& s)
+        : html(QString::fromStdString(s.ui.result_webview->html()))
+    {
+        const platform::rect r = s.ui.panel_rect();
+        browser.resize(static_cast<int>(r.width), static_cast<int>(r.height));
+    }
+    void load()
+    {
+        browser.setHtml(html);
+        benchmark::DoNotOptimize(browser.document()->size());
+    }
+};
+
+// What is measured must be what the user gets: 25 entries, the list on view.
+bool measurable(benchmark::State& state, full_history_screen& s)
+{
+    if (s.doc.mg_history_count != 25) {
+        state.SkipWithError("the history does not hold 25 entries");
+        return false;
+    }
+    s.open_list();
+    const bool listed = s.doc.mg_ishistory && s.ui.result_webview->on_screen();
+    s.close_list();
+    if (!listed)
+        state.SkipWithError("the list did not open");
+    return listed;
+}
+
+void BM_history_list_open(benchmark::State& state)
+{
+    qt();
+    full_history_screen s;
+    if (!measurable(state, s))
+        return;
+    for (auto _ : state) {
+        s.open_list();
+        state.PauseTiming();
+        s.close_list();
+        state.ResumeTiming();
+    }
+    state.counters["entries"] = s.doc.mg_history_count;
+}
+BENCHMARK(BM_history_list_open)->Unit(benchmark::kMillisecond);
+
+void BM_bare_browser_load(benchmark::State& state)
+{
+    qt();
+    full_history_screen s;
+    s.open_list();
+    bare_browser bare(s);
+    for (auto _ : state)
+        bare.load();
+    state.counters["bytes"] = static_cast<double>(bare.html.size());
+}
+BENCHMARK(BM_bare_browser_load)->Unit(benchmark::kMillisecond);
+
+void BM_history_back(benchmark::State& state)
+{
+    qt();
+    full_history_screen s;
+    if (!measurable(state, s))
+        return;
+    for (auto _ : state)
+        s.back();
+}
+BENCHMARK(BM_history_back)->Unit(benchmark::kMillisecond);
+
+// All three alternating in one run, so that the ratio compares like with like.
+void BM_history_against_bare(benchmark::State& state)
+{
+    qt();
+    full_history_screen s;
+    if (!measurable(state, s))
+        return;
+    s.open_list();
+    bare_browser bare(s);
+    s.close_list();
+    using clock = std::chrono::steady_clock;
+    double open = 0;
+    double load = 0;
+    double back = 0;
+    for (auto _ : state) {
+        const auto t0 = clock::now();
+        s.open_list();
+        const auto t1 = clock::now();
+        bare.load();
+        const auto t2 = clock::now();
+        s.close_list();
+        const auto t3 = clock::now();
+        s.back();
+        const auto t4 = clock::now();
+        open += std::chrono::duration<double, std::milli>(t1 - t0).count();
+        load += std::chrono::duration<double, std::milli>(t2 - t1).count();
+        back += std::chrono::duration<double, std::milli>(t4 - t3).count();
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["list_ms"] = open / n;
+    state.counters["bare_ms"] = load / n;
+    state.counters["back_ms"] = back / n;
+    state.counters["list_per_bare"] = load > 0 ? open / load : 0;
+}
+BENCHMARK(BM_history_against_bare)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

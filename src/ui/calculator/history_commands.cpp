@@ -1,0 +1,142 @@
+// The history and undo commands of the toolbar and the bottom bar: the list
+// of all results in the panel, stepping back and forward through the entries
+// (each shown in its own mode and angle unit), clearing the history, and
+// undoing the last clearing of the fields.
+
+#include "ui/calculator/calculator_screen.h"
+
+namespace quilvane {
+
+void calculator_screen::btn_historyClick()
+{
+    if (doc.mg_ishistory) {
+        doc.mg_ishistory = false;
+        button_show();
+        return;
+    }
+    // The keypad first: showing it closes the panel and clears the list flag,
+    // which must be set after it. Loading the list keeps the selection.
+    button_show();
+    doc.mg_ishistory = true;
+    show_results(doc.mg_history, 2);
+}
+
+void calculator_screen::btn_backClick() { browse_history(false); }
+
+void calculator_screen::btn_forwardClick() { browse_history(true); }
+
+void calculator_screen::browse_history(bool forward)
+{
+    doc.mg_selected_index1 = -1;
+    doc.mg_ishistory = false;
+    doc.mg_keyboard = false;
+    show_hide();
+    if (forward)
+        doc.history_forward();
+    else
+        doc.history_back();
+    if (doc.entry_at_position()) {
+        // The entry's result stays current, so the e-mail button beside its
+        // fields sends the solve that is on view.
+        show_instance();
+        return;
+    }
+    doc.mg_result.clear();
+    select_frame();
+}
+
+void calculator_screen::show_instance()
+{
+    const history* at = doc.entry_at_position();
+    if (!at)
+        return;
+    // A copy: the entry may be the record the fields were built from.
+    const history entry = entry_for_display(*at);
+    // The old mode's fields go before the mode changes.
+    clear_fields(false);
+
+    doc.mg_result = entry.mg_result;
+    doc.mg_LastKey = entry.mg_LastKey;
+    doc.mg_period = entry.mg_period;
+    doc.mg_format = entry.mg_format;
+    doc.mg_format2 = entry.mg_format2;
+    const std::size_t mode = static_cast<std::size_t>(doc.mg_format);
+    doc.mga_filledin[mode] = entry.mg_filledin;
+    doc.ma_mg_Coefficients[mode] = entry.ma_mg_Coefficients;
+
+    update_fields(true);
+    select_frame();
+}
+
+void calculator_screen::btn_clearhistoryClick()
+{
+    doc.clear_history();
+    button_show();
+    doc.mg_ishistory = false;
+}
+
+history calculator_screen::fields_record() const
+{
+    const std::size_t mode = static_cast<std::size_t>(doc.mg_format);
+    history record;
+    record.mg_format = doc.mg_format;
+    record.mg_format2 = doc.mg_format2;
+    record.mg_filledin = doc.mga_filledin[mode];
+    record.mg_LastKey = doc.mg_LastKey;
+    record.mg_period = doc.mg_period;
+    for (int i = 0; i < update_ml_num() && i < field_count; ++i) {
+        const std::size_t at = static_cast<std::size_t>(i);
+        // Without a built screen the table stands in for the fields.
+        const platform::text_field* field = ma_textFields[at].get();
+        record.ma_mg_Coefficients[at] =
+            field ? coefficient{field->text(), field->selectable()} : doc.ma_mg_Coefficients[mode][at];
+    }
+    return record;
+}
+
+void calculator_screen::take_undo_snapshot()
+{
+    history snapshot = fields_record();
+    // A key state of -1 would read as "nothing saved".
+    if (snapshot.mg_LastKey < 0)
+        snapshot.mg_LastKey = 0;
+    doc.take_undo_snapshot(std::move(snapshot));
+}
+
+void calculator_screen::btn_undoClick()
+{
+    if (!doc.has_undo_snapshot())
+        return;
+    button_show();
+    const history snapshot = doc.mg_undo;
+    const bool same_mode = snapshot.mg_format == doc.mg_format;
+    if (!same_mode)
+        clear_fields(false);
+    doc.mg_LastKey = snapshot.mg_LastKey;
+    doc.mg_period = snapshot.mg_period;
+    doc.mg_format = snapshot.mg_format;
+    doc.mg_format2 = snapshot.mg_format2;
+    const std::size_t mode = static_cast<std::size_t>(doc.mg_format);
+    doc.mga_filledin[mode] = snapshot.mg_filledin;
+    doc.ma_mg_Coefficients[mode] = snapshot.ma_mg_Coefficients;
+    if (same_mode) {
+        for (int i = 0; i < update_ml_num() && i < field_count; ++i) {
+            const std::size_t at = static_cast<std::size_t>(i);
+            if (platform::text_field* field = ma_textFields[at].get()) {
+                field->set_text(snapshot.ma_mg_Coefficients[at].value);
+                field->set_selectable(snapshot.ma_mg_Coefficients[at].selectable);
+            }
+        }
+    } else {
+        update_fields(true);
+    }
+    doc.drop_undo_snapshot();
+    doc.mg_result.clear();
+    // The frames show the restored flags, and the key state follows the
+    // selected field's restored text: a period that comes back disables the
+    // period key again.
+    update_frames(false);
+    show_hide_email();
+}
+
+}  // namespace quilvane
