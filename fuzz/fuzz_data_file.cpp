@@ -28,7 +28,7 @@ void check_in_range(const data_file_changes& c)
     for (const history& e : c.entries) {
         FUZZ_CHECK(e.mg_format == 0 || e.mg_format == 1);
         FUZZ_CHECK(e.mg_format2 == 0 || e.mg_format2 == 1);
-        FUZZ_CHECK(e.mg_filledin == 0 || e.mg_filledin == 2);
+        FUZZ_CHECK(e.mg_filledin >= 0 && e.mg_filledin <= 6);
         FUZZ_CHECK(holds_no_separator(e.mg_result));
         for (const coefficient& k : e.ma_mg_Coefficients)
             FUZZ_CHECK(holds_no_separator(k.value));
@@ -44,8 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check_in_range(read);
 
     // Written back with the defaults for what the file did not hold, it reads
-    // as the same settings, texts and entries; only a filled count of 0 comes
-    // back as 2, as every stored 0, 1 or 2 does.
+    // as the same settings, texts and entries.
     data_file_settings settings;
     settings.mg_bgcolor = read.mg_bgcolor.value_or(settings.mg_bgcolor);
     settings.mg_language = read.mg_language.value_or(settings.mg_language);
@@ -64,10 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(again.mg_format3 == settings.mg_format3);
     FUZZ_CHECK(again.mg_history == read.mg_history.value_or(""));
     FUZZ_CHECK(again.entries.size() == read.entries.size());
-    for (std::size_t k = 0; k < read.entries.size(); ++k) {
-        history expected = read.entries[k];
-        expected.mg_filledin = 2;
-        FUZZ_CHECK(again.entries[k] == expected);
-    }
+    for (std::size_t k = 0; k < read.entries.size(); ++k)
+        FUZZ_CHECK(again.entries[k] == read.entries[k]);
     return 0;
 }
