@@ -311,6 +311,26 @@ QStringList helvetica_families_for(const QString& text)
     return families;
 }
 
+void set_families_on(QTextDocument& document, QTextBlock first, const QTextBlock& end, const QStringList& families,
+                     const std::function<bool(const QStringList& named)>& takes_face)
+{
+    std::vector<std::pair<int, int>> parts;   // collected first: merging splits fragments
+    for (QTextBlock block = std::move(first); block.isValid() && block != end; block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (fragment.isValid() && takes_face(fragment.charFormat().fontFamilies().toStringList()))
+                parts.emplace_back(fragment.position(), fragment.position() + fragment.length());
+        }
+    QTextCharFormat face;
+    face.setFontFamilies(families);
+    for (const auto& [from, to] : parts) {
+        QTextCursor part(&document);
+        part.setPosition(from);
+        part.setPosition(to, QTextCursor::KeepAnchor);
+        part.mergeCharFormat(face);
+    }
+}
+
 Qt::Alignment qt_align(text_align align)
 {
     switch (align) {

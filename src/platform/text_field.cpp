@@ -118,22 +118,9 @@ struct text_impl : object_impl {
         QFont base = document.defaultFont();
         base.setFamilies(families);
         document.setDefaultFont(base);
-        std::vector<std::pair<int, int>> parts;   // collected first: merging splits fragments
-        for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
-            for (auto it = block.begin(); !it.atEnd(); ++it) {
-                const QTextFragment fragment = it.fragment();
-                const QStringList named = fragment.charFormat().fontFamilies().toStringList();
-                if (fragment.isValid() && (named.isEmpty() || named == QStringList{helvetica}))
-                    parts.emplace_back(fragment.position(), fragment.position() + fragment.length());
-            }
-        QTextCharFormat face;
-        face.setFontFamilies(families);
-        for (const auto& [from, to] : parts) {
-            QTextCursor part(&document);
-            part.setPosition(from);
-            part.setPosition(to, QTextCursor::KeepAnchor);
-            part.mergeCharFormat(face);
-        }
+        set_families_on(document, document.begin(), QTextBlock(), families, [&helvetica](const QStringList& named) {
+            return named.isEmpty() || named == QStringList{helvetica};
+        });
     }
 
     // Puts the properties a format names on the whole present text.

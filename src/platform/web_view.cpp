@@ -43,23 +43,9 @@ void fit_faces(QTextDocument& document)
         const QStringList families = helvetica_families_for(block.text());
         if (families == QStringList{helvetica})
             continue;
-        std::vector<std::pair<int, int>> parts;   // collected first: merging splits fragments
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            const QStringList named = fragment.charFormat().fontFamilies().toStringList();
-            const bool in_helvetica =
-                !named.isEmpty() && (named.front() == QLatin1String("Helvetica") || named.front() == helvetica);
-            if (fragment.isValid() && in_helvetica)
-                parts.emplace_back(fragment.position(), fragment.position() + fragment.length());
-        }
-        QTextCharFormat face;
-        face.setFontFamilies(families);
-        for (const auto& [from, to] : parts) {
-            QTextCursor part(&document);
-            part.setPosition(from);
-            part.setPosition(to, QTextCursor::KeepAnchor);
-            part.mergeCharFormat(face);
-        }
+        set_families_on(document, block, block.next(), families, [&helvetica](const QStringList& named) {
+            return !named.isEmpty() && (named.front() == QLatin1String("Helvetica") || named.front() == helvetica);
+        });
     }
 }
 

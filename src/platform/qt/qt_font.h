@@ -5,6 +5,13 @@
 #include <QFont>
 #include <QString>
 #include <QStringList>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "platform/text_format.h"
 
@@ -24,6 +31,11 @@ QFont qt_font(const text_format& format, const QString& text);
 // kana or Hangul, so that a text never mixes the glyphs of two faces. The
 // rest follow only for characters that none of them has.
 QStringList helvetica_families_for(const QString& text);
+
+// Puts `families` on every fragment of the blocks from `first` up to (not
+// including) `end` whose own families `takes_face` picks.
+void set_families_on(QTextDocument& document, QTextBlock first, const QTextBlock& end, const QStringList& families,
+                     const std::function<bool(const QStringList& named)>& takes_face);
 
 Qt::Alignment qt_align(text_align align);
 

@@ -15,6 +15,7 @@
 #include "platform/text_format.h"
 #include "platform/web_view.h"
 #include "ui/calculator/keypad_table.h"
+#include "ui/layout/make_named.h"
 
 namespace quilvane {
 
@@ -37,16 +38,6 @@ struct calculator_formats {
     platform::text_format btns_shFormat;             // show/hide bar
     platform::text_format btns_fdFormat;             // disabled keys and show/hide bar
 };
-
-// A new display object with its name (what tests tap) and its field name.
-template <class T>
-std::unique_ptr<T> make_named(const std::string& name, const std::string& field)
-{
-    auto object = std::make_unique<T>();
-    object->set_name(name);
-    object->set_field(field);
-    return object;
-}
 
 struct calculator_elements {
     template <class T>

@@ -5,6 +5,7 @@
 
 #include "platform/stage.h"
 #include "platform/text_format.h"
+#include "ui/layout/make_named.h"
 #include "ui/settings/settings_design.h"
 #include "ui/settings/settings_screen.h"
 #include "ui/settings/settings_skins.h"
@@ -17,15 +18,6 @@ constexpr std::uint32_t white = 0xffffff;
 
 // Bands and full-screen layers below the controls.
 constexpr int about_band_overhang = 150;   // the bottom band runs on below the usable area
-
-template <class T>
-std::unique_ptr<T> make_named(const std::string& name, const std::string& field)
-{
-    auto object = std::make_unique<T>();
-    object->set_name(name);
-    object->set_field(field);
-    return object;
-}
 
 void fill_rect(platform::shape& s, std::uint32_t colour, double x, double y, double w, double h)
 {
