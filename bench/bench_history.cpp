@@ -18,15 +18,13 @@
 #include "platform/stage.h"
 #include "shell/app_shell.h"
 
+#include "bench_support.h"
+
 namespace {
 
 using namespace quilvane;
+using namespace quilvane::bench;
 
-platform::qt_app& qt()
-{
-    static platform::qt_app* app = new platform::qt_app(platform::app_options{.offscreen = true, .show = false});
-    return *app;
-}
 
 // The app on its calculator screen with 25 solved right triangles.
 struct full_history_screen {

@@ -29,21 +29,14 @@
 #include "platform/web_view.h"
 #include "shell/app_shell.h"
 
+#include "bench_support.h"
+
 namespace {
 
 using namespace quilvane;
-using clock_type = std::chrono::steady_clock;
+using namespace quilvane::bench;
 
-platform::qt_app& qt()
-{
-    static platform::qt_app* app = new platform::qt_app(platform::app_options{.offscreen = true, .show = false});
-    return *app;
-}
 
-double micros(clock_type::time_point from, clock_type::time_point to)
-{
-    return std::chrono::duration<double, std::micro>(to - from).count();
-}
 
 // The app on its calculator screen at 410 x 640, the keypad up on field 0.
 struct screen {

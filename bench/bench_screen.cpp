@@ -19,15 +19,13 @@
 #include "platform/stage.h"
 #include "shell/app_shell.h"
 
+#include "bench_support.h"
+
 namespace {
 
 using namespace quilvane;
+using namespace quilvane::bench;
 
-platform::qt_app& qt()
-{
-    static platform::qt_app* app = new platform::qt_app(platform::app_options{.offscreen = true, .show = false});
-    return *app;
-}
 
 // The app on its calculator screen, at 410 x 640 in input mode 1.
 struct screen {
@@ -71,23 +69,7 @@ struct bare_items {
 
     void build_and_remove()
     {
-        std::vector<std::unique_ptr<QGraphicsItem>> items;
-        items.reserve(kinds.size());
-        for (const platform::object_info& o : kinds) {
-            if (o.kind == platform::object_kind::text) {
-                auto t = std::make_unique<QGraphicsTextItem>();
-                t->setHtml(QString::fromStdString(o.text));
-                t->setTextWidth(o.width);
-                t->setPos(o.x, o.y);
-                items.push_back(std::move(t));
-            } else {
-                auto r = std::make_unique<QGraphicsRectItem>(0, 0, o.width, o.height);
-                r->setPos(o.x, o.y);
-                r->setBrush(Qt::red);
-                items.push_back(std::move(r));
-            }
-            scene.addItem(items.back().get());
-        }
+        const std::vector<std::unique_ptr<QGraphicsItem>> items = add_bare_items(scene, kinds);
         for (auto& item : items)
             scene.removeItem(item.get());
         benchmark::DoNotOptimize(items.data());

@@ -25,16 +25,13 @@
 #include "platform/stage.h"
 #include "shell/app_shell.h"
 
+#include "bench_support.h"
+
 namespace {
 
 using namespace quilvane;
-using clock_type = std::chrono::steady_clock;
+using namespace quilvane::bench;
 
-platform::qt_app& qt()
-{
-    static platform::qt_app* app = new platform::qt_app(platform::app_options{.offscreen = true, .show = false});
-    return *app;
-}
 
 // Draws a scene as the surface shows it.
 void draw(QGraphicsScene& scene, QImage& image)
@@ -95,23 +92,7 @@ struct bare_items {
 
     void build_draw_remove()
     {
-        std::vector<std::unique_ptr<QGraphicsItem>> items;
-        items.reserve(kinds.size());
-        for (const platform::object_info& o : kinds) {
-            if (o.kind == platform::object_kind::text) {
-                auto t = std::make_unique<QGraphicsTextItem>();
-                t->setHtml(QString::fromStdString(o.text));
-                t->setTextWidth(o.width);
-                t->setPos(o.x, o.y);
-                items.push_back(std::move(t));
-            } else {
-                auto r = std::make_unique<QGraphicsRectItem>(0, 0, o.width, o.height);
-                r->setPos(o.x, o.y);
-                r->setBrush(Qt::red);
-                items.push_back(std::move(r));
-            }
-            scene.addItem(items.back().get());
-        }
+        const std::vector<std::unique_ptr<QGraphicsItem>> items = add_bare_items(scene, kinds);
         draw(scene, image);
         for (auto& item : items)
             scene.removeItem(item.get());
@@ -119,10 +100,6 @@ struct bare_items {
     }
 };
 
-double micros(clock_type::time_point a, clock_type::time_point b)
-{
-    return std::chrono::duration<double, std::micro>(b - a).count();
-}
 
 // Both trips and their bare counterparts in one run, alternating.
 void BM_settings_round_trip(benchmark::State& state)

@@ -1,0 +1,60 @@
+#pragma once
+// What the screen benchmarks share: one offscreen Qt application per
+// process, microseconds between two clock readings, and the bare Qt items
+// that stand for a screen's display objects.
+
+#include <QGraphicsRectItem>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QString>
+
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#include "platform/qt_app.h"
+#include "platform/stage.h"
+
+namespace quilvane::bench {
+
+using clock_type = std::chrono::steady_clock;
+
+// Made once and kept: Qt does not take well to a second application per process.
+inline platform::qt_app& qt()
+{
+    static platform::qt_app* app = new platform::qt_app(platform::app_options{.offscreen = true, .show = false});
+    return *app;
+}
+
+inline double micros(clock_type::time_point from, clock_type::time_point to)
+{
+    return std::chrono::duration<double, std::micro>(to - from).count();
+}
+
+// The same number and kinds of items as the listed objects, added to a plain
+// scene: text items with the same texts for text fields, rectangles for the
+// rest. The caller removes them.
+inline std::vector<std::unique_ptr<QGraphicsItem>> add_bare_items(QGraphicsScene& scene,
+                                                                  const std::vector<platform::object_info>& kinds)
+{
+    std::vector<std::unique_ptr<QGraphicsItem>> items;
+    items.reserve(kinds.size());
+    for (const platform::object_info& o : kinds) {
+        if (o.kind == platform::object_kind::text) {
+            auto t = std::make_unique<QGraphicsTextItem>();
+            t->setHtml(QString::fromStdString(o.text));
+            t->setTextWidth(o.width);
+            t->setPos(o.x, o.y);
+            items.push_back(std::move(t));
+        } else {
+            auto r = std::make_unique<QGraphicsRectItem>(0, 0, o.width, o.height);
+            r->setPos(o.x, o.y);
+            r->setBrush(Qt::red);
+            items.push_back(std::move(r));
+        }
+        scene.addItem(items.back().get());
+    }
+    return items;
+}
+
+}  // namespace quilvane::bench
