@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "run_tool.h"
+#include "session_dumps.h"
 
 namespace quilvane {
 namespace {
@@ -20,30 +21,10 @@ namespace {
 // Parsed keeping the key order, which the dump fixes.
 using json = nlohmann::ordered_json;
 using test::run_tool;
+using testing::dumps;
+using testing::session_dir;
 
 // A fresh storage folder, holding `data` as the data file when given.
-std::string data_dir(const std::string& name, const std::string& data = "")
-{
-    const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / ("quilvane_session_" + name);
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    if (!data.empty())
-        std::ofstream(dir / "quilvane_dat.txt", std::ios::binary) << data;
-    return dir.string();
-}
-
-std::vector<json> dumps(const std::string& out)
-{
-    std::vector<json> lines;
-    std::size_t start = 0;
-    while (start < out.size()) {
-        const std::size_t end = out.find('\n', start);
-        lines.push_back(json::parse(out.substr(start, end - start)));
-        start = end == std::string::npos ? out.size() : end + 1;
-    }
-    return lines;
-}
-
 const json* element(const json& dump, const std::string& name)
 {
     for (const json& e : dump["elements"])
@@ -54,7 +35,7 @@ const json* element(const json& dump, const std::string& name)
 
 TEST(Session, dump_lists_the_screen_top_most_last_and_the_state)
 {
-    const auto run = run_tool({"session", "--data-dir", data_dir("dump")}, "dump\nresize 640 410\ndump\nquit\ndump\n");
+    const auto run = run_tool({"session", "--data-dir", session_dir("dump")}, "dump\nresize 640 410\ndump\nquit\ndump\n");
     ASSERT_EQ(run.status, 0) << run.err;
     const std::vector<json> d = dumps(run.out);
     ASSERT_EQ(d.size(), 2u) << "nothing after quit";
@@ -122,7 +103,7 @@ TEST(Session, takes_the_device_language_and_data_file_from_its_options)
     const std::string data = "btncolor_6_4;mg_language_10;mg_DP_max_2;mg_format_1;mg_format2_0;mg_format3_1;"
                              "MA_MG_HISTORY_BEGIN__MA_MG_HISTORY_END;mg_txt_history_;";
     auto run = run_tool({"session", "--size", "1125x2436", "--os", "iPhone OS 16 iPhone10,3", "--data-dir",
-                         data_dir("iphone", data)},
+                         session_dir("iphone", data)},
                         "dump\n");
     ASSERT_EQ(run.status, 0) << run.err;
     json state = dumps(run.out).at(0)["state"];
@@ -135,7 +116,7 @@ TEST(Session, takes_the_device_language_and_data_file_from_its_options)
     EXPECT_EQ(state["mg_format"], 1);
     EXPECT_EQ(state["mg_format3"], 1);
 
-    run = run_tool({"session", "--lang", "de-DE", "--data-dir", data_dir("german")}, "dump\n");
+    run = run_tool({"session", "--lang", "de-DE", "--data-dir", session_dir("german")}, "dump\n");
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(dumps(run.out).at(0)["state"]["mg_language"], 3);
 }
@@ -151,7 +132,7 @@ TEST(Session, starts_in_theme_0_when_the_data_file_is_no_file)
     };
     for (const auto& [label, arrange] : kinds) {
         SCOPED_TRACE(label);
-        const std::string dir = data_dir(std::string("not_a_file_") + label);
+        const std::string dir = session_dir(std::string("not_a_file_") + label);
         arrange(std::filesystem::path(dir) / "quilvane_dat.txt");
         const auto run = run_tool({"session", "--data-dir", dir}, "dump\n");
         ASSERT_EQ(run.status, 0) << run.err;
@@ -163,7 +144,7 @@ TEST(Session, starts_in_theme_0_when_the_data_file_is_no_file)
 
 TEST(Session, writes_screenshots)
 {
-    const std::string dir = data_dir("shot");
+    const std::string dir = session_dir("shot");
     const std::string file = dir + "/screen.png";
     const auto run = run_tool({"session", "--size", "640x410", "--data-dir", dir}, "screenshot " + file + "\n");
     ASSERT_EQ(run.status, 0) << run.err;
@@ -175,7 +156,7 @@ TEST(Session, writes_screenshots)
 
 TEST(Session, a_failing_command_is_reported_and_the_session_goes_on)
 {
-    const auto run = run_tool({"session", "--data-dir", data_dir("errors")},
+    const auto run = run_tool({"session", "--data-dir", session_dir("errors")},
                               "# a comment\n\nfly away\nresize 10\nscreenshot\nscreenshot /no/such/dir/x.png\ndump\n");
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("unknown command 'fly'"), std::string::npos) << run.err;

@@ -13,6 +13,7 @@
 #include "results/history.h"
 #include "results/results_mail.h"
 #include "run_tool.h"
+#include "session_dumps.h"
 #include "storage/data_file.h"
 
 namespace quilvane {
@@ -20,28 +21,8 @@ namespace {
 
 using json = nlohmann::ordered_json;
 using test::run_tool;
-
-std::string data_dir(const std::string& name, const std::string& data = "")
-{
-    const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / ("quilvane_history_" + name);
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    if (!data.empty())
-        std::ofstream(dir / data_file_name, std::ios::binary) << data;
-    return dir.string();
-}
-
-std::vector<json> dumps(const std::string& out)
-{
-    std::vector<json> lines;
-    std::size_t start = 0;
-    while (start < out.size()) {
-        const std::size_t end = out.find('\n', start);
-        lines.push_back(json::parse(out.substr(start, end - start)));
-        start = end == std::string::npos ? out.size() : end + 1;
-    }
-    return lines;
-}
+using testing::dumps;
+using testing::session_dir;
 
 // The element of that field tag ("btn_email2"; both e-mail buttons are named "email").
 json by_field(const json& dump, const std::string& field)
@@ -71,7 +52,7 @@ const char* const three_solves =
 
 TEST(SessionHistory, back_and_forward_show_the_solves_and_the_shown_one_is_mailed)
 {
-    const auto run = run_tool({"session", "--data-dir", data_dir("walk")},
+    const auto run = run_tool({"session", "--data-dir", session_dir("history_walk")},
                               std::string(three_solves) +
                                   "dump\ntap btn_back\ndump\ntap btn_back\ndump\ntap btn_forward\ndump\n"
                                   "tap btn_email2\ndump\ntap btn_history\ndump\n");
@@ -123,7 +104,7 @@ TEST(SessionHistory, back_and_forward_show_the_solves_and_the_shown_one_is_maile
 
 TEST(SessionHistory, a_disabled_toolbar_button_refuses_the_tap)
 {
-    const auto run = run_tool({"session", "--data-dir", data_dir("refused")},
+    const auto run = run_tool({"session", "--data-dir", session_dir("history_refused")},
                               "tap btn_back\ntap field_0_0\ntype 3\ntap field_1_0\ntype 4\nkey =\ntap btn_back\n"
                               "tap btn_forward\ndump\n");
     EXPECT_EQ(run.status, 1);
@@ -137,7 +118,7 @@ TEST(SessionHistory, a_disabled_toolbar_button_refuses_the_tap)
 
 TEST(SessionHistory, C_then_undo_brings_the_fields_back)
 {
-    const auto run = run_tool({"session", "--data-dir", data_dir("undo")},
+    const auto run = run_tool({"session", "--data-dir", session_dir("history_undo")},
                               "tap field_0_0\ntype 3\ntap field_1_0\ntype 4\nkey C\ndump\ntap btn_undo\ndump\n"
                               "tap btn_undo\n");
     EXPECT_EQ(run.status, 1);
@@ -168,7 +149,7 @@ TEST(SessionHistory, a_general_triangle_from_the_data_file_solves_again_when_edi
     const std::string file =
         write_data_file(data_file_settings{}, {entry}, entry.mg_result + "<br>--------------------------");
 
-    const auto run = run_tool({"session", "--data-dir", data_dir("general", file)},
+    const auto run = run_tool({"session", "--data-dir", session_dir("history_general", file)},
                               "dump\ntap btn_back\ndump\ntap field_2_0\nkey CE\ntype 6\nkey =\ndump\n");
     ASSERT_EQ(run.status, 0) << run.err;
     const std::vector<json> d = dumps(run.out);

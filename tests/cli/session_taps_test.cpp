@@ -10,12 +10,14 @@
 #include <nlohmann/json.hpp>
 
 #include "run_tool.h"
+#include "session_dumps.h"
 
 namespace quilvane {
 namespace {
 
 using json = nlohmann::ordered_json;
 using test::run_tool;
+using testing::dumps;
 
 const std::string deg = "\xCB\x9A";
 
@@ -25,18 +27,6 @@ std::string fresh_dir(const std::string& name)
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir.string();
-}
-
-std::vector<json> dumps(const std::string& out)
-{
-    std::vector<json> lines;
-    std::size_t start = 0;
-    while (start < out.size()) {
-        const std::size_t end = out.find('\n', start);
-        lines.push_back(json::parse(out.substr(start, end - start)));
-        start = end == std::string::npos ? out.size() : end + 1;
-    }
-    return lines;
 }
 
 // The listing line of the element with that field tag, or null.

@@ -1,0 +1,44 @@
+#pragma once
+// Reading what `quilvane-cli session` printed, and a storage folder of its
+// own for each session a test starts.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace quilvane::testing {
+
+// One JSON document per line of the session's output.
+inline std::vector<nlohmann::ordered_json> dumps(const std::string& out)
+{
+    std::vector<nlohmann::ordered_json> lines;
+    std::size_t start = 0;
+    while (start < out.size()) {
+        const std::size_t end = out.find('\n', start);
+        lines.push_back(nlohmann::ordered_json::parse(out.substr(start, end - start)));
+        start = end == std::string::npos ? out.size() : end + 1;
+    }
+    return lines;
+}
+
+// An empty storage folder named for the test and this process, so that test
+// programs running side by side (two checkouts, two builds) never share one;
+// `data`, when given, becomes its data file.
+inline std::string session_dir(const std::string& name, const std::string& data = "")
+{
+    const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) /
+                                      ("quilvane_session_" + std::to_string(::getpid()) + "_" + name);
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    if (!data.empty())
+        std::ofstream(dir / "quilvane_dat.txt", std::ios::binary) << data;
+    return dir.string();
+}
+
+}  // namespace quilvane::testing
