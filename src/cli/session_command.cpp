@@ -147,6 +147,7 @@ nlohmann::ordered_json dump_of(const app_shell& shell, const platform::stage& st
             {"enabled", o.enabled},
             {"text", text},
             {"label", o.label},
+            {"accessible", {{"role", o.accessible.role}, {"name", o.accessible.name}, {"value", o.accessible.value}}},
         });
         if (list && list->is_open())
             for (const list_row_box& row : open_rows(*list))

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/qt/accessible_impl.h"
 #include "platform/qt/object_impl.h"
 #include "platform/qt/stage_impl.h"
 
@@ -73,7 +74,7 @@ void object_item::hoverLeaveEvent(QGraphicsSceneHoverEvent*)
 
 object_impl::object_impl(object_kind k) : kind(k) {}
 
-object_impl::~object_impl() = default;
+object_impl::~object_impl() { forget_accessible(accessible_id); }
 
 void object_impl::bubble(display_object::handler object_impl::* which)
 {
@@ -269,6 +270,7 @@ object_info display_object::info() const
     i.enabled = impl_->enabled;
     i.text = impl_->plain_text();
     i.label = impl_->label_text();
+    i.accessible = accessible();
     return i;
 }
 

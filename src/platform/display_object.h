@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/accessible.h"
+
 namespace platform {
 
 class stage;
@@ -31,6 +33,7 @@ struct object_info {
     bool enabled = true;
     std::string text;        // plain text of a text field (and of a list's selection)
     std::string label;       // a button's label
+    accessible_report accessible;   // as the accessibility interface reports it
 };
 
 // A rectangle in stage pixels.
@@ -83,6 +86,19 @@ public:
     void on_touch_begin(handler h);   // press on it; {} detaches
     void on_touch_end(handler h);     // release after a press on it; {} detaches
     void click();                     // raise the click event as if tapped (no hit testing)
+
+    // For screen readers (accessible.h): a role and a name where the platform
+    // cannot derive them from what the object shows.
+    void set_accessible_role(accessible_role role);    // automatic: from the kind
+    accessible_role accessible_role_given() const;
+    void set_accessible_name(const std::string& name); // "": from what it shows
+    const std::string& accessible_name_given() const;
+    // The app's current choice among its like: the selected value field, the
+    // solving mode in force, the theme's swatch. Screen readers hear it.
+    void set_selected(bool selected);
+    bool selected() const;
+    // What the accessibility interface reports of this object now.
+    accessible_report accessible() const;
 
     // The listing line of this object (stage coordinates).
     object_info info() const;

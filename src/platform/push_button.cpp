@@ -30,6 +30,11 @@ struct button_impl : object_impl {
 
     object_item& item() override { return item_; }
     std::string label_text() const override { return label; }
+    std::string readable_label() const override
+    {
+        const std::string& face = *complete(label_format).face;
+        return is_pictogram_face(face) && pictogram_text(face, label) != label ? std::string() : label;
+    }
 
     void pressed() override { set(hover, true); }
     void released() override { set(hover, false); }

@@ -26,14 +26,6 @@ void flatten(display_object& object, std::vector<display_object*>& out)
         flatten(*child, out);
 }
 
-bool shown(const display_object& object)
-{
-    for (const display_object* o = &object; o; o = o->parent())
-        if (!o->visible())
-            return false;
-    return true;
-}
-
 void send_mouse(QWidget* target, QEvent::Type type, QPointF local, Qt::MouseButton button,
                 Qt::MouseButtons buttons)
 {
@@ -42,6 +34,22 @@ void send_mouse(QWidget* target, QEvent::Type type, QPointF local, Qt::MouseButt
 }
 
 }  // namespace
+
+bool shown(const display_object& object)
+{
+    for (const display_object* o = &object; o; o = o->parent())
+        if (!o->visible())
+            return false;
+    return true;
+}
+
+bool takes_taps(const display_object& object)
+{
+    for (const display_object* o = &object; o; o = o->parent())
+        if (!o->enabled())
+            return false;
+    return true;
+}
 
 // ---- the view ----
 
@@ -107,6 +115,7 @@ void stage::impl::run_pending()
         for (const auto& w : work)
             w();
     }
+    refresh_focus_ring();   // the handlers may have moved, hidden or rebuilt the focused control
 }
 
 void stage::impl::surface_resized(int w, int h)
@@ -120,6 +129,7 @@ void stage::impl::surface_resized(int w, int h)
         const std::function<void()> handler = resize_handler;   // it may detach itself
         handler();
     }
+    refresh_focus_ring();
 }
 
 QWidget* stage::impl::viewport() const { return view->viewport(); }
@@ -161,6 +171,7 @@ stage::stage(int width, int height, bool show) : impl_(std::make_unique<impl>())
     impl_->owner = this;
     impl_->scene = std::make_unique<QGraphicsScene>();
     impl_->scene->setItemIndexMethod(QGraphicsScene::NoIndex);   // a small list that changes often
+    impl_->make_focus_ring();
     impl_->view = new surface_view(*impl_);
     impl_->view->setScene(impl_->scene.get());
     impl_->width = width;
@@ -293,30 +304,22 @@ bool stage::tap(const display_object& object)
     return true;
 }
 
-std::vector<display_object*> stage::listing() const
+std::vector<display_object*> stage::impl::all_objects() const
 {
     std::vector<display_object*> all;
-    for (display_object* o : impl_->objects)
+    for (display_object* o : objects)
         flatten(*o, all);
     return all;
 }
 
-namespace {
-
-// Whether presses reach the object: it and every parent enabled.
-bool takes_taps(const display_object& object)
-{
-    for (const display_object* o = &object; o; o = o->parent())
-        if (!o->enabled())
-            return false;
-    return true;
-}
+std::vector<display_object*> stage::listing() const { return impl_->all_objects(); }
 
 // The first point, centre first and then outwards over a grid of the box, at
 // which a press lands on the object (or on a child of it, which hands the
 // tap on) and on no web view; nothing when the object is wholly covered.
-std::optional<QPointF> free_point(const stage::impl& s, const display_object& object)
+std::optional<QPointF> stage::impl::free_point(const display_object& object) const
 {
+    const stage::impl& s = *this;
     const QGraphicsItem& item = object.impl().item();
     const QRectF box = object.impl().box();
     std::vector<QPointF> points{box.center()};
@@ -354,7 +357,22 @@ std::optional<QPointF> free_point(const stage::impl& s, const display_object& ob
     return std::nullopt;
 }
 
-}  // namespace
+stage::tap_outcome stage::impl::aimed_tap(const display_object& object)
+{
+    if (object.impl().shown_on() != this)
+        return tap_outcome::not_found;
+    if (!shown(object))
+        return tap_outcome::hidden;
+    if (!takes_taps(object))
+        return tap_outcome::disabled;
+    const std::optional<QPointF> at = free_point(object);
+    if (!at)
+        return tap_outcome::covered;
+    press_release(*at);
+    return tap_outcome::tapped;
+}
+
+stage::tap_outcome stage::tap_element(const display_object& object) { return impl_->aimed_tap(object); }
 
 stage::tap_outcome stage::tap_element(const std::string& id)
 {
@@ -384,11 +402,7 @@ stage::tap_outcome stage::tap_element(const std::string& id)
             continue;
         }
         // The visible, enabled one on top it is, or none.
-        const std::optional<QPointF> at = free_point(*impl_, o);
-        if (!at)
-            return tap_outcome::covered;
-        impl_->press_release(*at);
-        return tap_outcome::tapped;
+        return impl_->aimed_tap(o);
     }
     return outcome;
 }
@@ -403,6 +417,7 @@ void stage::hover_at(double x, double y)
 
 bool stage::screenshot(const std::string& png_path) const
 {
+    impl_->refresh_focus_ring();
     const QPixmap picture = impl_->view->grab();
     return !picture.isNull() && picture.save(QString::fromStdString(png_path), "PNG");
 }

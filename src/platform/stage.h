@@ -61,11 +61,28 @@ public:
     // point of it that nothing above covers, its centre when that is free.
     enum class tap_outcome { tapped, not_found, hidden, disabled, covered };
     tap_outcome tap_element(const std::string& id);
+    tap_outcome tap_element(const display_object& object);   // that very object, aimed the same way
     // Every object on the stage, bottom first, each parent before its children.
     std::vector<display_object*> listing() const;
 
+    // Keyboard focus among the controls (the objects a screen reader calls a
+    // button, an editable text or a list), drawn as a ring in the focus colour.
+    // It follows a rebuild: when the focused object leaves the stage, the
+    // next object with its field tag (or name) that comes on takes it.
+    void set_focus_colour(std::uint32_t colour);   // 0xRRGGBB
+    display_object* focused() const;               // nullptr for none
+    void set_focus(display_object* object);        // nullptr clears it
+    // The controls Tab reaches now, in reading order: shown, enabled and not
+    // wholly covered, line by line from the top, left to right in a line.
+    std::vector<display_object*> focus_chain() const;
+    // To the next (or previous) control of the chain, round the end; false when there is none.
+    bool move_focus(bool forward);
+
     // Key presses on the window go to the handler, which returns true when it
-    // used the key; Ctrl+R turns the surface before any handler sees it.
+    // used the key; Ctrl+R turns the surface before any handler sees it. Of
+    // the keys it leaves, Tab and Shift+Tab move the focus (so do Ctrl+Tab and
+    // Ctrl+Shift+Tab, which a screen's own Tab rule leaves alone), and Space
+    // and Enter press the focused control as a tap does.
     void attach_keys(std::function<bool(const key_press&)> handler);   // replaces any earlier one
     void detach_keys();
     // A key press and release delivered to the window through Qt's event path;

@@ -48,10 +48,15 @@ bool stage::impl::key_pressed(const QKeyEvent& event)
         owner->turn();
         return true;
     }
-    if (!key_handler)
-        return false;
-    const std::function<bool(const key_press&)> handler = key_handler;   // it may replace itself
-    return handler(translated(event));
+    bool used = false;
+    if (key_handler) {
+        const std::function<bool(const key_press&)> handler = key_handler;   // it may replace itself
+        used = handler(translated(event));
+    }
+    if (!used)
+        used = focus_key(event);
+    refresh_focus_ring();
+    return used;
 }
 
 void stage::attach_keys(std::function<bool(const key_press&)> handler) { impl_->key_handler = std::move(handler); }

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/qt/accessible_impl.h"
 #include "platform/fonts.h"
 #include "platform/qt/qt_font.h"
 #include "platform/qt/stage_impl.h"
@@ -65,6 +66,7 @@ web_view::web_view() : impl_(std::make_unique<impl>())
 web_view::~web_view()
 {
     take_off();
+    forget_accessible(impl_->accessible_id);
 }
 
 void web_view::load_html(const std::string& html)
@@ -126,6 +128,7 @@ object_info web_view::info() const
     i.height = impl_->viewport.height;
     i.visible = impl_->on != nullptr;
     i.text = text();
+    i.accessible = accessible();
     return i;
 }
 

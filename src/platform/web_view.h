@@ -32,6 +32,9 @@ public:
     const std::string& name() const;
     void set_field(const std::string& field);
     const std::string& field() const;
+    void set_accessible_name(const std::string& name);   // what a screen reader calls the document
+    const std::string& accessible_name() const;
+    accessible_report accessible() const;   // as the accessibility interface reports it
     object_info info() const;
 
     struct impl;

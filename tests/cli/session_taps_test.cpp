@@ -120,7 +120,7 @@ TEST(SessionTaps, refused_taps_are_reported_and_the_session_goes_on)
 TEST(SessionTaps, desktop_keys_and_the_backspace_spellings)
 {
     const auto run = run_tool({"session", "--data-dir", fresh_dir("press")},
-                              "press Tab\npress 3\npress ,\nkey 5\nkey <-\nkey \xE2\x86\x90\npress Tab\n"
+                              "tap field_0_0\npress 3\npress ,\nkey 5\nkey <-\nkey \xE2\x86\x90\npress Tab\n"
                               "type 4\npress Return\ndump\npress Ctrl+R\ndump\n");
     ASSERT_EQ(run.status, 0) << run.err;
     const std::vector<json> d = dumps(run.out);

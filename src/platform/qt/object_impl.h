@@ -50,6 +50,10 @@ struct object_impl {
     // Expires with the object, so that a handler that destroys objects stops the chain.
     std::shared_ptr<int> alive = std::make_shared<int>(0);
     double next_child_z = 0;
+    accessible_role role = accessible_role::automatic;
+    std::string accessible_name;
+    bool selected = false;
+    unsigned accessible_id = 0;        // the QAccessible::Id of its interface, once asked for
 
     virtual object_item& item() = 0;
     // The object's box in its own coordinates (a shape: its drawing).
@@ -65,6 +69,8 @@ struct object_impl {
     virtual void left_stage() {}     // taken off the stage (or the stage went away)
     virtual std::string plain_text() const { return {}; }
     virtual std::string label_text() const { return {}; }
+    // The label as a reader takes it: "" when its face draws it as a pictogram.
+    virtual std::string readable_label() const { return {}; }
 
     // Runs the handler chosen by which on this object and each parent up the chain.
     void bubble(display_object::handler object_impl::* which);

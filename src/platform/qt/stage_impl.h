@@ -6,8 +6,11 @@
 #include <QGraphicsView>
 #include <QKeyEvent>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/stage.h"
@@ -15,6 +18,12 @@
 namespace platform {
 
 class surface_view;
+class focus_ring;
+
+// The object and every parent visible.
+bool shown(const display_object& object);
+// Presses reach the object: it and every parent enabled.
+bool takes_taps(const display_object& object);
 
 struct stage::impl {
     stage* owner = nullptr;
@@ -25,6 +34,12 @@ struct stage::impl {
     std::function<void()> resize_handler;
     std::function<bool(const key_press&)> key_handler;
     bool touch = false;
+    // Keyboard focus: the object while it lives, and its id to find it again after a rebuild.
+    display_object* focus = nullptr;
+    std::weak_ptr<int> focus_alive;
+    std::string focus_id;
+    std::uint32_t focus_colour = 0x000000;
+    focus_ring* ring = nullptr;              // owned by the scene
     double next_z = 0;
     int width = 0, height = 0;
 
@@ -39,6 +54,19 @@ struct stage::impl {
     // True when the key press was used (Ctrl+R, or the app's handler took it).
     bool key_pressed(const QKeyEvent& event);
     void erase(display_object& object);
+
+    // Every object on the stage, bottom first, each parent before its children.
+    std::vector<display_object*> all_objects() const;
+    // A point at which a press lands on the object and on no web view; none when covered.
+    std::optional<QPointF> free_point(const display_object& object) const;
+    stage::tap_outcome aimed_tap(const display_object& object);
+
+    void make_focus_ring();                  // once, with the scene
+    display_object* focused();               // found again by its id when it left the stage
+    void focus_on(display_object* object);
+    void refresh_focus_ring();
+    // Tab, Shift+Tab, Space and Enter that the app's handler left; true when used.
+    bool focus_key(const QKeyEvent& event);
 };
 
 }  // namespace platform

@@ -15,6 +15,7 @@ namespace platform {
 class surface_view : public QGraphicsView {
 public:
     explicit surface_view(stage::impl& owner);
+    stage::impl& owner() const { return owner_; }
 
 protected:
     // Key presses are taken here, before the view's own Tab focus handling.

@@ -25,6 +25,8 @@ struct web_view::impl {
     std::unique_ptr<closed_browser> browser;
     std::string html;
     std::string name, field;
+    std::string accessible_name;
+    unsigned accessible_id = 0;        // the QAccessible::Id of its interface, once asked for
     stage* on = nullptr;
     rect viewport;
 };

@@ -124,8 +124,11 @@ private:
     platform::text_field* selected_field() const;
     // The keypad key of that label ("=" for the calculate key), or nullptr.
     platform::push_button* keypad_key(const std::string& label) const;
-    // Tab and Shift+Tab: a tap on the next or previous field that takes input.
-    void tab_to_field(bool forward);
+    // Tab and Shift+Tab: a tap on the next or previous field that takes
+    // input; false when no field takes input.
+    bool tab_to_field(bool forward);
+    // The keypad view is up: what is typed goes to the selected value field.
+    bool typing_in_progress() const;
     // A mode button: closes the keypad or the panel, and brings mode N's fields back.
     void switch_mode(int mode);
 

@@ -1,6 +1,10 @@
 // The desktop keyboard on the calculator screen: a key acts as the on-screen
 // key of the same meaning, and only while that key is on the screen and
-// enabled; Tab and Shift+Tab step through the value fields that take input.
+// enabled. While keypad typing is in progress (the keypad view is up) Tab
+// and Shift+Tab step through the value fields that take input, and Enter is
+// the calculate key. Otherwise, or when no field takes input, Tab is left to
+// the stage, which moves the focus through every control; Enter and Space,
+// which no key stands for then, press the focused control.
 
 #include <vector>
 
@@ -38,10 +42,8 @@ bool calculator_screen::key_pressed(const platform::key_press& k)
     using key = platform::key_press::key;
     if (doc.mg_current_screen != 0 || !layout.stage() || k.control || k.alt || k.meta)
         return false;
-    if (k.code == key::tab || k.code == key::backtab) {
-        tab_to_field(k.code == key::tab);
-        return true;
-    }
+    if (k.code == key::tab || k.code == key::backtab)
+        return typing_in_progress() && tab_to_field(k.code == key::tab);
     const std::string label = key_label_of(k);
     if (label.empty())
         return false;
@@ -64,7 +66,7 @@ platform::push_button* calculator_screen::keypad_key(const std::string& label) c
     return nullptr;
 }
 
-void calculator_screen::tab_to_field(bool forward)
+bool calculator_screen::tab_to_field(bool forward)
 {
     platform::stage& stage = *layout.stage();
     std::vector<platform::text_field*> fields;
@@ -74,7 +76,7 @@ void calculator_screen::tab_to_field(bool forward)
             fields.push_back(field);
     }
     if (fields.empty())
-        return;
+        return false;
     // From the selected field to the next or previous one, round the end;
     // without a selection Tab starts at the first field and Shift+Tab at the last.
     const platform::text_field* current = selected_field();
@@ -86,6 +88,14 @@ void calculator_screen::tab_to_field(bool forward)
         break;
     }
     field_select(*fields[at]);
+    // The focus ring goes with the selection, so that the two never part.
+    stage.set_focus(fields[at]);
+    return true;
+}
+
+bool calculator_screen::typing_in_progress() const
+{
+    return doc.mg_keyboard;
 }
 
 }  // namespace quilvane

@@ -95,6 +95,7 @@ void calculator_screen::build_mode_buttons()
         button->set_label_format(format);
         button->set_disabled_label_format(format);
         button->on_click([this](platform::display_object& b) { btn_Click(b); });
+        button->set_selected(i == doc.mg_format);   // a screen reader hears which mode is in force
 
         auto& caption = ma_btnText[static_cast<std::size_t>(i)];
         caption = make_named<platform::text_field>("btn_format_text_" + index, "ma_btnText[" + index + "]");
@@ -155,6 +156,9 @@ figure_layout calculator_screen::build_figure()
         corners.push_back({static_cast<double>(p.x), static_cast<double>(p.y)});
     m_Triangle->draw_polygon(corners);
     m_Triangle->end_fill();
+    m_Triangle->set_accessible_role(platform::accessible_role::graphic);
+    m_Triangle->set_accessible_name(doc.ma_mg_message[static_cast<std::size_t>(doc.mg_language)]
+                                                     [static_cast<std::size_t>(19 + (doc.mg_format == 1))]);
     stage.add(*m_Triangle);
 
     auto make_label = [&](const std::string& name, const std::string& field, const figure_label& at,
@@ -262,6 +266,9 @@ void calculator_screen::build_value_fields(const figure_layout& figure)
         field->set_selectable(i <= 5 ? entry.selectable : false);
         field->on_click([this](platform::display_object& f) { field_select(f); });
         field->on_change([this](platform::display_object& f) { field_changed(f); });
+        // Named by its title, also where the figure's letters stand in for the title.
+        field->set_accessible_role(platform::accessible_role::editable_text);
+        field->set_accessible_name(title->text());
 
         if (shown) {
             if (!angle_title_hidden)

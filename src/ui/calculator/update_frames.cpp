@@ -41,6 +41,7 @@ void calculator_screen::update_frames(bool recompute)
         if (!field || !frame)
             continue;
         const bool selected = doc.mg_selected_index1 == i && doc.mg_selected_index2 == 0;
+        field->set_selected(selected);
         const bool selectable = field->selectable();
         const rect box = frame_rect(rows[static_cast<std::size_t>(i)]);
         const frame_look look{frame,

@@ -10,6 +10,7 @@
 #include "ui/calculator/control_skins.h"
 #include "ui/calculator/calculator_design.h"
 #include "ui/calculator/screen_rects.h"
+#include "ui/layout/accessible_names.h"
 
 namespace quilvane {
 
@@ -68,6 +69,7 @@ void calculator_screen::update_screen()
     build_bottom_bar();
     build_keypad();
     restore_view();
+    name_pictograms(*layout.stage(), doc.ma_mg_message[static_cast<std::size_t>(doc.mg_language)]);
 }
 
 calculator_screen::keypad_cell calculator_screen::keypad_cell_now()
@@ -97,7 +99,10 @@ void calculator_screen::build_background()
     btn_bg->move(0, 0);
     btn_bg->set_size(screen_w - 2, screen_h - 2);
     btn_bg->on_click(on_background);
+    // The empty screen around the controls: nothing for a screen reader.
+    btn_bg->set_accessible_role(platform::accessible_role::none);
     stage.add(*btn_bg);
+    stage.set_focus_colour(theme_colour(theme.bgcolor));
     // The two full-screen layers over it let taps through to it, so that the
     // background button is what a tap on an empty part of the screen reaches.
     draw_filled_rect(*r_main_bg, main_background, 0, 0, screen_w, screen_h);
@@ -276,6 +281,8 @@ void calculator_screen::build_keypad()
             const bool usable = !key.label().empty();
             key.set_visible(doc.mg_keyboard && usable);
             key.set_enabled(usable);
+            // The empty cell holds no key: nothing for a screen reader either.
+            key.set_accessible_role(usable ? platform::accessible_role::automatic : platform::accessible_role::none);
             key.on_touch_end([this](platform::display_object& o) { btn_RollOut(o); });
             key.on_click([this](platform::display_object& o) { btn_Click(o); });
             stage.add(key);

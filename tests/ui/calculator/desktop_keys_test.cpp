@@ -1,6 +1,7 @@
 // The desktop keyboard on the real screen: key presses delivered to the
 // window through Qt act as the on-screen keys, only while those are on the
-// screen and enabled; Tab and Shift+Tab walk the fields that take input.
+// screen and enabled; in the keypad view Tab and Shift+Tab walk the fields
+// that take input (elsewhere they move the focus: focus_keys_test.cpp).
 
 #include <gtest/gtest.h>
 
@@ -45,16 +46,20 @@ const key_case key_cases[] = {
     {"no_key_acts_while_the_keypad_is_hidden", {"press 7", "press Return", "press Escape"}, "", -1, "fields"},
     {"keys_off_the_keypad_do_nothing", {"tap field_0_0", "press 1", "press A", "press Space", "press Ctrl+5"}, "1", 0,
      "keypad"},
-    {"tab_from_the_fields_view_opens_the_keypad_on_the_first_field", {"press Tab"}, "", 0, "keypad"},
-    {"shift_tab_without_a_selection_takes_the_last_field", {"press Shift+Tab"}, "", 4, "keypad"},
-    {"tab_goes_round_the_end", {"press Tab", "press Tab", "press Tab", "press Tab", "press Tab", "press Tab"}, "", 0,
+    // A tap on the perimeter opens the keypad with no field selected.
+    {"tab_in_the_keypad_view_without_a_selection_takes_the_first_field", {"tap field_6_0", "press Tab"}, "", 0,
      "keypad"},
-    {"shift_tab_goes_back", {"press Tab", "press Tab", "press Shift+Tab"}, "", 0, "keypad"},
+    {"shift_tab_without_a_selection_takes_the_last_field", {"tap field_6_0", "press Shift+Tab"}, "", 4, "keypad"},
+    {"tab_goes_round_the_end",
+     {"tap field_0_0", "press Tab", "press Tab", "press Tab", "press Tab", "press Tab"}, "", 0, "keypad"},
+    {"shift_tab_goes_back", {"tap field_0_0", "press Tab", "press Shift+Tab"}, "", 0, "keypad"},
     {"tab_skips_the_fields_that_take_no_input",
      {"tap field_0_0", "press 3", "press Tab", "press 4", "press Tab"}, "3", 0, "keypad"},
-    {"tab_reaches_gamma_in_the_triangle_mode", {"press Shift+Tab"}, "", 5, "keypad", 1},
-    {"tab_from_the_panel_view", {"tap field_0_0", "press 5", "tap field_2_0", "press 4", "press Return", "press Tab"},
-     "5", 0, "keypad"},
+    {"tab_reaches_gamma_in_the_triangle_mode", {"tap field_0_0", "press Shift+Tab"}, "", 5, "keypad", 1},
+    // No typing goes on in the fields and panel views: Tab moves the focus there and selects nothing.
+    {"tab_in_the_fields_view_selects_no_field", {"press Tab"}, "", -1, "fields"},
+    {"tab_in_the_panel_view_selects_no_field",
+     {"tap field_0_0", "press 5", "tap field_2_0", "press 4", "press Return", "press Tab"}, "5", -1, "panel"},
 };
 
 class DesktopKey : public ::testing::TestWithParam<key_case> {};
@@ -74,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, DesktopKey, ::testing::ValuesIn(key_cases), test_
 TEST(DesktopKey, return_solves_as_the_calculate_key_does)
 {
     screen_fixture screen;
-    run_steps(screen, {"press Tab", "press 3", "press Tab", "press 4", "press Return"});
+    run_steps(screen, {"tap field_0_0", "press 3", "press Tab", "press 4", "press Return"});
     EXPECT_TRUE(screen.doc->mg_is_solved);
     EXPECT_EQ(field_text(*screen.screen, 2), "5");
     EXPECT_EQ(screen.doc->mg_history_count, 1);
