@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "platform/qt/accessible_impl.h"
 #include "platform/qt/object_impl.h"
 #include "platform/qt/stage_impl.h"
 #include "platform/qt/surface_view.h"
@@ -172,6 +173,7 @@ stage::stage(int width, int height, bool show) : impl_(std::make_unique<impl>())
     impl_->scene = std::make_unique<QGraphicsScene>();
     impl_->scene->setItemIndexMethod(QGraphicsScene::NoIndex);   // a small list that changes often
     impl_->make_focus_ring();
+    install_accessible_factory();   // before anyone asks for the view's interface
     impl_->view = new surface_view(*impl_);
     impl_->view->setScene(impl_->scene.get());
     impl_->width = width;

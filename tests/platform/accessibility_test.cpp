@@ -1,0 +1,374 @@
+// The stage through Qt's accessibility interfaces: which objects the view
+// lists, with what role, name, value and states, the press action that taps
+// as a user does, and the keyboard focus with its ring.
+
+#include <gtest/gtest.h>
+
+#include <QColor>
+
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/drop_down_list.h"
+#include "platform/push_button.h"
+#include "platform/shape.h"
+#include "platform/stage.h"
+#include "platform/text_field.h"
+#include "platform/web_view.h"
+#include "qt_env.h"
+#include "support/accessibility.h"
+#include "support/case_names.h"
+
+namespace {
+
+using namespace platform;
+using quilvane::testing::listed;
+using quilvane::testing::name_of;
+using quilvane::testing::press;
+using quilvane::testing::value_of;
+using quilvane::testing::view_interface;
+namespace test_support = quilvane::test_support;
+
+class Accessible : public ::testing::Test {
+public:   // the case table builds through it too
+    qt_app& app = quilvane::testing::qt();
+    stage screen{410, 640, false};
+    std::vector<std::unique_ptr<display_object>> kept;
+    std::vector<std::string> clicks;
+
+    template <class T>
+    T& put(const std::string& name, double x, double y, double w = 60, double h = 30)
+    {
+        auto object = std::make_unique<T>();
+        T& o = *object;
+        o.set_name(name);
+        o.move(x, y);
+        o.set_size(w, h);
+        o.on_click([this](display_object& target) { clicks.push_back(target.name()); });
+        screen.add(o);
+        kept.push_back(std::move(object));
+        return o;
+    }
+
+    push_button& labelled(const std::string& name, const std::string& label, const std::string& face, double x,
+                          double y)
+    {
+        push_button& b = put<push_button>(name, x, y);
+        b.set_label(label);
+        b.set_skins({.fill = 0x808080});
+        text_format f;
+        f.face = face;
+        b.set_label_format(f);
+        return b;
+    }
+};
+
+// ---- what the view lists ----
+
+struct derived_case {
+    const char* name;
+    std::function<display_object&(Accessible&)> make;
+    QAccessible::Role role;
+    std::string accessible_name;
+    std::string value;
+};
+
+void PrintTo(const derived_case& c, std::ostream* out) { *out << c.name; }
+
+class AccessibleDerived : public Accessible, public ::testing::WithParamInterface<derived_case> {};
+
+const derived_case derived_cases[] = {
+    {"a_button_by_its_label_without_end_blanks",
+     [](Accessible& a) -> display_object& { return a.labelled("b", "Calculate ", "Helvetica", 0, 0); },
+     QAccessible::Button, "Calculate", ""},
+    {"a_pictogram_button_by_the_name_it_was_given",
+     [](Accessible& a) -> display_object& {
+         push_button& b = a.labelled("btn_back", "3", "Webdings", 0, 0);
+         b.set_accessible_name("Back");
+         return b;
+     },
+     QAccessible::Button, "Back", ""},
+    {"a_key_whose_face_draws_its_own_character",
+     [](Accessible& a) -> display_object& { return a.labelled("k", "\xE2\x86\x90", "Helvetica", 0, 0); },
+     QAccessible::Button, "\xE2\x86\x90", ""},
+    {"a_button_by_the_caption_on_it",
+     [](Accessible& a) -> display_object& {
+         push_button& b = a.labelled("mode", "", "Helvetica", 0, 0);
+         auto caption = std::make_unique<text_field>();
+         caption->set_text("Right Triangle ");
+         b.add_child(*caption);
+         a.kept.push_back(std::move(caption));
+         return b;
+     },
+     QAccessible::Button, "Right Triangle", ""},
+    {"a_text_by_its_text",
+     [](Accessible& a) -> display_object& {
+         text_field& t = a.put<text_field>("t", 0, 0);
+         t.set_html("Angle <b>&alpha;</b> ");
+         return t;
+     },
+     QAccessible::StaticText, "Angle \xCE\xB1", ""},
+    {"a_value_field_by_its_title_with_its_text_as_value",
+     [](Accessible& a) -> display_object& {
+         text_field& t = a.put<text_field>("field_0_0", 0, 0);
+         t.set_text("36.87\xCB\x9A");
+         t.set_accessible_role(accessible_role::editable_text);
+         t.set_accessible_name("Angle \xCE\xB1 ");
+         return t;
+     },
+     QAccessible::EditableText, "Angle \xCE\xB1", "36.87\xCB\x9A"},
+    {"a_drawing_named_as_a_graphic",
+     [](Accessible& a) -> display_object& {
+         shape& s = a.put<shape>("m_Triangle", 0, 0);
+         s.begin_fill(0xff0000);
+         s.draw_polygon({{0, 50}, {50, 50}, {50, 0}});
+         s.set_accessible_role(accessible_role::graphic);
+         s.set_accessible_name("Right Triangle");
+         return s;
+     },
+     QAccessible::Graphic, "Right Triangle", ""},
+    {"a_list_with_its_selected_item_as_value",
+     [](Accessible& a) -> display_object& {
+         drop_down_list& l = a.put<drop_down_list>("btn_language", 0, 0);
+         l.set_items({{"English", "1"}, {"Deutsch", "2"}});
+         l.set_selected_index(1);
+         l.set_accessible_name("Language ");
+         return l;
+     },
+     QAccessible::List, "Language", "Deutsch"},
+};
+
+TEST_P(AccessibleDerived, the_view_lists_it_with_role_name_and_value)
+{
+    const derived_case& c = GetParam();
+    display_object& object = c.make(*this);
+    QAccessibleInterface* iface = listed(screen, object);
+    ASSERT_NE(iface, nullptr);
+    EXPECT_EQ(iface->role(), c.role);
+    EXPECT_EQ(name_of(iface), c.accessible_name);
+    EXPECT_EQ(value_of(iface), c.value);
+    EXPECT_EQ(iface->parent(), view_interface(screen));
+    // The listing reports what the interface does.
+    const accessible_report r = object.accessible();
+    EXPECT_EQ(r.name, c.accessible_name);
+    EXPECT_EQ(r.value, c.value);
+    EXPECT_NE(r.role, "none");
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, AccessibleDerived, ::testing::ValuesIn(derived_cases),
+                         test_support::case_names(&derived_case::name));
+
+TEST_F(Accessible, decoration_and_captions_are_not_listed)
+{
+    shape& backdrop = put<shape>("backdrop", 0, 0);
+    backdrop.begin_fill(0x000000);
+    backdrop.draw_rect(0, 0, 400, 600);
+    push_button& background = labelled("btn_bg", "", "Helvetica", 0, 0);
+    background.set_accessible_role(accessible_role::none);
+    push_button& mode = labelled("mode", "", "Helvetica", 0, 100);
+    auto caption = std::make_unique<text_field>();
+    caption->set_text("Triangle");
+    mode.add_child(*caption);
+    EXPECT_EQ(listed(screen, backdrop), nullptr);
+    EXPECT_EQ(listed(screen, background), nullptr);
+    EXPECT_EQ(listed(screen, *caption), nullptr);
+    EXPECT_NE(listed(screen, mode), nullptr);
+    EXPECT_EQ(backdrop.accessible().role, "none");
+    EXPECT_EQ(view_interface(screen)->childCount(), 1);
+}
+
+TEST_F(Accessible, children_come_in_reading_order)
+{
+    // Added in no order; the second line's texts stand a little higher and lower than each other.
+    labelled("right_of_second_line", "d", "Helvetica", 200, 105);
+    labelled("first_line_right", "b", "Helvetica", 200, 10);
+    labelled("left_of_second_line", "c", "Helvetica", 10, 100);
+    labelled("first_line_left", "a", "Helvetica", 10, 10);
+    labelled("below", "e", "Helvetica", 10, 200);
+    std::vector<std::string> names;
+    for (QAccessibleInterface* c : quilvane::testing::children_of(view_interface(screen)))
+        names.push_back(name_of(c));
+    EXPECT_EQ(names, (std::vector<std::string>{"a", "b", "c", "d", "e"}));
+}
+
+TEST_F(Accessible, a_web_view_on_screen_is_a_document_with_its_text)
+{
+    web_view panel;
+    panel.set_accessible_name("Results");
+    panel.load_html("<p>c = 5</p>");
+    QAccessibleInterface* iface = quilvane::testing::child_named(screen, QAccessible::Document, "Results");
+    EXPECT_EQ(iface, nullptr) << "off the stage it is not listed";
+    panel.put_on(screen, {10, 10, 200, 200});
+    iface = quilvane::testing::child_named(screen, QAccessible::Document, "Results");
+    ASSERT_NE(iface, nullptr);
+    EXPECT_EQ(value_of(iface), "c = 5");
+    EXPECT_EQ(panel.accessible().role, "document");
+    EXPECT_EQ(view_interface(screen)->childAt(iface->rect().center().x(), iface->rect().center().y()), iface);
+    panel.take_off();
+}
+
+// ---- states ----
+
+TEST_F(Accessible, states_follow_the_object_and_its_parents)
+{
+    push_button& b = labelled("b", "OK", "Helvetica", 10, 10);
+    text_field& t = put<text_field>("t", 10, 100);
+    t.set_text("caption");
+    push_button& holder = labelled("holder", "H", "Helvetica", 100, 300);
+    push_button& inner = labelled("inner", "I", "Helvetica", 0, 0);
+    holder.add_child(inner);
+    QAccessibleInterface* bi = listed(screen, b);
+    QAccessibleInterface* ii = listed(screen, inner);
+    ASSERT_NE(bi, nullptr);
+    ASSERT_NE(ii, nullptr);
+    EXPECT_FALSE(bi->state().invisible);
+    EXPECT_FALSE(bi->state().disabled);
+    EXPECT_TRUE(bi->state().focusable);
+    EXPECT_FALSE(listed(screen, t)->state().focusable);
+
+    b.set_visible(false);
+    holder.set_enabled(false);
+    EXPECT_TRUE(bi->state().invisible) << "a hidden control stays listed and says so";
+    EXPECT_TRUE(ii->state().disabled) << "a disabled parent disables its child";
+    holder.set_visible(false);
+    EXPECT_TRUE(ii->state().invisible) << "a hidden parent hides its child";
+
+    b.set_visible(true);
+    b.set_selected(true);
+    EXPECT_TRUE(bi->state().selected);
+    EXPECT_FALSE(bi->state().focused);
+    screen.set_focus(&b);
+    EXPECT_TRUE(bi->state().focused);
+    EXPECT_EQ(view_interface(screen)->focusChild(), bi);
+}
+
+// ---- the press action ----
+
+TEST_F(Accessible, press_taps_through_the_view_as_a_user_would)
+{
+    push_button& ok = labelled("ok", "OK", "Helvetica", 10, 10);
+    push_button& hidden = labelled("hidden", "H", "Helvetica", 100, 10);
+    hidden.set_visible(false);
+    push_button& disabled = labelled("disabled", "D", "Helvetica", 200, 10);
+    disabled.set_enabled(false);
+    push_button& covered = labelled("covered", "C", "Helvetica", 10, 100);
+    labelled("cover", "X", "Helvetica", 5, 95).set_size(80, 50);
+
+    for (push_button* b : {&ok, &hidden, &disabled, &covered})
+        EXPECT_TRUE(press(listed(screen, *b))) << b->name();
+    EXPECT_EQ(clicks, std::vector<std::string>{"ok"}) << "hidden, disabled and covered controls take no press";
+}
+
+TEST_F(Accessible, an_interface_outlives_no_object)
+{
+    auto b = std::make_unique<push_button>();
+    b->set_label("gone");
+    screen.add(*b);
+    ASSERT_NE(listed(screen, *b), nullptr);
+    const int before = view_interface(screen)->childCount();
+    b.reset();
+    EXPECT_EQ(view_interface(screen)->childCount(), before - 1);
+}
+
+// ---- keyboard focus ----
+
+TEST_F(Accessible, tab_walks_the_controls_in_reading_order_round_the_end)
+{
+    labelled("second", "2", "Helvetica", 200, 10);
+    labelled("first", "1", "Helvetica", 10, 10);
+    labelled("hidden", "h", "Helvetica", 10, 60).set_visible(false);
+    labelled("disabled", "d", "Helvetica", 100, 60).set_enabled(false);
+    put<text_field>("caption", 200, 60).set_text("not a control");
+    labelled("third", "3", "Helvetica", 10, 200);
+    std::vector<std::string> order;
+    for (int i = 0; i < 4; ++i) {
+        screen.press_key("Tab");
+        order.push_back(screen.focused() ? screen.focused()->name() : "none");
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"first", "second", "third", "first"}));
+    screen.press_key("Shift+Tab");
+    EXPECT_EQ(screen.focused()->name(), "third");
+}
+
+TEST_F(Accessible, space_and_enter_press_the_focused_control)
+{
+    push_button& ok = labelled("ok", "OK", "Helvetica", 10, 10);
+    screen.press_key("Space");
+    EXPECT_TRUE(clicks.empty()) << "nothing has the focus yet";
+    screen.set_focus(&ok);
+    screen.press_key("Space");
+    screen.press_key("Return");
+    screen.press_key("Enter");
+    EXPECT_EQ(clicks, (std::vector<std::string>{"ok", "ok", "ok"}));
+    EXPECT_EQ(screen.focused(), &ok) << "a press keeps the focus";
+}
+
+TEST_F(Accessible, the_apps_key_handler_comes_first)
+{
+    labelled("ok", "OK", "Helvetica", 10, 10);
+    std::vector<platform::key_press::key> seen;
+    screen.attach_keys([&](const platform::key_press& k) {
+        seen.push_back(k.code);
+        // As a screen with a Tab rule of its own: takes Tab, leaves Ctrl+Tab and Space.
+        return k.code == platform::key_press::key::tab && !k.control;
+    });
+    screen.press_key("Tab");
+    EXPECT_EQ(screen.focused(), nullptr);
+    screen.press_key("Ctrl+Tab");
+    ASSERT_NE(screen.focused(), nullptr);
+    screen.press_key("Space");
+    EXPECT_EQ(clicks, std::vector<std::string>{"ok"});
+    EXPECT_EQ(seen.size(), 3u);
+    screen.detach_keys();
+}
+
+TEST_F(Accessible, the_focus_goes_on_from_a_control_that_was_hidden)
+{
+    labelled("a", "a", "Helvetica", 10, 10);
+    push_button& b = labelled("b", "b", "Helvetica", 100, 10);
+    labelled("c", "c", "Helvetica", 200, 10);
+    screen.set_focus(&b);
+    b.set_visible(false);
+    screen.press_key("Tab");
+    EXPECT_EQ(screen.focused()->name(), "c");
+}
+
+TEST_F(Accessible, the_focus_follows_a_rebuild_by_field_tag)
+{
+    auto first = std::make_unique<push_button>();
+    first->set_field("ma_btnFormats[1]");
+    first->set_label("Triangle");
+    first->set_size(50, 50);
+    screen.add(*first);
+    screen.set_focus(first.get());
+    first.reset();
+    EXPECT_EQ(screen.focused(), nullptr);
+    push_button& again = labelled("btn_format_1", "Triangle", "Helvetica", 10, 10);
+    again.set_field("ma_btnFormats[1]");
+    EXPECT_EQ(screen.focused(), &again);
+}
+
+TEST_F(Accessible, the_focused_control_shows_a_ring_in_the_focus_colour)
+{
+    const QColor ring(0x0f, 0x15, 0x96);
+    push_button& b = labelled("b", "OK", "Helvetica", 100, 100);
+    b.set_skins({.fill = 0x0f1596});   // a face of the very colour: the ring still shows round it
+    screen.set_background(0xffffff);
+    screen.set_focus_colour(0x0f1596);
+    const QRect outside(95, 95, 70, 5);   // the band above the button
+    EXPECT_TRUE(quilvane::testing::ink(quilvane::testing::shot(screen), outside, ring, 10).isEmpty());
+    screen.set_focus(&b);
+    const QImage with_ring = quilvane::testing::shot(screen);
+    EXPECT_GE(quilvane::testing::ink(with_ring, outside, ring, 10).width(), 60);
+    EXPECT_FALSE(quilvane::testing::ink(with_ring, QRect(100, 100, 60, 6), Qt::white, 10).isEmpty())
+        << "a light line inside the ring parts it from a face of its colour";
+    b.set_visible(false);
+    screen.press_key("Shift");   // any key refreshes the ring
+    EXPECT_TRUE(quilvane::testing::ink(quilvane::testing::shot(screen), outside, ring, 10).isEmpty())
+        << "a hidden control shows no ring";
+}
+
+}  // namespace
