@@ -118,6 +118,18 @@ QRect global_rect(const stage::impl& s, const QRectF& scene_rect)
     return QRect(s.viewport()->mapToGlobal(in_view.topLeft()), in_view.size());
 }
 
+// Wholly under a web view, which floats above every object: out of sight.
+bool under_web_view(const stage::impl& s, const display_object& object)
+{
+    const QRectF box = object.impl().item().sceneBoundingRect().intersected(QRectF(0, 0, s.width, s.height));
+    for (const web_view* w : s.web_views) {
+        const platform::rect r = w->viewport();
+        if (!box.isEmpty() && QRectF(r.x, r.y, r.width, r.height).contains(box))
+            return true;
+    }
+    return false;
+}
+
 // One object of the stage.
 class object_accessible : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
@@ -171,7 +183,7 @@ public:
             return st;
         stage::impl* s = on();
         const accessible_role r = effective_role(object_);
-        st.invisible = !s || !shown(object_);
+        st.invisible = !s || !shown(object_) || under_web_view(*s, object_);
         st.offscreen = st.invisible;
         st.disabled = !takes_taps(object_);
         st.focusable = is_control(r);

@@ -196,6 +196,8 @@ TEST_F(Accessible, children_come_in_reading_order)
 
 TEST_F(Accessible, a_web_view_on_screen_is_a_document_with_its_text)
 {
+    push_button& under = labelled("under", "U", "Helvetica", 50, 50);
+    push_button& beside = labelled("beside", "B", "Helvetica", 300, 50);
     web_view panel;
     panel.set_accessible_name("Results");
     panel.load_html("<p>c = 5</p>");
@@ -207,7 +209,10 @@ TEST_F(Accessible, a_web_view_on_screen_is_a_document_with_its_text)
     EXPECT_EQ(value_of(iface), "c = 5");
     EXPECT_EQ(panel.accessible().role, "document");
     EXPECT_EQ(view_interface(screen)->childAt(iface->rect().center().x(), iface->rect().center().y()), iface);
+    EXPECT_TRUE(listed(screen, under)->state().invisible) << "wholly under the panel: out of sight";
+    EXPECT_FALSE(listed(screen, beside)->state().invisible);
     panel.take_off();
+    EXPECT_FALSE(listed(screen, under)->state().invisible);
 }
 
 // ---- states ----

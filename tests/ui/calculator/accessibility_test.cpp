@@ -1,0 +1,427 @@
+// The calculator screen as a screen reader and a keyboard reach it, on the
+// real screen through Qt's accessibility interfaces: every control it shows is
+// named in the current language and has its role, hidden controls say so, a
+// solve works through press actions alone, and Tab, Space and Enter reach
+// every control with the focus ring in the theme colour.
+
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QImage>
+
+#include <algorithm>
+#include <cstdlib>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "i18n/catalogue.h"
+#include "support/accessibility.h"
+#include "support/case_names.h"
+#include "support/screen_script.h"
+
+namespace quilvane {
+namespace {
+
+using testing::field_text;
+using testing::listed;
+using testing::name_of;
+using testing::run_steps;
+using testing::screen_fixture;
+using testing::screen_setup;
+using testing::sized;
+
+using steps = std::vector<std::string>;
+
+constexpr int german = 3;
+
+std::string trimmed(std::string text)
+{
+    while (!text.empty() && text.back() == ' ')
+        text.pop_back();
+    return text;
+}
+
+// The smallest rectangle holding every pixel of area within tolerance of colour.
+QRect ink(const QImage& picture, QRect area, QColor colour, int tolerance)
+{
+    QRect box;
+    area = area.intersected(picture.rect());
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor p = picture.pixelColor(x, y);
+            if (std::abs(p.red() - colour.red()) <= tolerance && std::abs(p.green() - colour.green()) <= tolerance &&
+                std::abs(p.blue() - colour.blue()) <= tolerance)
+                box = box.united(QRect(x, y, 1, 1));
+        }
+    return box;
+}
+
+const std::string& message(int language, int n)
+{
+    return ma_mg_message()[static_cast<std::size_t>(language)][static_cast<std::size_t>(n)];
+}
+
+screen_setup in_language(screen_setup setup, int language)
+{
+    setup.language = language;
+    return setup;
+}
+
+// ---- every visible control named, with its role ----
+
+struct screen_case {
+    const char* name;
+    screen_setup setup;
+    steps steps_taken;
+};
+
+void PrintTo(const screen_case& c, std::ostream* out) { *out << c.name; }
+
+const steps solved_3_4{"tap field_0_0", "type 3", "tap field_1_0", "type 4", "key ="};
+const steps failed{"tap field_0_0", "type 5", "tap field_2_0", "type 4", "key ="};
+
+const screen_case screen_cases[] = {
+    {"fields_view", sized(410, 640), {}},
+    {"keypad_view", sized(410, 640), {"tap field_0_0", "type 3"}},
+    {"solved", sized(410, 640), solved_3_4},
+    {"panel_with_the_history", sized(410, 640), {"tap field_0_0", "type 3", "tap field_1_0", "type 4", "key =",
+                                                 "tap btn_history"}},
+    {"panel_with_an_error", sized(410, 640), failed},
+    {"triangle_mode_in_landscape", sized(640, 410, 1), {"tap field_0_0"}},
+    {"input_mode_2", sized(410, 640, 0, 1), solved_3_4},
+};
+
+// The role each visible object of the screen must report; NoRole: not listed.
+QAccessible::Role expected_role(const platform::display_object& o)
+{
+    const std::string& f = o.field();
+    if (f.starts_with("ma_textFields["))
+        return QAccessible::EditableText;
+    if (f == "m_Triangle")
+        return QAccessible::Graphic;
+    if (f == "btn_bg" || f == "btn_info_text" || f.starts_with("ma_btnText["))
+        return QAccessible::NoRole;   // the background, and captions that name their buttons
+    switch (o.kind()) {
+    case platform::object_kind::button: return QAccessible::Button;
+    case platform::object_kind::text: return QAccessible::StaticText;
+    default: return QAccessible::NoRole;
+    }
+}
+
+class ScreenReader : public ::testing::TestWithParam<screen_case> {};
+
+TEST_P(ScreenReader, names_every_visible_control_with_its_role_in_two_languages)
+{
+    const screen_case& c = GetParam();
+    for (const int language : {english, german}) {
+        SCOPED_TRACE(language == english ? "English" : "German");
+        screen_fixture screen(in_language(c.setup, language));
+        run_steps(screen, c.steps_taken);
+        int controls = 0;
+        for (const platform::display_object* o : screen.stage->listing()) {
+            if (!o->info().visible)
+                continue;
+            SCOPED_TRACE(o->field());
+            QAccessibleInterface* iface = listed(*screen.stage, *o);
+            const QAccessible::Role role = expected_role(*o);
+            if (role == QAccessible::NoRole) {
+                EXPECT_EQ(iface, nullptr);
+                continue;
+            }
+            ASSERT_NE(iface, nullptr);
+            EXPECT_EQ(iface->role(), role);
+            EXPECT_FALSE(name_of(iface).empty());
+            // What the results panel covers is out of sight; all else is in sight.
+            const platform::rect box = o->stage_bounds();
+            const platform::rect panel = screen.screen->panel_rect();
+            const bool under_panel = screen.screen->result_webview->on_screen() && box.x >= panel.x &&
+                                     box.y >= panel.y && box.x + box.width <= panel.x + panel.width &&
+                                     box.y + box.height <= panel.y + panel.height;
+            EXPECT_EQ(iface->state().invisible, under_panel);
+            if (under_panel)
+                continue;
+            controls += role == QAccessible::Button || role == QAccessible::EditableText;
+        }
+        EXPECT_GE(controls, 8);
+        // The panel, when up, is the document.
+        const bool panel = screen.screen->result_webview->on_screen();
+        QAccessibleInterface* document = testing::child_named(*screen.stage, QAccessible::Document, "Results");
+        EXPECT_EQ(document != nullptr, panel);
+        if (document) {
+            EXPECT_FALSE(testing::value_of(document).empty());
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenReader, ::testing::ValuesIn(screen_cases),
+                         test_support::case_names(&screen_case::name));
+
+// The names in the language of the screen: the catalogue's words where it has
+// them, the English words for the pictograms it has none for.
+TEST(ScreenReaderNames, come_from_the_catalogue_and_stand_in_english_where_it_has_no_word)
+{
+    for (const int language : {english, german}) {
+        SCOPED_TRACE(language);
+        screen_fixture screen(in_language(sized(410, 640), language));
+        run_steps(screen, solved_3_4);
+        const calculator_screen& ui = *screen.screen;
+        auto name = [&](const platform::display_object& o) { return o.accessible().name; };
+        EXPECT_EQ(name(*ui.btn_info), trimmed(message(language, 3)));
+        EXPECT_EQ(name(*ui.ma_btnFormats[0]), trimmed(message(language, 19)));
+        EXPECT_EQ(name(*ui.ma_btnFormats[1]), trimmed(message(language, 20)));
+        EXPECT_EQ(name(*ui.m_Triangle), trimmed(message(language, 19)));
+        EXPECT_EQ(name(*ui.ma_btns[13]), trimmed(message(language, 14)));
+        for (int i = 0; i < 8; ++i)
+            EXPECT_EQ(name(*ui.ma_textFields[static_cast<std::size_t>(i)]), trimmed(field_title(language, 0, i)));
+        EXPECT_EQ(name(*ui.btn_back), "Back");
+        EXPECT_EQ(name(*ui.btn_forward), "Forward");
+        EXPECT_EQ(name(*ui.btn_undo), "Undo");
+        EXPECT_EQ(name(*ui.btn_history), "History");
+        EXPECT_EQ(name(*ui.btn_email2), "E-mail");
+        EXPECT_EQ(name(*ui.btn_clearhistory), "Clear history");
+        // A value field's value is its text; the mode in force is the selected one.
+        EXPECT_EQ(ui.ma_textFields[2]->accessible().value, "5");
+        EXPECT_TRUE(platform::accessible_of(*ui.ma_btnFormats[0])->state().selected);
+        EXPECT_FALSE(platform::accessible_of(*ui.ma_btnFormats[1])->state().selected);
+    }
+}
+
+// ---- hidden controls ----
+
+struct hidden_case {
+    const char* name;
+    steps steps_taken;
+    std::vector<std::string> hidden;
+    std::vector<std::string> shown;
+};
+
+void PrintTo(const hidden_case& c, std::ostream* out) { *out << c.name; }
+
+const hidden_case hidden_cases[] = {
+    {"fields_view",
+     {},
+     {"ma_btns[0]", "ma_btns[13]", "btn_show_hide", "btn_email", "btn_email2", "btn_clearhistory"},
+     {"ma_textFields[6]", "m_Triangle", "btn_info"}},
+    {"keypad_view",
+     {"tap field_0_0"},
+     {"ma_textFields[6]", "ma_textFields[7]", "ma_Titles[7]", "m_Triangle", "btn_email2"},
+     {"ma_btns[0]", "ma_btns[13]", "ma_textFields[0]"}},
+    // The fields under the results panel are out of sight too.
+    {"panel_view",
+     failed,
+     {"ma_btns[0]", "ma_textFields[6]", "m_Triangle", "ma_textFields[0]", "ma_textFields[4]"},
+     {"btn_show_hide", "btn_clearhistory", "ma_btnFormats[0]"}},
+};
+
+class HiddenControls : public ::testing::TestWithParam<hidden_case> {};
+
+TEST_P(HiddenControls, report_invisible_and_shown_ones_do_not)
+{
+    const hidden_case& c = GetParam();
+    screen_fixture screen;
+    run_steps(screen, c.steps_taken);
+    for (const auto& [fields, invisible] : {std::pair{c.hidden, true}, std::pair{c.shown, false}}) {
+        for (const std::string& f : fields) {
+            SCOPED_TRACE(f);
+            const platform::display_object* o = screen.stage->find_field(f);
+            ASSERT_NE(o, nullptr);
+            QAccessibleInterface* iface = listed(*screen.stage, *o);
+            ASSERT_NE(iface, nullptr) << "hidden or not, a control stays listed";
+            EXPECT_EQ(iface->state().invisible, invisible);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, HiddenControls, ::testing::ValuesIn(hidden_cases),
+                         test_support::case_names(&hidden_case::name));
+
+// ---- a solve through press actions alone ----
+
+struct press_case {
+    const char* name;
+    int language;
+    int mode;
+    steps taps;                        // as a user taps: the reference
+    std::vector<std::string> presses;  // the same through press actions, by accessible name
+};
+
+void PrintTo(const press_case& c, std::ostream* out) { *out << c.name; }
+
+std::vector<std::string> presses_of(int language, int mode, std::vector<std::pair<int, std::string>> steps)
+{
+    std::vector<std::string> out;
+    for (const auto& [field, key] : steps) {
+        out.push_back(trimmed(field_title(language, mode, field)));
+        for (char ch : key)
+            out.push_back(ch == '=' ? trimmed(message(language, 14)) : std::string(1, ch));
+    }
+    return out;
+}
+
+const press_case press_cases[] = {
+    {"seven_and_seven_in_english", english, 0, {"tap field_0_0", "type 7", "tap field_1_0", "type 7", "key ="},
+     presses_of(english, 0, {{0, "7"}, {1, "7="}})},
+    {"seven_and_the_angle_in_german", german, 0, {"tap field_0_0", "type 7", "tap field_3_0", "type 30", "key ="},
+     presses_of(german, 0, {{0, "7"}, {3, "30="}})},
+    {"the_general_triangle", english, 1,
+     {"tap field_0_0", "type 7", "tap field_1_0", "type 7", "tap field_2_0", "type 7", "key ="},
+     presses_of(english, 1, {{0, "7"}, {1, "7"}, {2, "7="}})},
+};
+
+class PressAction : public ::testing::TestWithParam<press_case> {};
+
+TEST_P(PressAction, solves_as_taps_do)
+{
+    const press_case& c = GetParam();
+    screen_setup setup = in_language(sized(410, 640, c.mode), c.language);
+    screen_fixture tapped(setup);
+    run_steps(tapped, c.taps);
+    ASSERT_TRUE(tapped.doc->mg_is_solved);
+
+    screen_fixture pressed(setup);
+    for (const std::string& name : c.presses) {
+        SCOPED_TRACE(name);
+        // A control of that name that is shown now: a key, a value field, the calculate key.
+        QAccessibleInterface* target = testing::child_named(*pressed.stage, QAccessible::Button, name);
+        if (!target)
+            target = testing::child_named(*pressed.stage, QAccessible::EditableText, name);
+        ASSERT_NE(target, nullptr);
+        EXPECT_TRUE(testing::press(target));
+    }
+    EXPECT_TRUE(pressed.doc->mg_is_solved);
+    EXPECT_EQ(pressed.doc->mg_history_count, tapped.doc->mg_history_count);
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(field_text(*pressed.screen, i), field_text(*tapped.screen, i)) << "field " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(Solves, PressAction, ::testing::ValuesIn(press_cases),
+                         test_support::case_names(&press_case::name));
+
+TEST(PressActionRefused, on_a_hidden_key_does_nothing_as_a_tap_would_not)
+{
+    screen_fixture screen;
+    QAccessibleInterface* seven = listed(*screen.stage, *screen.screen->ma_btns[0]);
+    ASSERT_NE(seven, nullptr);
+    EXPECT_TRUE(seven->state().invisible);
+    EXPECT_TRUE(testing::press(seven));
+    run_steps(screen, {"tap field_0_0"});
+    EXPECT_EQ(field_text(*screen.screen, 0), "");
+    EXPECT_TRUE(testing::press(listed(*screen.stage, *screen.screen->ma_btns[0])));
+    EXPECT_EQ(field_text(*screen.screen, 0), "7");
+}
+
+// ---- the keyboard ----
+
+std::string focused_field(const screen_fixture& screen)
+{
+    const platform::display_object* o = screen.stage->focused();
+    return o ? o->field() : "none";
+}
+
+TEST(KeyboardFocus, tab_walks_the_fields_view_in_reading_order)
+{
+    screen_fixture screen;
+    std::vector<std::string> order;
+    for (int i = 0; i < 11; ++i) {
+        screen.stage->press_key("Tab");
+        order.push_back(focused_field(screen));
+    }
+    // Back, forward, undo and history are disabled before a solve; field 5 is not in this mode.
+    EXPECT_EQ(order, (std::vector<std::string>{"btn_info", "ma_btnFormats[0]", "ma_btnFormats[1]", "ma_textFields[0]",
+                                               "ma_textFields[1]", "ma_textFields[2]", "ma_textFields[3]",
+                                               "ma_textFields[4]", "ma_textFields[6]", "ma_textFields[7]",
+                                               "btn_info"}));
+    screen.stage->press_key("Shift+Tab");
+    EXPECT_EQ(focused_field(screen), "ma_textFields[7]");
+    EXPECT_EQ(screen.doc->mg_selected_index1, -1) << "moving the focus selects no field";
+}
+
+TEST(KeyboardFocus, space_opens_the_keypad_on_a_field_and_the_keypad_rule_takes_tab_there)
+{
+    screen_fixture screen;
+    run_steps(screen, {"press Tab", "press Tab", "press Tab", "press Tab", "press Space"});
+    ASSERT_EQ(focused_field(screen), "ma_textFields[0]");
+    EXPECT_TRUE(screen.doc->mg_keyboard);
+    EXPECT_EQ(screen.doc->mg_selected_index1, 0);
+    run_steps(screen, {"press 3", "press Tab"});
+    EXPECT_EQ(screen.doc->mg_selected_index1, 1) << "in the keypad view Tab walks the fields";
+    EXPECT_EQ(focused_field(screen), "ma_textFields[1]") << "and the focus goes with the selection";
+    run_steps(screen, {"press 4", "press Return"});
+    EXPECT_TRUE(screen.doc->mg_is_solved) << "Return is the calculate key while typing";
+    EXPECT_EQ(field_text(*screen.screen, 2), "5");
+    run_steps(screen, {"press Tab"});
+    EXPECT_EQ(focused_field(screen), "ma_textFields[2]") << "the fields view: on from the focused field";
+}
+
+TEST(KeyboardFocus, ctrl_tab_leaves_the_fields_for_the_keys)
+{
+    screen_fixture screen;
+    run_steps(screen, {"tap field_0_0"});
+    std::vector<std::string> seen;
+    for (int i = 0; i < 30 && seen.size() < 30; ++i) {
+        screen.stage->press_key("Ctrl+Tab");
+        seen.push_back(focused_field(screen));
+    }
+    EXPECT_NE(std::find(seen.begin(), seen.end(), "ma_btns[0]"), seen.end());
+    EXPECT_NE(std::find(seen.begin(), seen.end(), "ma_btns[13]"), seen.end());
+    EXPECT_EQ(std::find(seen.begin(), seen.end(), "ma_btns[14]"), seen.end()) << "the empty cell is no key";
+    EXPECT_EQ(screen.doc->mg_selected_index1, 0) << "Ctrl+Tab leaves the selection alone";
+    // Space presses the focused key.
+    while (focused_field(screen) != "ma_btns[0]")
+        screen.stage->press_key("Ctrl+Tab");
+    run_steps(screen, {"press Space"});
+    EXPECT_EQ(field_text(*screen.screen, 0), "7");
+}
+
+TEST(KeyboardFocus, enter_presses_the_focused_mode_button_and_the_focus_stays_on_it)
+{
+    screen_fixture screen;
+    run_steps(screen, {"press Tab", "press Tab", "press Tab"});
+    ASSERT_EQ(focused_field(screen), "ma_btnFormats[1]");
+    run_steps(screen, {"press Enter"});
+    EXPECT_EQ(screen.doc->mg_format, 1);
+    EXPECT_EQ(focused_field(screen), "ma_btnFormats[1]") << "the rebuilt button has the focus";
+    EXPECT_EQ(screen.stage->focused(), screen.screen->ma_btnFormats[1].get());
+    run_steps(screen, {"press Tab"});
+    EXPECT_EQ(focused_field(screen), "ma_textFields[0]");
+}
+
+struct ring_case {
+    const char* name;
+    int theme;
+    QColor colour;   // the theme's bgcolor
+};
+
+void PrintTo(const ring_case& c, std::ostream* out) { *out << c.name; }
+
+const ring_case ring_cases[] = {
+    {"red", 4, QColor(0xd5, 0x13, 0x20)},
+    {"green", 2, QColor(0x7b, 0xad, 0x0f)},
+};
+
+class FocusRing : public ::testing::TestWithParam<ring_case> {};
+
+TEST_P(FocusRing, shows_round_the_focused_control_in_the_theme_colour)
+{
+    const ring_case& c = GetParam();
+    screen_setup setup;
+    setup.theme = c.theme;
+    screen_fixture screen(setup);
+    const platform::rect field = screen.screen->ma_textFields[6]->stage_bounds();
+    // Just outside the perimeter field, where its grey frame and the white screen are.
+    const QRect band(static_cast<int>(field.x), static_cast<int>(field.y + field.height + 1),
+                     static_cast<int>(field.width), 2);
+    EXPECT_TRUE(ink(screen.picture().convertToFormat(QImage::Format_RGB32), band, c.colour, 12).isEmpty());
+    for (int i = 0; i < 9; ++i)
+        screen.stage->press_key("Tab");
+    ASSERT_EQ(focused_field(screen), "ma_textFields[6]");
+    const QRect ring = ink(screen.picture().convertToFormat(QImage::Format_RGB32), band, c.colour, 12);
+    EXPECT_GE(ring.width(), field.width * 0.9) << "the ring runs along the field";
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, FocusRing, ::testing::ValuesIn(ring_cases), test_support::case_names(&ring_case::name));
+
+}  // namespace
+}  // namespace quilvane
