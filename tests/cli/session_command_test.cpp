@@ -179,3 +179,74 @@ TEST(Session, usage_errors)
 
 }  // namespace
 }  // namespace quilvane
+
+namespace quilvane {
+namespace {
+
+TEST(SessionAccessible, dump_ends_each_element_with_what_the_accessibility_interface_reports)
+{
+    const auto run = run_tool({"session", "--data-dir", data_dir("accessible"), "--lang", "de"},
+                              "dump\ntap field_0_0\ntype 5\ntap field_2_0\ntype 4\nkey =\ndump\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<json> d = dumps(run.out);
+    ASSERT_EQ(d.size(), 2u);
+    const std::vector<std::string> keys{"field", "name", "kind", "x", "y", "width", "height", "visible", "enabled",
+                                        "text", "label", "accessible"};
+    for (const json& dump : d) {
+        for (const json& e : dump["elements"]) {
+            std::vector<std::string> seen;
+            for (const auto& [key, value] : e.items())
+                seen.push_back(key);
+            ASSERT_EQ(seen, keys) << e.dump();
+            const json& a = e["accessible"];
+            std::vector<std::string> parts;
+            for (const auto& [key, value] : a.items())
+                parts.push_back(key);
+            ASSERT_EQ(parts, (std::vector<std::string>{"role", "name", "value"})) << e.dump();
+            if (e["visible"] == true && a["role"] != "none") {
+                EXPECT_NE(a["name"], "") << e.dump();
+            }
+        }
+    }
+    const json& start = d[0];
+    EXPECT_EQ((*element(start, "btn_bg"))["accessible"], (json{{"role", "none"}, {"name", ""}, {"value", ""}}));
+    EXPECT_EQ((*element(start, "btn_history"))["accessible"],
+              (json{{"role", "button"}, {"name", "History"}, {"value", ""}}));
+    // The settings button is named by its caption, in the language of the screen.
+    std::string caption = (*element(start, "btn_info_text"))["text"];
+    while (!caption.empty() && caption.back() == ' ')
+        caption.pop_back();
+    EXPECT_EQ((*element(start, "btn_info"))["accessible"]["name"], caption);
+    EXPECT_NE(caption, "Settings");
+    EXPECT_EQ((*element(start, "btn_info_text"))["accessible"]["role"], "none") << "the caption names its button";
+    EXPECT_EQ((*element(start, "m_Triangle"))["accessible"]["role"], "graphic");
+    EXPECT_EQ((*element(start, "title_0_0"))["accessible"]["role"], "static_text");
+
+    const json& failed = d[1];
+    const json& height = (*element(failed, "field_0_0"))["accessible"];
+    EXPECT_EQ(height["role"], "editable_text");
+    EXPECT_EQ(height["value"], "5");
+    std::string title = (*element(failed, "title_0_0"))["text"];
+    while (!title.empty() && title.back() == ' ')
+        title.pop_back();
+    EXPECT_EQ(height["name"], title);
+    const json& panel = (*element(failed, "result_webview"))["accessible"];
+    EXPECT_EQ(panel["role"], "document");
+    EXPECT_EQ(panel["name"], "Results");
+    EXPECT_EQ(panel["value"], (*element(failed, "result_webview"))["text"]);
+}
+
+TEST(SessionAccessible, the_keyboard_alone_solves)
+{
+    // Tab to the first value field, Space opens the keypad on it, the keypad's Tab rule and Return do the rest.
+    const auto run = run_tool({"session", "--data-dir", data_dir("keyboard")},
+                              "press Tab\npress Tab\npress Tab\npress Tab\npress Space\npress 3\npress Tab\n"
+                              "press 4\npress Return\ndump\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const json d = dumps(run.out).at(0);
+    EXPECT_EQ(d["state"]["mg_is_solved"], true);
+    EXPECT_EQ((*element(d, "field_2_0"))["accessible"]["value"], "5");
+}
+
+}  // namespace
+}  // namespace quilvane
