@@ -32,7 +32,7 @@ struct button_impl : object_impl {
     std::string label_text() const override { return label; }
     std::string readable_label() const override
     {
-        const std::string& face = *complete(label_format).face;
+        const std::string face = *complete(label_format).face;
         return is_pictogram_face(face) && pictogram_text(face, label) != label ? std::string() : label;
     }
 
