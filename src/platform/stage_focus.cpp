@@ -42,17 +42,16 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override
     {
-        // A band in the theme colour, and a white line inside it, so that the
-        // ring shows on a face of the theme colour as well as on a light one.
         painter->setRenderHint(QPainter::Antialiasing, false);
         painter->setBrush(Qt::NoBrush);
         painter->setPen(QPen(qt_colour(colour_), band, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         painter->drawRect(around_.adjusted(band / 2, band / 2, -band / 2, -band / 2));
-        painter->setPen(QPen(Qt::white, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-        painter->drawRect(around_.adjusted(band + 0.5, band + 0.5, -band - 0.5, -band - 0.5));
     }
 
-    static constexpr double band = 3;
+    // The ring stands a gap away from the control's box, so that it reads as
+    // a ring and not as the frame of a field or the edge of a face of its colour.
+    static constexpr double gap = 2;
+    static constexpr double band = 2;
 
 private:
     QRectF around_;
@@ -105,7 +104,7 @@ void stage::impl::refresh_focus_ring()
     }
     // Round the control's box, kept inside the surface so that a control at
     // its edge still shows the whole ring.
-    const double outset = focus_ring::band;
+    const double outset = focus_ring::gap + focus_ring::band;
     QRectF around = target->impl().item().sceneBoundingRect().adjusted(-outset, -outset, outset, outset);
     const QRectF surface(0, 0, width, height);
     around = around.intersected(surface.adjusted(0, 0, -1, -1));

@@ -359,21 +359,23 @@ TEST_F(Accessible, the_focus_follows_a_rebuild_by_field_tag)
 TEST_F(Accessible, the_focused_control_shows_a_ring_in_the_focus_colour)
 {
     const QColor ring(0x0f, 0x15, 0x96);
-    push_button& b = labelled("b", "OK", "Helvetica", 100, 100);
-    b.set_skins({.fill = 0x0f1596});   // a face of the very colour: the ring still shows round it
+    push_button& b = labelled("b", "OK", "Helvetica", 100, 100);   // 60 x 30
+    b.set_skins({.fill = 0x0f1596});   // a face of the very colour: the ring still stands apart from it
     screen.set_background(0xffffff);
     screen.set_focus_colour(0x0f1596);
-    const QRect outside(95, 95, 70, 5);   // the band above the button
-    EXPECT_TRUE(quilvane::testing::ink(quilvane::testing::shot(screen), outside, ring, 10).isEmpty());
+    const QRect band(100, 96, 60, 2);   // above the button, past a gap of two pixels
+    const QRect gap(100, 98, 60, 2);
+    using quilvane::testing::ink;
+    using quilvane::testing::shot;
+    EXPECT_TRUE(ink(shot(screen), band, ring, 10).isEmpty());
     screen.set_focus(&b);
-    const QImage with_ring = quilvane::testing::shot(screen);
-    EXPECT_GE(quilvane::testing::ink(with_ring, outside, ring, 10).width(), 60);
-    EXPECT_FALSE(quilvane::testing::ink(with_ring, QRect(100, 100, 60, 6), Qt::white, 10).isEmpty())
-        << "a light line inside the ring parts it from a face of its colour";
+    const QImage with_ring = shot(screen);
+    EXPECT_EQ(ink(with_ring, band, ring, 10), band) << "a band of the focus colour all along";
+    EXPECT_TRUE(ink(with_ring, gap, ring, 10).isEmpty()) << "parted from the face by a gap";
+    EXPECT_EQ(ink(with_ring, QRect(96, 100, 2, 30), ring, 10), QRect(96, 100, 2, 30)) << "and round the sides";
     b.set_visible(false);
     screen.press_key("Shift");   // any key refreshes the ring
-    EXPECT_TRUE(quilvane::testing::ink(quilvane::testing::shot(screen), outside, ring, 10).isEmpty())
-        << "a hidden control shows no ring";
+    EXPECT_TRUE(ink(shot(screen), band, ring, 10).isEmpty()) << "a hidden control shows no ring";
 }
 
 }  // namespace
