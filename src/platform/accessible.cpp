@@ -107,8 +107,10 @@ std::string name_of(const display_object& object)
 std::string value_of(const display_object& object)
 {
     const accessible_role role = effective_role(object);
-    if (role == accessible_role::editable_text || role == accessible_role::list)
-        return object.impl().plain_text();   // a list's is its selected item
+    if (role == accessible_role::editable_text)
+        return object.impl().plain_text();
+    if (role == accessible_role::list)
+        return tidy(object.impl().plain_text());   // its selected item's label
     return {};
 }
 
@@ -121,7 +123,7 @@ QRect global_rect(const stage::impl& s, const QRectF& scene_rect)
 // Wholly under a web view, which floats above every object: out of sight.
 bool under_web_view(const stage::impl& s, const display_object& object)
 {
-    const QRectF box = object.impl().item().sceneBoundingRect().intersected(QRectF(0, 0, s.width, s.height));
+    const QRectF box = object.impl().scene_box().intersected(QRectF(0, 0, s.width, s.height));
     for (const web_view* w : s.web_views) {
         const platform::rect r = w->viewport();
         if (!box.isEmpty() && QRectF(r.x, r.y, r.width, r.height).contains(box))
@@ -129,6 +131,8 @@ bool under_web_view(const stage::impl& s, const display_object& object)
     }
     return false;
 }
+
+QAccessibleInterface* item_accessible_of(display_object& list, int index);
 
 // One object of the stage.
 class object_accessible : public QAccessibleInterface, public QAccessibleActionInterface {
@@ -147,9 +151,19 @@ public:
         const stage::impl* s = on();
         return s ? QAccessible::queryAccessibleInterface(s->view) : nullptr;
     }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    // A list's items.
+    QAccessibleInterface* child(int index) const override
+    {
+        return index >= 0 && index < childCount() ? item_accessible_of(object_, index) : nullptr;
+    }
+    int childCount() const override { return isValid() ? object_.impl().item_count() : 0; }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        for (int i = 0; i < childCount(); ++i)
+            if (item_accessible_of(object_, i) == child)
+                return i;
+        return -1;
+    }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QAccessibleInterface* focusChild() const override { return nullptr; }
 
@@ -168,7 +182,7 @@ public:
     QRect rect() const override
     {
         const stage::impl* s = on();
-        return s ? global_rect(*s, object_.impl().item().sceneBoundingRect()) : QRect();
+        return s ? global_rect(*s, object_.impl().scene_box()) : QRect();
     }
 
     QAccessible::Role role() const override
@@ -224,6 +238,88 @@ private:
     display_object& object_;
     std::weak_ptr<int> alive_;
 };
+
+// One item of a drop-down list: pressed, it is chosen as a finger chooses
+// it, by a tap that opens the list and a tap on its row.
+class item_accessible : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    item_accessible(display_object& list, int index) : list_(list), alive_(list.impl().alive), index_(index) {}
+
+    bool isValid() const override { return !alive_.expired() && index_ < list_.impl().item_count(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override
+    {
+        const stage::impl* s = on();
+        return s ? s->view->window()->windowHandle() : nullptr;
+    }
+    QAccessibleInterface* parent() const override { return isValid() ? accessible_of(list_) : nullptr; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name && isValid() ? QString::fromStdString(tidy(list_.impl().item_label(index_)))
+                                                   : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override
+    {
+        const stage::impl* s = on();
+        return s ? global_rect(*s, list_.impl().scene_box()) : QRect();
+    }
+    QAccessible::Role role() const override { return QAccessible::ListItem; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State st;
+        if (!isValid())
+            return st;
+        const stage::impl* s = on();
+        // The rows show only while the list is open.
+        st.invisible = !s || !shown(list_) || !list_.impl().items_open();
+        st.disabled = !takes_taps(list_);
+        st.selectable = true;
+        st.selected = list_.impl().selected_item() == index_;
+        return st;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+    }
+
+    QStringList actionNames() const override { return {QAccessibleActionInterface::pressAction()}; }
+    void doAction(const QString& action) override
+    {
+        stage::impl* s = on();
+        if (action != QAccessibleActionInterface::pressAction() || !s || !isValid())
+            return;
+        if (!list_.impl().items_open())
+            s->aimed_tap(list_);
+        if (alive_.expired() || !list_.impl().items_open())
+            return;   // hidden, disabled or covered: the tap did not open it
+        if (const std::optional<QPointF> at = list_.impl().item_point(index_))
+            s->press_release(*at);
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    stage::impl* on() const { return isValid() ? list_.impl().shown_on() : nullptr; }
+
+    display_object& list_;
+    std::weak_ptr<int> alive_;
+    int index_;
+};
+
+QAccessibleInterface* item_accessible_of(display_object& list, int index)
+{
+    std::vector<unsigned>& ids = list.impl().item_accessible_ids;
+    while (static_cast<int>(ids.size()) <= index)
+        ids.push_back(QAccessible::registerAccessibleInterface(
+            new item_accessible(list, static_cast<int>(ids.size()))));
+    return QAccessible::accessibleInterface(ids[static_cast<std::size_t>(index)]);
+}
 
 // The results panel's web view.
 class document_accessible : public QAccessibleInterface {
@@ -313,7 +409,7 @@ std::vector<element> elements_of(const stage::impl& s)
     std::vector<element> found;
     for (display_object* o : s.all_objects())
         if (QAccessibleInterface* iface = accessible_of(*o))
-            found.push_back({iface, o->impl().item().sceneBoundingRect()});
+            found.push_back({iface, o->impl().scene_box()});
     for (web_view* w : s.web_views) {
         const platform::rect r = w->viewport();
         found.push_back({accessible_of(*w), QRectF(r.x, r.y, r.width, r.height)});
@@ -361,7 +457,7 @@ public:
         }
         const std::vector<display_object*> all = s.all_objects();
         for (auto it = all.rbegin(); it != all.rend(); ++it)
-            if (shown(**it) && (*it)->impl().item().sceneBoundingRect().contains(at))
+            if (shown(**it) && (*it)->impl().scene_box().contains(at))
                 if (QAccessibleInterface* iface = accessible_of(**it))
                     return iface;
         return nullptr;
@@ -416,7 +512,7 @@ std::vector<display_object*> in_reading_order(std::vector<display_object*> objec
     std::vector<QRectF> boxes;
     boxes.reserve(objects.size());
     for (const display_object* o : objects)
-        boxes.push_back(o->impl().item().sceneBoundingRect());
+        boxes.push_back(o->impl().scene_box());
     std::vector<display_object*> ordered;
     ordered.reserve(objects.size());
     for (std::size_t i : reading_order(boxes))

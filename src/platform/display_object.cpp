@@ -74,7 +74,12 @@ void object_item::hoverLeaveEvent(QGraphicsSceneHoverEvent*)
 
 object_impl::object_impl(object_kind k) : kind(k) {}
 
-object_impl::~object_impl() { forget_accessible(accessible_id); }
+object_impl::~object_impl()
+{
+    forget_accessible(accessible_id);
+    for (unsigned& id : item_accessible_ids)
+        forget_accessible(id);
+}
 
 void object_impl::bubble(display_object::handler object_impl::* which)
 {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/qt/object_impl.h"
 #include "platform/qt/qt_font.h"
@@ -60,6 +61,13 @@ class list_rows : public QGraphicsItem {
 public:
     explicit list_rows(list_impl& l);
     QRectF boundingRect() const override;
+    // The row the pointer or the arrow keys point at; -1 for none.
+    int hover() const { return hover_; }
+    void set_hover(int row)
+    {
+        hover_ = row;
+        update();
+    }
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
 
 protected:
@@ -127,6 +135,27 @@ struct list_impl : object_impl {
     void open();
     void close();
     void choose(int index);
+
+    bool focus_key(int key) override;
+    int item_count() const override { return static_cast<int>(items.size()); }
+    std::string item_label(int index) const override
+    {
+        return index >= 0 && index < item_count() ? items[static_cast<std::size_t>(index)].label : std::string();
+    }
+    int selected_item() const override { return selected; }
+    bool items_open() const override { return popup != nullptr; }
+    std::optional<QPointF> item_point(int index) override;
+    void scroll_to(int index)
+    {
+        const int last = std::max(0, item_count() - shown_rows());
+        if (index < first_row)
+            first_row = index;
+        else if (index >= first_row + shown_rows())
+            first_row = index - shown_rows() + 1;
+        first_row = std::clamp(first_row, 0, last);
+        if (popup)
+            popup->update();
+    }
 
     std::vector<list_item> items;
     int selected = -1;
@@ -278,6 +307,47 @@ void list_impl::choose(int index)
         raise(&list_impl::change_h);
     if (!here.expired())
         close();
+}
+
+bool list_impl::focus_key(int key)
+{
+    if (!popup)
+        return false;   // closed, Space and Enter open it as a tap does
+    const int current = popup->hover() >= 0 ? popup->hover() : selected;
+    switch (key) {
+    case Qt::Key_Up:
+    case Qt::Key_Down: {
+        const int step = key == Qt::Key_Down ? 1 : -1;
+        const int row = std::clamp(current < 0 ? 0 : current + step, 0, std::max(0, item_count() - 1));
+        scroll_to(row);
+        popup->set_hover(row);
+        return true;
+    }
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (current >= 0)
+            choose(current);
+        else
+            close();
+        return true;
+    case Qt::Key_Escape:
+        close();
+        return true;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        close();       // and the focus moves on
+        return false;
+    default: return false;
+    }
+}
+
+std::optional<QPointF> list_impl::item_point(int index)
+{
+    if (!popup || index < 0 || index >= item_count())
+        return std::nullopt;
+    scroll_to(index);
+    return popup->mapToScene(open_w() / 2, (index - first_row + 0.5) * row_height);
 }
 
 list_impl& self(const drop_down_list& l) { return static_cast<list_impl&>(l.impl()); }

@@ -105,7 +105,7 @@ void stage::impl::refresh_focus_ring()
     // Round the control's box, kept inside the surface so that a control at
     // its edge still shows the whole ring.
     const double outset = focus_ring::gap + focus_ring::band;
-    QRectF around = target->impl().item().sceneBoundingRect().adjusted(-outset, -outset, outset, outset);
+    QRectF around = target->impl().scene_box().adjusted(-outset, -outset, outset, outset);
     const QRectF surface(0, 0, width, height);
     around = around.intersected(surface.adjusted(0, 0, -1, -1));
     if (around.isEmpty()) {
@@ -148,6 +148,14 @@ bool stage::impl::focus_key(const QKeyEvent& event)
     const Qt::KeyboardModifiers mods = event.modifiers() & ~Qt::KeypadModifier;
     if (mods & (Qt::AltModifier | Qt::MetaModifier))
         return false;
+    if (display_object* target = focused()) {
+        // An open list takes its arrows; it may close and the screen rebuild meanwhile.
+        const std::weak_ptr<int> alive = target->impl().alive;
+        if (target->impl().focus_key(event.key()))
+            return true;
+        if (alive.expired())
+            return true;
+    }
     if (event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab) {
         const bool back = event.key() == Qt::Key_Backtab || (mods & Qt::ShiftModifier);
         owner->move_focus(!back);

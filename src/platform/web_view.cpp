@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/qt/accessible_impl.h"
 #include "platform/fonts.h"
+#include "platform/qt/accessible_impl.h"
 #include "platform/qt/qt_font.h"
 #include "platform/qt/stage_impl.h"
 #include "platform/qt/web_view_impl.h"

@@ -70,7 +70,7 @@ TEST(SessionSettings, german_four_places_and_theme_0_come_back_to_the_calculator
     for (const auto& [k, v] : language->items())
         keys.push_back(k);
     EXPECT_EQ(keys, (std::vector<std::string>{"field", "name", "kind", "x", "y", "width", "height", "visible",
-                                              "enabled", "text", "label"}));
+                                              "enabled", "text", "label", "accessible"}));
 
     EXPECT_EQ((*element(d[1], "btn_language"))["text"], "3");
     EXPECT_EQ((*element(d[1], "btn_DecimalPlaces"))["text"], "4");

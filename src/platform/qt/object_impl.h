@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,8 @@ struct object_impl {
     virtual object_item& item() = 0;
     // The object's box in its own coordinates (a shape: its drawing).
     virtual QRectF box() const { return {0, 0, width, height}; }
+    // That box on the stage, rotation included (what a text paints may reach beyond it).
+    QRectF scene_box() { return item().mapRectToScene(box()); }
 
     // Hooks of the kinds.
     virtual void pressed() {}
@@ -71,6 +74,18 @@ struct object_impl {
     virtual std::string label_text() const { return {}; }
     // The label as a reader takes it: "" when its face draws it as a pictogram.
     virtual std::string readable_label() const { return {}; }
+    // A key pressed while the object has the keyboard focus, before the stage's
+    // own focus keys; true when the object used it (an open list its arrows).
+    virtual bool focus_key(int /*qt_key*/) { return false; }
+    // The items of a list, for screen readers: how many, each one's label,
+    // the selected one, and the scene point of an item's open row, scrolled
+    // into view (none while the list is closed).
+    virtual int item_count() const { return 0; }
+    virtual std::string item_label(int) const { return {}; }
+    virtual int selected_item() const { return -1; }
+    virtual bool items_open() const { return false; }
+    virtual std::optional<QPointF> item_point(int) { return std::nullopt; }
+    std::vector<unsigned> item_accessible_ids;   // the items' QAccessible::Ids, once asked for
 
     // Runs the handler chosen by which on this object and each parent up the chain.
     void bubble(display_object::handler object_impl::* which);

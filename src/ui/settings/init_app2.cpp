@@ -119,7 +119,10 @@ void settings_screen::build_backgrounds()
     btn_bg->set_label("");
     btn_bg->move(0, 0);
     btn_bg->set_size(screen_w, screen_h);
+    // The empty screen around the controls: nothing for a screen reader.
+    btn_bg->set_accessible_role(platform::accessible_role::none);
     stage.add(*btn_bg);
+    stage.set_focus_colour(main);
 
     r_main_bg = make_named<platform::shape>("r_main_bg", "r_main_bg");
     fill_rect(*r_main_bg, main, 0, 0, screen_w, screen_h);
@@ -252,6 +255,7 @@ void settings_screen::build_list_group(int which)
     list.on_open([this, h = opening[which]](platform::display_object&) { (this->*h)(); });
     list.on_close([this, h = closing[which]](platform::display_object&) { (this->*h)(); });
     list.on_change([this, h = changing[which]](platform::display_object&) { (this->*h)(); });
+    list.set_accessible_name(group.label->text());   // the label above it says what it chooses
     stage.add(list);
 
     const double ax = anchor.x;

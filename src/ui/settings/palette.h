@@ -33,6 +33,12 @@ inline constexpr std::array<theme_colors, theme_count> mga_color{{
     {"0xffffff", "0x555555", "0x313131", "0x313131", "0x969696", "0x313131", "0xffffff", "0x777777"},
 }};
 
+// What each theme's hue is called, for screen readers: the catalogue has no
+// words for colours, so these are English in every language.
+inline constexpr std::array<std::string_view, theme_count> mga_color_hue{
+    "Dark blue", "Light blue", "Green", "Orange", "Red", "Purple", "Grey",
+};
+
 // The theme at `index`; an index outside 0 to 6 gives the default theme
 // rather than reading past the table.
 constexpr const theme_colors& theme_at(int index)
