@@ -23,7 +23,7 @@ public:
     {
         setAcceptedMouseButtons(Qt::NoButton);
         setAcceptHoverEvents(false);
-        setZValue(1e12);
+        setZValue(1e11);   // above what the app adds, below an open list's rows
         setVisible(false);
     }
 

@@ -278,6 +278,72 @@ TEST_F(Accessible, an_interface_outlives_no_object)
     EXPECT_EQ(view_interface(screen)->childCount(), before - 1);
 }
 
+// ---- a list's items ----
+
+class AccessibleList : public Accessible {
+public:
+    std::vector<std::string> events;
+    drop_down_list& list = put<drop_down_list>("btn_DecimalPlaces", 100, 100, 100, 20);
+
+    AccessibleList()
+    {
+        list.set_items({{"0", "0"}, {"1", "1"}, {"2", "2"}, {"3", "3"}, {"4", "4"}});
+        list.set_selected_index(1);
+        list.set_row_count(3);
+        list.set_row_height(20);
+        list.set_accessible_name("Number of decimal places");
+        list.on_open([this](display_object&) { events.push_back("open"); });
+        list.on_close([this](display_object&) { events.push_back("close"); });
+        list.on_change([this](display_object&) { events.push_back("change " + list.selected_item()->data); });
+    }
+};
+
+TEST_F(AccessibleList, its_items_are_list_items_and_a_press_chooses_as_two_taps_do)
+{
+    QAccessibleInterface* iface = listed(screen, list);
+    ASSERT_NE(iface, nullptr);
+    ASSERT_EQ(iface->childCount(), 5);
+    QAccessibleInterface* four = iface->child(4);
+    EXPECT_EQ(four->role(), QAccessible::ListItem);
+    EXPECT_EQ(name_of(four), "4");
+    EXPECT_TRUE(four->state().invisible) << "closed, the rows are out of sight";
+    EXPECT_TRUE(iface->child(1)->state().selected);
+    EXPECT_EQ(iface->indexOfChild(four), 4);
+    // Item 4 lies below the three open rows: the press scrolls it into view and taps it.
+    ASSERT_TRUE(press(four));
+    EXPECT_EQ(events, (std::vector<std::string>{"open", "change 4", "close"}));
+    EXPECT_EQ(value_of(iface), "4");
+    EXPECT_TRUE(four->state().selected);
+    EXPECT_TRUE(clicks.size() == 1) << "the list's own tap opened it";
+}
+
+TEST_F(AccessibleList, an_item_of_a_hidden_list_takes_no_press)
+{
+    list.set_visible(false);
+    ASSERT_TRUE(press(listed(screen, list)->child(3)));
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(list.selected_index(), 1);
+}
+
+TEST_F(AccessibleList, the_keyboard_opens_points_and_chooses)
+{
+    screen.set_focus(&list);
+    for (const char* key : {"Space", "Down", "Down", "Down", "Up"})
+        screen.press_key(key);
+    ASSERT_TRUE(list.is_open());
+    EXPECT_EQ(list.selected_index(), 1) << "pointing is no choice";
+    EXPECT_EQ(list.first_shown_row(), 2) << "the rows scrolled down to item 4 the arrows pointed at";
+    screen.press_key("Return");
+    EXPECT_EQ(events, (std::vector<std::string>{"open", "change 3", "close"}));
+    screen.press_key("Enter");
+    screen.press_key("Escape");
+    EXPECT_FALSE(list.is_open());
+    EXPECT_EQ(list.selected_index(), 3) << "Escape closes without a choice";
+    screen.press_key("Space");
+    screen.press_key("Tab");
+    EXPECT_FALSE(list.is_open()) << "Tab closes the list on its way on";
+}
+
 // ---- keyboard focus ----
 
 TEST_F(Accessible, tab_walks_the_controls_in_reading_order_round_the_end)
