@@ -236,6 +236,36 @@ TEST(SessionAccessible, dump_ends_each_element_with_what_the_accessibility_inter
     EXPECT_EQ(panel["value"], (*element(failed, "result_webview"))["text"]);
 }
 
+TEST(SessionAccessible, every_visible_control_of_the_settings_and_about_views_is_named)
+{
+    const auto run = run_tool({"session", "--data-dir", data_dir("accessible_settings"), "--lang", "de"},
+                              "tap btn_info\ndump\ntap btn_about\ndump\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<json> d = dumps(run.out);
+    ASSERT_EQ(d.size(), 2u);
+    for (const json& dump : d) {
+        EXPECT_EQ(dump["screen"], "settings");
+        int named = 0;
+        for (const json& e : dump["elements"]) {
+            const json& a = e["accessible"];
+            if (e["visible"] != true || a["role"] == "none")
+                continue;
+            EXPECT_NE(a["name"], "") << e.dump();
+            named += a["role"] == "button" || a["role"] == "list";
+        }
+        EXPECT_GE(named, 5);
+    }
+    const json& language = (*element(d[0], "btn_language"))["accessible"];
+    EXPECT_EQ(language["role"], "list");
+    EXPECT_EQ(language["value"], "Deutsch");
+    std::string label = (*element(d[0], "m_LanguageTxt"))["text"];
+    while (!label.empty() && label.back() == ' ')
+        label.pop_back();
+    EXPECT_EQ(language["name"], label);
+    EXPECT_EQ((*element(d[0], "btncolor_4_0"))["accessible"]["name"], "Red");
+    EXPECT_EQ((*element(d[0], "btn_bg"))["accessible"]["role"], "none");
+}
+
 TEST(SessionAccessible, the_keyboard_alone_solves)
 {
     // Tab to the first value field, Space opens the keypad on it, the keypad's Tab rule and Return do the rest.
