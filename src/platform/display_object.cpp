@@ -181,6 +181,9 @@ double display_object::rotation() const { return impl_->item().rotation(); }
 
 void display_object::set_visible(bool visible)
 {
+    if (visible != impl_->visible)
+        if (stage::impl* s = impl_->shown_on())
+            s->listing_changed = true;
     impl_->visible = visible;
     impl_->item().setVisible(visible);
 }
@@ -222,6 +225,8 @@ void display_object::add_child(display_object& child)
     c.item().setParentItem(&impl_->item());
     c.item().setZValue(impl_->next_child_z++);
     c.update_hit_testing();
+    if (stage::impl* s = impl_->shown_on())
+        s->listing_changed = true;
 }
 
 void display_object::remove_child(display_object& child)
@@ -238,6 +243,8 @@ void display_object::remove_child(display_object& child)
     c.item().setParentItem(nullptr);
     c.update_hit_testing();
     c.left_stage();
+    if (stage::impl* s = impl_->shown_on())
+        s->listing_changed = true;
 }
 
 display_object* display_object::parent() const { return impl_->parent; }

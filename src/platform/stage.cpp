@@ -116,7 +116,7 @@ void stage::impl::run_pending()
         for (const auto& w : work)
             w();
     }
-    refresh_focus_ring();   // the handlers may have moved, hidden or rebuilt the focused control
+    settle();   // the handlers may have moved, hidden or rebuilt the focused control
 }
 
 void stage::impl::surface_resized(int w, int h)
@@ -130,7 +130,7 @@ void stage::impl::surface_resized(int w, int h)
         const std::function<void()> handler = resize_handler;   // it may detach itself
         handler();
     }
-    refresh_focus_ring();
+    settle();
 }
 
 QWidget* stage::impl::viewport() const { return view->viewport(); }
@@ -163,6 +163,7 @@ void stage::impl::erase(display_object& object)
         scene->removeItem(&o.item());
     o.on = nullptr;
     o.left_stage();
+    listing_changed = true;
 }
 
 // ---- stage ----
@@ -242,6 +243,7 @@ void stage::add(display_object& object)
     o.item().setZValue(impl_->next_z++);
     impl_->objects.push_back(&object);
     o.on = impl_.get();
+    impl_->listing_changed = true;
 }
 
 void stage::remove(display_object& object)

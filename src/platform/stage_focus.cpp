@@ -1,6 +1,7 @@
 // Keyboard focus on the stage: which control has it, the ring that shows it,
 // the reading order Tab follows, and the keys that move and press it.
 
+#include <QAccessible>
 #include <QGraphicsItem>
 #include <QKeyEvent>
 #include <QPainter>
@@ -11,6 +12,7 @@
 #include "platform/qt/object_impl.h"
 #include "platform/qt/qt_font.h"
 #include "platform/qt/stage_impl.h"
+#include "platform/qt/surface_view.h"
 #include "platform/stage.h"
 
 namespace platform {
@@ -91,6 +93,18 @@ void stage::impl::focus_on(display_object* object)
     refresh_focus_ring();
     if (object)
         announce_focus(*object);
+}
+
+void stage::impl::settle()
+{
+    refresh_focus_ring();
+    if (!listing_changed)
+        return;
+    listing_changed = false;
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(view, QAccessible::ObjectReorder);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void stage::impl::refresh_focus_ring()

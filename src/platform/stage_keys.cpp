@@ -55,7 +55,7 @@ bool stage::impl::key_pressed(const QKeyEvent& event)
     }
     if (!used)
         used = focus_key(event);
-    refresh_focus_ring();
+    settle();
     return used;
 }
 

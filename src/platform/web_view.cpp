@@ -95,6 +95,7 @@ void web_view::put_on(stage& s, const rect& viewport)
                   static_cast<int>(viewport.width), static_cast<int>(viewport.height));
     b.raise();
     b.show();
+    s.self().listing_changed = true;
 }
 
 void web_view::take_off()
@@ -103,6 +104,7 @@ void web_view::take_off()
         return;
     auto& views = impl_->on->self().web_views;
     views.erase(std::remove(views.begin(), views.end(), this), views.end());
+    impl_->on->self().listing_changed = true;
     impl_->browser->hide();
     impl_->browser->setParent(nullptr);   // keeps the document; a parentless hidden widget shows nowhere
     impl_->on = nullptr;

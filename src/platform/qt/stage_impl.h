@@ -65,6 +65,10 @@ struct stage::impl {
     display_object* focused();               // found again by its id when it left the stage
     void focus_on(display_object* object);
     void refresh_focus_ring();
+    // Objects came, went, showed or hid: a listening screen reader hears of
+    // it once the event in hand is done (settle).
+    bool listing_changed = false;
+    void settle();   // after an event: the ring where the focus is now, the screen reader told
     // Tab, Shift+Tab, Space and Enter that the app's handler left; true when used.
     bool focus_key(const QKeyEvent& event);
 };
