@@ -121,6 +121,11 @@ nlohmann::ordered_json coefficients_of(const coefficient_row& row)
     return entries;
 }
 
+nlohmann::ordered_json accessible_of(const platform::accessible_report& r)
+{
+    return {{"role", r.role}, {"name", r.name}, {"value", r.value}};
+}
+
 nlohmann::ordered_json dump_of(const app_shell& shell, const platform::stage& stage, const platform::qt_runtime& rt)
 {
     const document_class& doc = shell.doc;
@@ -147,7 +152,7 @@ nlohmann::ordered_json dump_of(const app_shell& shell, const platform::stage& st
             {"enabled", o.enabled},
             {"text", text},
             {"label", o.label},
-            {"accessible", {{"role", o.accessible.role}, {"name", o.accessible.name}, {"value", o.accessible.value}}},
+            {"accessible", accessible_of(o.accessible)},
         });
         if (list && list->is_open())
             for (const list_row_box& row : open_rows(*list))
@@ -163,6 +168,7 @@ nlohmann::ordered_json dump_of(const app_shell& shell, const platform::stage& st
                     {"enabled", true},
                     {"text", row.item.data},
                     {"label", row.item.label},
+                    {"accessible", accessible_of(list->item_accessible(row.index))},
                 });
     }
     nlohmann::ordered_json addresses = nlohmann::ordered_json::array();

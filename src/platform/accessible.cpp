@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "platform/drop_down_list.h"
 #include "platform/qt/accessible_impl.h"
 #include "platform/qt/object_impl.h"
 #include "platform/qt/stage_impl.h"
@@ -30,6 +31,7 @@ const char* role_name(accessible_role role)
     case accessible_role::static_text: return "static_text";
     case accessible_role::graphic: return "graphic";
     case accessible_role::list: return "list";
+    case accessible_role::list_item: return "list_item";
     case accessible_role::document: return "document";
     }
     return "none";
@@ -45,6 +47,7 @@ QAccessible::Role qt_role(accessible_role role)
     case accessible_role::static_text: return QAccessible::StaticText;
     case accessible_role::graphic: return QAccessible::Graphic;
     case accessible_role::list: return QAccessible::List;
+    case accessible_role::list_item: return QAccessible::ListItem;
     case accessible_role::document: return QAccessible::Document;
     case accessible_role::automatic:
     case accessible_role::none: break;
@@ -55,7 +58,8 @@ QAccessible::Role qt_role(accessible_role role)
 const char* word_of(QAccessible::Role role)
 {
     for (accessible_role r : {accessible_role::button, accessible_role::editable_text, accessible_role::static_text,
-                              accessible_role::graphic, accessible_role::list, accessible_role::document})
+                              accessible_role::graphic, accessible_role::list, accessible_role::list_item,
+                              accessible_role::document})
         if (qt_role(r) == role)
             return role_name(r);
     return "none";
@@ -277,8 +281,8 @@ public:
         if (!isValid())
             return st;
         const stage::impl* s = on();
-        // The rows show only while the list is open.
-        st.invisible = !s || !shown(list_) || !list_.impl().items_open();
+        // The rows show only while the list is open, and only those scrolled into view.
+        st.invisible = !s || !shown(list_) || !list_.impl().item_shown(index_);
         st.disabled = !takes_taps(list_);
         st.selectable = true;
         st.selected = list_.impl().selected_item() == index_;
@@ -592,6 +596,13 @@ const std::string& display_object::accessible_name_given() const { return impl_-
 void display_object::set_selected(bool selected) { impl_->selected = selected; }
 bool display_object::selected() const { return impl_->selected; }
 accessible_report display_object::accessible() const { return report_of(accessible_of(*this)); }
+
+accessible_report drop_down_list::item_accessible(int index) const
+{
+    if (index < 0 || index >= impl().item_count() || effective_role(*this) == accessible_role::none)
+        return {};
+    return report_of(item_accessible_of(const_cast<drop_down_list&>(*this), index));   // a press acts on it
+}
 
 void web_view::set_accessible_name(const std::string& name) { impl_->accessible_name = name; }
 const std::string& web_view::accessible_name() const { return impl_->accessible_name; }

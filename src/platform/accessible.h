@@ -17,10 +17,11 @@ enum class accessible_role {
     static_text,
     graphic,         // a drawing that means something, such as the triangle figure
     list,            // a drop-down list
+    list_item,       // one item of a list
     document,        // the results panel
 };
 
-// "none", "button", "editable_text", "static_text", "graphic", "list" or "document".
+// "none", "button", "editable_text", "static_text", "graphic", "list", "list_item" or "document".
 const char* role_name(accessible_role role);
 
 // What the accessibility interface reports, in the role_name() words; an

@@ -144,6 +144,10 @@ struct list_impl : object_impl {
     }
     int selected_item() const override { return selected; }
     bool items_open() const override { return popup != nullptr; }
+    bool item_shown(int index) const override
+    {
+        return popup && index >= first_row && index < first_row + shown_rows();
+    }
     std::optional<QPointF> item_point(int index) override;
     void scroll_to(int index)
     {

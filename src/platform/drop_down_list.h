@@ -42,6 +42,8 @@ public:
     bool is_open() const;
     int first_shown_row() const; // the item in the top open row
     void select_row(int index);  // as a user's tap on an open row: select, close, change
+    // What the accessibility interface reports of item `index`; role "none" when out of range.
+    accessible_report item_accessible(int index) const;
 
     void on_open(handler h);     // {} detaches
     void on_close(handler h);

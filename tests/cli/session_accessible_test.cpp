@@ -83,10 +83,21 @@ TEST(SessionAccessible, dump_ends_each_element_with_what_the_accessibility_inter
 TEST(SessionAccessible, every_visible_control_of_the_settings_and_about_views_is_named)
 {
     const auto run = run_tool({"session", "--data-dir", session_dir("accessible_settings"), "--lang", "de"},
-                              "tap btn_info\ndump\ntap btn_about\ndump\n");
+                              "tap btn_info\ndump\ntap btn_about\ndump\ntap btn_ok\ntap btn_info\n"
+                              "tap btn_DecimalPlaces\ndump\n");
     ASSERT_EQ(run.status, 0) << run.err;
-    const std::vector<json> d = dumps(run.out);
-    ASSERT_EQ(d.size(), 2u);
+    std::vector<json> d = dumps(run.out);
+    ASSERT_EQ(d.size(), 3u);
+    // The open list's rows are its items.
+    int rows = 0;
+    for (const json& e : d[2]["elements"]) {
+        if (e["kind"] != "list_row")
+            continue;
+        ++rows;
+        EXPECT_EQ(e["accessible"], (json{{"role", "list_item"}, {"name", e["label"]}, {"value", ""}})) << e.dump();
+    }
+    EXPECT_EQ(rows, 9);
+    d.pop_back();
     for (const json& dump : d) {
         EXPECT_EQ(dump["screen"], "settings");
         int named = 0;

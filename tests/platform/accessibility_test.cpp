@@ -333,6 +333,12 @@ TEST_F(AccessibleList, the_keyboard_opens_points_and_chooses)
     ASSERT_TRUE(list.is_open());
     EXPECT_EQ(list.selected_index(), 1) << "pointing is no choice";
     EXPECT_EQ(list.first_shown_row(), 2) << "the rows scrolled down to item 4 the arrows pointed at";
+    QAccessibleInterface* iface = listed(screen, list);
+    EXPECT_TRUE(iface->child(1)->state().invisible) << "scrolled out of the open rows";
+    EXPECT_FALSE(iface->child(3)->state().invisible);
+    EXPECT_EQ(list.item_accessible(3).role, "list_item");
+    EXPECT_EQ(list.item_accessible(3).name, "3");
+    EXPECT_EQ(list.item_accessible(5).role, "none");
     screen.press_key("Return");
     EXPECT_EQ(events, (std::vector<std::string>{"open", "change 3", "close"}));
     screen.press_key("Enter");

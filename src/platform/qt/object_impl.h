@@ -84,6 +84,7 @@ struct object_impl {
     virtual std::string item_label(int) const { return {}; }
     virtual int selected_item() const { return -1; }
     virtual bool items_open() const { return false; }
+    virtual bool item_shown(int) const { return false; }   // its row is open and scrolled into view
     virtual std::optional<QPointF> item_point(int) { return std::nullopt; }
     std::vector<unsigned> item_accessible_ids;   // the items' QAccessible::Ids, once asked for
 
