@@ -1,13 +1,8 @@
-// The stage for screen readers: an accessibility interface for the view whose
-// children are the objects a user sees or uses, each with the role, name,
-// value and states it shows and a press action that taps it as a user would.
+// What a screen reader learns of each object: the role it is exposed with,
+// the name and value derived from what it shows (or given by the screen),
+// the words of the roles, and the reading order.
 
 #include "platform/accessible.h"
-
-#include <QAccessibleActionInterface>
-#include <QAccessibleInterface>
-#include <QAccessibleWidget>
-#include <QWindow>
 
 #include <algorithm>
 #include <numeric>
@@ -15,8 +10,6 @@
 #include "platform/drop_down_list.h"
 #include "platform/qt/accessible_impl.h"
 #include "platform/qt/object_impl.h"
-#include "platform/qt/stage_impl.h"
-#include "platform/qt/surface_view.h"
 #include "platform/qt/web_view_impl.h"
 
 namespace platform {
@@ -37,8 +30,6 @@ const char* role_name(accessible_role role)
     return "none";
 }
 
-namespace {
-
 QAccessible::Role qt_role(accessible_role role)
 {
     switch (role) {
@@ -55,7 +46,7 @@ QAccessible::Role qt_role(accessible_role role)
     return QAccessible::NoRole;
 }
 
-const char* word_of(QAccessible::Role role)
+const char* role_word(QAccessible::Role role)
 {
     for (accessible_role r : {accessible_role::button, accessible_role::editable_text, accessible_role::static_text,
                               accessible_role::graphic, accessible_role::list, accessible_role::list_item,
@@ -88,7 +79,7 @@ std::string tidy(std::string text)
     return text;
 }
 
-std::string name_of(const display_object& object)
+std::string accessible_name_of(const display_object& object)
 {
     const object_impl& o = object.impl();
     if (std::string given = tidy(o.accessible_name); !given.empty())
@@ -108,7 +99,7 @@ std::string name_of(const display_object& object)
     }
 }
 
-std::string value_of(const display_object& object)
+std::string accessible_value_of(const display_object& object)
 {
     const accessible_role role = effective_role(object);
     if (role == accessible_role::editable_text)
@@ -118,272 +109,6 @@ std::string value_of(const display_object& object)
     return {};
 }
 
-QRect global_rect(const stage::impl& s, const QRectF& scene_rect)
-{
-    const QRect in_view = s.view->mapFromScene(scene_rect).boundingRect();
-    return QRect(s.viewport()->mapToGlobal(in_view.topLeft()), in_view.size());
-}
-
-// Wholly under a web view, which floats above every object: out of sight.
-bool under_web_view(const stage::impl& s, const display_object& object)
-{
-    const QRectF box = object.impl().scene_box().intersected(QRectF(0, 0, s.width, s.height));
-    for (const web_view* w : s.web_views) {
-        const platform::rect r = w->viewport();
-        if (!box.isEmpty() && QRectF(r.x, r.y, r.width, r.height).contains(box))
-            return true;
-    }
-    return false;
-}
-
-QAccessibleInterface* item_accessible_of(display_object& list, int index);
-
-// One object of the stage.
-class object_accessible : public QAccessibleInterface, public QAccessibleActionInterface {
-public:
-    explicit object_accessible(display_object& object) : object_(object), alive_(object.impl().alive) {}
-
-    bool isValid() const override { return !alive_.expired(); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override
-    {
-        const stage::impl* s = on();
-        return s ? s->view->window()->windowHandle() : nullptr;
-    }
-    QAccessibleInterface* parent() const override
-    {
-        const stage::impl* s = on();
-        return s ? QAccessible::queryAccessibleInterface(s->view) : nullptr;
-    }
-    // A list's items.
-    QAccessibleInterface* child(int index) const override
-    {
-        return index >= 0 && index < childCount() ? item_accessible_of(object_, index) : nullptr;
-    }
-    int childCount() const override { return isValid() ? object_.impl().item_count() : 0; }
-    int indexOfChild(const QAccessibleInterface* child) const override
-    {
-        for (int i = 0; i < childCount(); ++i)
-            if (item_accessible_of(object_, i) == child)
-                return i;
-        return -1;
-    }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* focusChild() const override { return nullptr; }
-
-    QString text(QAccessible::Text t) const override
-    {
-        if (!isValid())
-            return {};
-        if (t == QAccessible::Name)
-            return QString::fromStdString(name_of(object_));
-        if (t == QAccessible::Value)
-            return QString::fromStdString(value_of(object_));
-        return {};
-    }
-    void setText(QAccessible::Text, const QString&) override {}
-
-    QRect rect() const override
-    {
-        const stage::impl* s = on();
-        return s ? global_rect(*s, object_.impl().scene_box()) : QRect();
-    }
-
-    QAccessible::Role role() const override
-    {
-        return isValid() ? qt_role(effective_role(object_)) : QAccessible::NoRole;
-    }
-
-    QAccessible::State state() const override
-    {
-        QAccessible::State st;
-        if (!isValid())
-            return st;
-        stage::impl* s = on();
-        const accessible_role r = effective_role(object_);
-        st.invisible = !s || !shown(object_) || under_web_view(*s, object_);
-        st.offscreen = st.invisible;
-        st.disabled = !takes_taps(object_);
-        st.focusable = is_control(r);
-        st.focused = s && s->focused() == &object_;
-        st.selected = object_.impl().selected;
-        st.selectable = r == accessible_role::editable_text;
-        st.readOnly = r == accessible_role::static_text;
-        return st;
-    }
-
-    void* interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::ActionInterface && isValid() && is_control(effective_role(object_)))
-            return static_cast<QAccessibleActionInterface*>(this);
-        return nullptr;
-    }
-
-    // QAccessibleActionInterface
-    QStringList actionNames() const override
-    {
-        return {QAccessibleActionInterface::pressAction(), QAccessibleActionInterface::setFocusAction()};
-    }
-    void doAction(const QString& action) override
-    {
-        stage::impl* s = on();
-        if (!s || !isValid())
-            return;
-        if (action == QAccessibleActionInterface::pressAction())
-            s->aimed_tap(object_);   // as a user's tap: hidden, disabled or covered, nothing happens
-        else if (action == QAccessibleActionInterface::setFocusAction() && shown(object_) && takes_taps(object_))
-            s->focus_on(&object_);
-    }
-    QStringList keyBindingsForAction(const QString&) const override { return {}; }
-
-private:
-    stage::impl* on() const { return isValid() ? object_.impl().shown_on() : nullptr; }
-
-    display_object& object_;
-    std::weak_ptr<int> alive_;
-};
-
-// One item of a drop-down list: pressed, it is chosen as a finger chooses
-// it, by a tap that opens the list and a tap on its row.
-class item_accessible : public QAccessibleInterface, public QAccessibleActionInterface {
-public:
-    item_accessible(display_object& list, int index) : list_(list), alive_(list.impl().alive), index_(index) {}
-
-    bool isValid() const override { return !alive_.expired() && index_ < list_.impl().item_count(); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override
-    {
-        const stage::impl* s = on();
-        return s ? s->view->window()->windowHandle() : nullptr;
-    }
-    QAccessibleInterface* parent() const override { return isValid() ? accessible_of(list_) : nullptr; }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* focusChild() const override { return nullptr; }
-
-    QString text(QAccessible::Text t) const override
-    {
-        return t == QAccessible::Name && isValid() ? QString::fromStdString(tidy(list_.impl().item_label(index_)))
-                                                   : QString();
-    }
-    void setText(QAccessible::Text, const QString&) override {}
-    QRect rect() const override
-    {
-        const stage::impl* s = on();
-        return s ? global_rect(*s, list_.impl().scene_box()) : QRect();
-    }
-    QAccessible::Role role() const override { return QAccessible::ListItem; }
-    QAccessible::State state() const override
-    {
-        QAccessible::State st;
-        if (!isValid())
-            return st;
-        const stage::impl* s = on();
-        // The rows show only while the list is open, and only those scrolled into view.
-        st.invisible = !s || !shown(list_) || !list_.impl().item_shown(index_);
-        st.disabled = !takes_taps(list_);
-        st.selectable = true;
-        st.selected = list_.impl().selected_item() == index_;
-        return st;
-    }
-    void* interface_cast(QAccessible::InterfaceType type) override
-    {
-        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
-    }
-
-    QStringList actionNames() const override { return {QAccessibleActionInterface::pressAction()}; }
-    void doAction(const QString& action) override
-    {
-        stage::impl* s = on();
-        if (action != QAccessibleActionInterface::pressAction() || !s || !isValid())
-            return;
-        if (!list_.impl().items_open())
-            s->aimed_tap(list_);
-        if (alive_.expired() || !list_.impl().items_open())
-            return;   // hidden, disabled or covered: the tap did not open it
-        if (const std::optional<QPointF> at = list_.impl().item_point(index_))
-            s->press_release(*at);
-    }
-    QStringList keyBindingsForAction(const QString&) const override { return {}; }
-
-private:
-    stage::impl* on() const { return isValid() ? list_.impl().shown_on() : nullptr; }
-
-    display_object& list_;
-    std::weak_ptr<int> alive_;
-    int index_;
-};
-
-QAccessibleInterface* item_accessible_of(display_object& list, int index)
-{
-    std::vector<unsigned>& ids = list.impl().item_accessible_ids;
-    while (static_cast<int>(ids.size()) <= index)
-        ids.push_back(QAccessible::registerAccessibleInterface(
-            new item_accessible(list, static_cast<int>(ids.size()))));
-    return QAccessible::accessibleInterface(ids[static_cast<std::size_t>(index)]);
-}
-
-// The results panel's web view.
-class document_accessible : public QAccessibleInterface {
-public:
-    explicit document_accessible(const web_view& view) : view_(view) {}
-
-    bool isValid() const override { return true; }   // dropped with the web view
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override
-    {
-        return view_.self().on ? view_.self().on->self().view->window()->windowHandle() : nullptr;
-    }
-    QAccessibleInterface* parent() const override
-    {
-        return view_.self().on ? QAccessible::queryAccessibleInterface(view_.self().on->self().view) : nullptr;
-    }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* focusChild() const override { return nullptr; }
-
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Name)
-            return QString::fromStdString(tidy(view_.self().accessible_name));
-        if (t == QAccessible::Value)
-            return QString::fromStdString(view_.text());
-        return {};
-    }
-    void setText(QAccessible::Text, const QString&) override {}
-
-    QRect rect() const override
-    {
-        if (!view_.self().on)
-            return {};
-        const platform::rect r = view_.viewport();
-        return global_rect(view_.self().on->self(), QRectF(r.x, r.y, r.width, r.height));
-    }
-    QAccessible::Role role() const override { return QAccessible::Document; }
-    QAccessible::State state() const override
-    {
-        QAccessible::State st;
-        st.invisible = !view_.on_screen();
-        st.offscreen = st.invisible;
-        st.readOnly = true;
-        return st;
-    }
-
-private:
-    const web_view& view_;
-};
-
-// What the view's interface lists: an object or a web view, with its box on the stage.
-struct element {
-    QAccessibleInterface* iface;
-    QRectF box;
-};
-
-// Line by line from the top, left to right in a line.
 std::vector<std::size_t> reading_order(const std::vector<QRectF>& boxes)
 {
     std::vector<std::size_t> by_top(boxes.size());
@@ -406,109 +131,6 @@ std::vector<std::size_t> reading_order(const std::vector<QRectF>& boxes)
         start = end;
     }
     return out;
-}
-
-std::vector<element> elements_of(const stage::impl& s)
-{
-    std::vector<element> found;
-    for (display_object* o : s.all_objects())
-        if (QAccessibleInterface* iface = accessible_of(*o))
-            found.push_back({iface, o->impl().scene_box()});
-    for (web_view* w : s.web_views) {
-        const platform::rect r = w->viewport();
-        found.push_back({accessible_of(*w), QRectF(r.x, r.y, r.width, r.height)});
-    }
-    std::vector<QRectF> boxes;
-    boxes.reserve(found.size());
-    for (const element& e : found)
-        boxes.push_back(e.box);
-    std::vector<element> ordered;
-    ordered.reserve(found.size());
-    for (std::size_t i : reading_order(boxes))
-        ordered.push_back(found[i]);
-    return ordered;
-}
-
-// The stage's view: the window's content, whose children are the elements.
-class view_accessible : public QAccessibleWidget {
-public:
-    explicit view_accessible(surface_view* view) : QAccessibleWidget(view, QAccessible::Client), view_(view) {}
-
-    int childCount() const override { return static_cast<int>(elements_of(view_->owner()).size()); }
-    QAccessibleInterface* child(int index) const override
-    {
-        const std::vector<element> all = elements_of(view_->owner());
-        return index >= 0 && static_cast<std::size_t>(index) < all.size() ? all[static_cast<std::size_t>(index)].iface
-                                                                            : nullptr;
-    }
-    int indexOfChild(const QAccessibleInterface* child) const override
-    {
-        const std::vector<element> all = elements_of(view_->owner());
-        for (std::size_t i = 0; i < all.size(); ++i)
-            if (all[i].iface == child)
-                return static_cast<int>(i);
-        return -1;
-    }
-    QAccessibleInterface* childAt(int x, int y) const override
-    {
-        stage::impl& s = view_->owner();
-        const QPoint in_viewport = s.viewport()->mapFromGlobal(QPoint(x, y));
-        const QPointF at = s.view->mapToScene(in_viewport);
-        for (auto it = s.web_views.rbegin(); it != s.web_views.rend(); ++it) {
-            const platform::rect r = (*it)->viewport();
-            if (QRectF(r.x, r.y, r.width, r.height).contains(at))
-                return accessible_of(**it);
-        }
-        const std::vector<display_object*> all = s.all_objects();
-        for (auto it = all.rbegin(); it != all.rend(); ++it)
-            if (shown(**it) && (*it)->impl().scene_box().contains(at))
-                if (QAccessibleInterface* iface = accessible_of(**it))
-                    return iface;
-        return nullptr;
-    }
-    QAccessibleInterface* focusChild() const override
-    {
-        display_object* focused = view_->owner().focused();
-        return focused ? accessible_of(*focused) : nullptr;
-    }
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Name)
-            return view_->windowTitle();
-        return QAccessibleWidget::text(t);
-    }
-
-private:
-    surface_view* view_;
-};
-
-QAccessibleInterface* factory(const QString&, QObject* object)
-{
-    if (auto* view = dynamic_cast<surface_view*>(object))
-        return new view_accessible(view);
-    return nullptr;
-}
-
-accessible_report report_of(QAccessibleInterface* iface)
-{
-    accessible_report r;
-    if (!iface)
-        return r;
-    r.role = word_of(iface->role());
-    r.name = iface->text(QAccessible::Name).toStdString();
-    r.value = iface->text(QAccessible::Value).toStdString();
-    return r;
-}
-
-}  // namespace
-
-void install_accessible_factory()
-{
-    static const bool installed = [] {
-        QAccessible::installFactory(factory);
-        return true;
-    }();
-    (void)installed;
 }
 
 std::vector<display_object*> in_reading_order(std::vector<display_object*> objects)
@@ -547,44 +169,15 @@ accessible_role effective_role(const display_object& object)
     return accessible_role::none;
 }
 
-QAccessibleInterface* accessible_of(const display_object& object)
+accessible_report report_of(QAccessibleInterface* iface)
 {
-    if (effective_role(object) == accessible_role::none)
-        return nullptr;
-    object_impl& o = object.impl();
-    if (!o.accessible_id) {
-        install_accessible_factory();
-        o.accessible_id = QAccessible::registerAccessibleInterface(
-            new object_accessible(const_cast<display_object&>(object)));   // the press acts on it
-    }
-    return QAccessible::accessibleInterface(o.accessible_id);
-}
-
-QAccessibleInterface* accessible_of(const web_view& view)
-{
-    web_view::impl& w = view.self();
-    if (!w.accessible_id) {
-        install_accessible_factory();
-        w.accessible_id = QAccessible::registerAccessibleInterface(new document_accessible(view));
-    }
-    return QAccessible::accessibleInterface(w.accessible_id);
-}
-
-void forget_accessible(unsigned& id)
-{
-    if (id)
-        QAccessible::deleteAccessibleInterface(id);
-    id = 0;
-}
-
-void announce_focus(const display_object& object)
-{
-    if (!QAccessible::isActive())
-        return;
-    if (QAccessibleInterface* iface = accessible_of(object)) {
-        QAccessibleEvent event(iface, QAccessible::Focus);
-        QAccessible::updateAccessibility(&event);
-    }
+    accessible_report r;
+    if (!iface)
+        return r;
+    r.role = role_word(iface->role());
+    r.name = iface->text(QAccessible::Name).toStdString();
+    r.value = iface->text(QAccessible::Value).toStdString();
+    return r;
 }
 
 // ---- display_object and web_view ----

@@ -5,7 +5,10 @@
 // states and press action.
 
 #include <QAccessible>
+#include <QRectF>
 
+#include <cstddef>
+#include <string>
 #include <vector>
 
 #include "platform/accessible.h"
@@ -31,6 +34,22 @@ void forget_accessible(unsigned& id);
 // Tells a listening screen reader that the object has the keyboard focus.
 void announce_focus(const display_object& object);
 
+// The Qt role of a role, and the word of a Qt role ("none" for any other).
+QAccessible::Role qt_role(accessible_role role);
+const char* role_word(QAccessible::Role role);
+// A text as a reader takes it: without blanks at its ends, line breaks as spaces.
+std::string tidy(std::string text);
+// What the object's interface reports as its name and its value.
+std::string accessible_name_of(const display_object& object);
+std::string accessible_value_of(const display_object& object);
+// The interface of item `index` of a list (made and registered on first use).
+QAccessibleInterface* item_accessible_of(display_object& list, int index);
+// The interface's report in the role_name() words; "none" and empty texts for nullptr.
+accessible_report report_of(QAccessibleInterface* iface);
+
+// The indexes of boxes in reading order: line by line from the top (a box
+// whose middle lies within a line's height joins it), left to right in a line.
+std::vector<std::size_t> reading_order(const std::vector<QRectF>& boxes);
 // The objects, sorted for reading: line by line from the top (an object
 // whose middle lies within a line's height joins it), left to right in a line.
 std::vector<display_object*> in_reading_order(std::vector<display_object*> objects);
