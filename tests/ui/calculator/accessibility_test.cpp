@@ -338,6 +338,20 @@ TEST(KeyboardFocus, tab_walks_the_fields_view_in_reading_order)
     EXPECT_EQ(screen.doc->mg_selected_index1, -1) << "moving the focus selects no field";
 }
 
+TEST(KeyboardFocus, tab_reads_the_landscape_rows_left_to_right)
+{
+    screen_fixture screen(sized(640, 410));
+    std::vector<std::string> order;
+    for (int i = 0; i < 10; ++i) {
+        screen.stage->press_key("Tab");
+        order.push_back(focused_field(screen));
+    }
+    // The perimeter stands at the end of the first row of fields, the area below it.
+    EXPECT_EQ(order, (std::vector<std::string>{"btn_info", "ma_btnFormats[0]", "ma_btnFormats[1]", "ma_textFields[0]",
+                                               "ma_textFields[1]", "ma_textFields[2]", "ma_textFields[6]",
+                                               "ma_textFields[3]", "ma_textFields[4]", "ma_textFields[7]"}));
+}
+
 TEST(KeyboardFocus, space_opens_the_keypad_on_a_field_and_the_keypad_rule_takes_tab_there)
 {
     screen_fixture screen;
