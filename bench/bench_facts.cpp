@@ -31,23 +31,12 @@ namespace {
 
 using quilvane::solve_request;
 
+// The request of the screen with these texts typed, in English.
 solve_request typed_request(int mode, const std::array<std::string, 6>& texts)
 {
-    solve_request rq;
-    rq.mode = mode;
-    rq.min_filled = mode == 0 ? 2 : 3;
-    rq.fields = quilvane::fresh_coefficient_row();
-    for (int i = 0; i < 6; ++i) {
-        rq.fields[i].value = texts[i];
-        rq.fields[i].selectable = !texts[i].empty();
-        if (!texts[i].empty()) ++rq.filled;
-    }
-    rq.entries = quilvane::fresh_coefficient_row();
-    rq.titles = {"Side a ", "Side b ", "Side c ", "Angle \xCE\xB1 ",
-                 "Angle \xCE\xB2 ", "Angle \xCE\xB3 ", "Perimeter ", "Area "};
-    if (mode == 0) rq.titles[0] = "Height(h) ", rq.titles[1] = "Base(b) ", rq.titles[2] = "Hypotenuse(H) ";
-    rq.incorrect_value = "<font color='#E51B16'>Incorrect value</font>";
-    return rq;
+    quilvane::cli_solve_settings settings;
+    settings.mode = mode;
+    return quilvane::cli_request(settings, texts);
 }
 
 void without_facts(benchmark::State& state, const solve_request& rq)

@@ -17,15 +17,8 @@ namespace {
 using json = nlohmann::ordered_json;
 using test::run_tool;
 using testing::dumps;
+using testing::element_named;
 using testing::session_dir;
-
-const json* element(const json& dump, const std::string& name)
-{
-    for (const json& e : dump["elements"])
-        if (e["name"] == name)
-            return &e;
-    return nullptr;
-}
 
 TEST(SessionAccessible, dump_ends_each_element_with_what_the_accessibility_interface_reports)
 {
@@ -53,31 +46,31 @@ TEST(SessionAccessible, dump_ends_each_element_with_what_the_accessibility_inter
         }
     }
     const json& start = d[0];
-    EXPECT_EQ((*element(start, "btn_bg"))["accessible"], (json{{"role", "none"}, {"name", ""}, {"value", ""}}));
-    EXPECT_EQ((*element(start, "btn_history"))["accessible"],
+    EXPECT_EQ((*element_named(start, "btn_bg"))["accessible"], (json{{"role", "none"}, {"name", ""}, {"value", ""}}));
+    EXPECT_EQ((*element_named(start, "btn_history"))["accessible"],
               (json{{"role", "button"}, {"name", "History"}, {"value", ""}}));
     // The settings button is named by its caption, in the language of the screen.
-    std::string caption = (*element(start, "btn_info_text"))["text"];
+    std::string caption = (*element_named(start, "btn_info_text"))["text"];
     while (!caption.empty() && caption.back() == ' ')
         caption.pop_back();
-    EXPECT_EQ((*element(start, "btn_info"))["accessible"]["name"], caption);
+    EXPECT_EQ((*element_named(start, "btn_info"))["accessible"]["name"], caption);
     EXPECT_NE(caption, "Settings");
-    EXPECT_EQ((*element(start, "btn_info_text"))["accessible"]["role"], "none") << "the caption names its button";
-    EXPECT_EQ((*element(start, "m_Triangle"))["accessible"]["role"], "graphic");
-    EXPECT_EQ((*element(start, "title_0_0"))["accessible"]["role"], "static_text");
+    EXPECT_EQ((*element_named(start, "btn_info_text"))["accessible"]["role"], "none") << "the caption names its button";
+    EXPECT_EQ((*element_named(start, "m_Triangle"))["accessible"]["role"], "graphic");
+    EXPECT_EQ((*element_named(start, "title_0_0"))["accessible"]["role"], "static_text");
 
     const json& failed = d[1];
-    const json& height = (*element(failed, "field_0_0"))["accessible"];
+    const json& height = (*element_named(failed, "field_0_0"))["accessible"];
     EXPECT_EQ(height["role"], "editable_text");
     EXPECT_EQ(height["value"], "5");
-    std::string title = (*element(failed, "title_0_0"))["text"];
+    std::string title = (*element_named(failed, "title_0_0"))["text"];
     while (!title.empty() && title.back() == ' ')
         title.pop_back();
     EXPECT_EQ(height["name"], title);
-    const json& panel = (*element(failed, "result_webview"))["accessible"];
+    const json& panel = (*element_named(failed, "result_webview"))["accessible"];
     EXPECT_EQ(panel["role"], "document");
     EXPECT_EQ(panel["name"], "Results");
-    EXPECT_EQ(panel["value"], (*element(failed, "result_webview"))["text"]);
+    EXPECT_EQ(panel["value"], (*element_named(failed, "result_webview"))["text"]);
 }
 
 TEST(SessionAccessible, every_visible_control_of_the_settings_and_about_views_is_named)
@@ -110,15 +103,15 @@ TEST(SessionAccessible, every_visible_control_of_the_settings_and_about_views_is
         }
         EXPECT_GE(named, 5);
     }
-    const json& language = (*element(d[0], "btn_language"))["accessible"];
+    const json& language = (*element_named(d[0], "btn_language"))["accessible"];
     EXPECT_EQ(language["role"], "list");
     EXPECT_EQ(language["value"], "Deutsch");
-    std::string label = (*element(d[0], "m_LanguageTxt"))["text"];
+    std::string label = (*element_named(d[0], "m_LanguageTxt"))["text"];
     while (!label.empty() && label.back() == ' ')
         label.pop_back();
     EXPECT_EQ(language["name"], label);
-    EXPECT_EQ((*element(d[0], "btncolor_4_0"))["accessible"]["name"], "Red");
-    EXPECT_EQ((*element(d[0], "btn_bg"))["accessible"]["role"], "none");
+    EXPECT_EQ((*element_named(d[0], "btncolor_4_0"))["accessible"]["name"], "Red");
+    EXPECT_EQ((*element_named(d[0], "btn_bg"))["accessible"]["role"], "none");
 }
 
 TEST(SessionAccessible, the_keyboard_alone_solves)
@@ -130,7 +123,7 @@ TEST(SessionAccessible, the_keyboard_alone_solves)
     ASSERT_EQ(run.status, 0) << run.err;
     const json d = dumps(run.out).at(0);
     EXPECT_EQ(d["state"]["mg_is_solved"], true);
-    EXPECT_EQ((*element(d, "field_2_0"))["accessible"]["value"], "5");
+    EXPECT_EQ((*element_named(d, "field_2_0"))["accessible"]["value"], "5");
 }
 
 }  // namespace

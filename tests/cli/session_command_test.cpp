@@ -22,16 +22,8 @@ namespace {
 using json = nlohmann::ordered_json;
 using test::run_tool;
 using testing::dumps;
+using testing::element_named;
 using testing::session_dir;
-
-// A fresh storage folder, holding `data` as the data file when given.
-const json* element(const json& dump, const std::string& name)
-{
-    for (const json& e : dump["elements"])
-        if (e["name"] == name)
-            return &e;
-    return nullptr;
-}
 
 TEST(Session, dump_lists_the_screen_top_most_last_and_the_state)
 {
@@ -60,20 +52,20 @@ TEST(Session, dump_lists_the_screen_top_most_last_and_the_state)
                                 "label"})
             EXPECT_TRUE(e.contains(key)) << key << " in " << e.dump();
 
-    const json* history = element(portrait, "btn_history");
+    const json* history = element_named(portrait, "btn_history");
     ASSERT_TRUE(history);
     EXPECT_EQ((*history)["field"], "btn_history");
     EXPECT_EQ((*history)["kind"], "button");
     EXPECT_EQ((*history)["label"], ":");
     EXPECT_EQ((*history)["enabled"], false);
-    const json* field = element(portrait, "field_3_0");
+    const json* field = element_named(portrait, "field_3_0");
     ASSERT_TRUE(field);
     EXPECT_EQ((*field)["field"], "ma_textFields[3]");
     EXPECT_EQ((*field)["kind"], "text");
-    const json* info = element(portrait, "btn_info_text");
+    const json* info = element_named(portrait, "btn_info_text");
     ASSERT_TRUE(info);
     EXPECT_EQ((*info)["text"], "Settings ");
-    const json* calculate = element(portrait, "=");
+    const json* calculate = element_named(portrait, "=");
     ASSERT_TRUE(calculate);
     EXPECT_EQ((*calculate)["field"], "ma_btns[13]");
     EXPECT_EQ((*calculate)["visible"], false);
@@ -92,8 +84,8 @@ TEST(Session, dump_lists_the_screen_top_most_last_and_the_state)
     EXPECT_EQ(landscape["orientation"], 1);
     EXPECT_EQ(landscape["state"]["mg_screen_width"], 640);
     // The hypotenuse stands alone in portrait and beside the base in landscape.
-    const json* before = element(portrait, "field_2_0");
-    const json* after = element(landscape, "field_2_0");
+    const json* before = element_named(portrait, "field_2_0");
+    const json* after = element_named(landscape, "field_2_0");
     ASSERT_TRUE(before && after);
     EXPECT_NE((*before)["y"], (*after)["y"]);
 }

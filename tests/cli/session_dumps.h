@@ -27,6 +27,24 @@ inline std::vector<nlohmann::ordered_json> dumps(const std::string& out)
     return lines;
 }
 
+// The listing line of the element of that name, or of that field tag; null
+// when the dump has none.
+inline const nlohmann::ordered_json* element_named(const nlohmann::ordered_json& dump, const std::string& name)
+{
+    for (const nlohmann::ordered_json& e : dump["elements"])
+        if (e["name"] == name)
+            return &e;
+    return nullptr;
+}
+
+inline const nlohmann::ordered_json* element_of_field(const nlohmann::ordered_json& dump, const std::string& field)
+{
+    for (const nlohmann::ordered_json& e : dump["elements"])
+        if (e["field"] == field)
+            return &e;
+    return nullptr;
+}
+
 // An empty storage folder named for the test and this process, so that test
 // programs running side by side (two checkouts, two builds) never share one;
 // `data`, when given, becomes its data file.

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "run_tool.h"
+#include "session_dumps.h"
 #include "support/temp_folder.h"
 
 namespace quilvane {
@@ -19,6 +20,8 @@ namespace {
 
 using json = nlohmann::ordered_json;
 using test::run_tool;
+using testing::dumps;
+using testing::element_of_field;
 
 // A storage folder of the test's own, so that runs side by side never share one.
 using folder = testing::temp_folder;
@@ -29,23 +32,6 @@ std::string data_file(const std::string& dir)
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
-}
-
-std::vector<json> dumps(const std::string& out)
-{
-    std::vector<json> lines;
-    std::istringstream in(out);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(json::parse(line));
-    return lines;
-}
-
-const json* element(const json& dump, const std::string& field)
-{
-    for (const json& e : dump["elements"])
-        if (e["field"] == field)
-            return &e;
-    return nullptr;
 }
 
 TEST(SessionSettings, german_four_places_and_theme_0_come_back_to_the_calculator_and_the_data_file)
@@ -61,7 +47,7 @@ TEST(SessionSettings, german_four_places_and_theme_0_come_back_to_the_calculator
 
     EXPECT_EQ(d[0]["screen"], "settings");
     EXPECT_EQ(d[0]["state"]["mg_about"], false);
-    const json* language = element(d[0], "btn_language");
+    const json* language = element_of_field(d[0], "btn_language");
     ASSERT_TRUE(language);
     EXPECT_EQ((*language)["kind"], "list");
     EXPECT_EQ((*language)["text"], "1") << "the selected item's data";
@@ -72,16 +58,16 @@ TEST(SessionSettings, german_four_places_and_theme_0_come_back_to_the_calculator
     EXPECT_EQ(keys, (std::vector<std::string>{"field", "name", "kind", "x", "y", "width", "height", "visible",
                                               "enabled", "text", "label", "accessible"}));
 
-    EXPECT_EQ((*element(d[1], "btn_language"))["text"], "3");
-    EXPECT_EQ((*element(d[1], "btn_DecimalPlaces"))["text"], "4");
+    EXPECT_EQ((*element_of_field(d[1], "btn_language"))["text"], "3");
+    EXPECT_EQ((*element_of_field(d[1], "btn_DecimalPlaces"))["text"], "4");
     EXPECT_EQ(d[1]["state"]["mg_bgcolor"], 0);
-    EXPECT_EQ((*element(d[1], "m_LanguageTxt"))["text"], "Sprache ") << "relabelled by the swatch's rebuild";
+    EXPECT_EQ((*element_of_field(d[1], "m_LanguageTxt"))["text"], "Sprache ") << "relabelled by the swatch's rebuild";
 
     EXPECT_EQ(d[2]["screen"], "calculator");
     EXPECT_EQ(d[2]["state"]["mg_language"], 3);
     EXPECT_EQ(d[2]["state"]["mg_bgcolor"], 0);
     EXPECT_EQ(d[2]["state"]["mg_DP_max"], 4);
-    const json* info = element(d[2], "btn_info_text");
+    const json* info = element_of_field(d[2], "btn_info_text");
     ASSERT_TRUE(info);
     EXPECT_EQ((*info)["text"], "Einstellungen ");
     const std::string saved = data_file(dir);
@@ -106,13 +92,13 @@ TEST(SessionSettings, an_open_list_shows_its_rows_and_the_about_view_its_flag)
             rows.push_back(e["text"]);
         }
     EXPECT_EQ(rows, (std::vector<std::string>{"0", "1", "2", "3", "4", "5", "6", "7", "8"}));
-    EXPECT_FALSE((*element(d[0], "btn_ok"))["visible"]) << "locked while the list is open";
-    EXPECT_TRUE((*element(d[0], "m_Triangle32"))["visible"]);
+    EXPECT_FALSE((*element_of_field(d[0], "btn_ok"))["visible"]) << "locked while the list is open";
+    EXPECT_TRUE((*element_of_field(d[0], "m_Triangle32"))["visible"]);
 
     // The tap on the language list closed the open one and went no further;
     // About then opened the about view.
     EXPECT_EQ(d[1]["state"]["mg_about"], true);
-    EXPECT_TRUE((*element(d[1], "btn_terms"))["visible"]);
+    EXPECT_TRUE((*element_of_field(d[1], "btn_terms"))["visible"]);
     for (const json& e : d[1]["elements"])
         EXPECT_NE(e["kind"], "list_row");
 
@@ -138,7 +124,7 @@ TEST(SessionSettings, refuses_what_a_user_could_not_tap_or_choose)
     ASSERT_EQ(d.size(), 1u);
     EXPECT_EQ(d[0]["screen"], "settings");
     EXPECT_EQ(d[0]["state"]["mg_language"], 1);
-    EXPECT_TRUE((*element(d[0], "btn_ok"))["visible"]) << "the refused choice closed its list again";
+    EXPECT_TRUE((*element_of_field(d[0], "btn_ok"))["visible"]) << "the refused choice closed its list again";
 }
 
 TEST(SessionSettings, deactivate_writes_and_follows_no_resize_until_activate_and_exit_ends_the_session)

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "solver/field_rules.h"
 #include "solver/triangle_solver.h"
 
 namespace quilvane::test {
@@ -16,12 +17,12 @@ inline solve_request typed_request(int mode, const std::array<std::string, 6>& v
     rq.unit = unit;
     rq.old_unit = unit;
     rq.decimal_places = dp;
-    rq.min_filled = mode == 0 ? 2 : 3;
+    rq.min_filled = min_filled_of(mode);
     for (const auto& v : values) rq.filled += v.empty() ? 0 : 1;
     rq.fields = fresh_coefficient_row();
     for (int i = 0; i < 6; ++i) {
         rq.fields[i].value = values[i];
-        rq.fields[i].selectable = !values[i].empty() || rq.filled < rq.min_filled;
+        rq.fields[i].selectable = field_takes_input(i, !values[i].empty(), false, rq.filled, rq.min_filled);
     }
     rq.entries = fresh_coefficient_row();
     rq.titles = {"Side a ", "Side b ", "Side c ", "Angle \xCE\xB1 ", "Angle \xCE\xB2 ", "Angle \xCE\xB3 ",

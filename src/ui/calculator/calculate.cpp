@@ -86,14 +86,8 @@ int calculator_screen::calculate()
     doc.m_result = doc.mg_result;
 
     // The history keeps the values bare, without the unit marks.
-    history entry;
-    entry.mg_format = doc.mg_format;
-    entry.mg_format2 = doc.mg_format2;
-    entry.mg_filledin = doc.mga_filledin[mode];
-    entry.mg_LastKey = doc.mg_LastKey;
-    entry.mg_period = doc.mg_period;
+    history entry = state_record(row);
     entry.mg_result = doc.mg_result;
-    entry.ma_mg_Coefficients = row;
     doc.append_history(std::move(entry));
 
     // Each field's change handler marks the angles and refits the text, and

@@ -2,18 +2,6 @@
 
 namespace quilvane {
 
-platform::text_format text_format_of(const char* face, int size, std::uint32_t colour, platform::text_align align,
-                                     bool bold)
-{
-    platform::text_format f;
-    f.face = face;
-    f.size = size;
-    f.colour = colour;
-    f.align = align;
-    f.bold = bold;
-    return f;
-}
-
 void restyle(platform::text_field& field, const platform::text_format& change)
 {
     const platform::text_format now = field.format();

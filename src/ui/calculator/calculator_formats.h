@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "ui/calculator/calculator_elements.h"
+#include "ui/layout/drawing.h"
 #include "ui/settings/palette.h"
 
 namespace quilvane {
@@ -19,10 +20,6 @@ struct calculator_text_sizes {
     int history_font = 0;  // font of calculator row 3
     int back_font = 0;     // font of calculator row 4: back, forward, undo
 };
-
-// A format that names every property, so that it replaces a text's format as a whole.
-platform::text_format text_format_of(const char* face, int size, std::uint32_t colour,
-                                     platform::text_align align = platform::text_align::centre, bool bold = false);
 
 // Applies `change` to the field's text only when it alters what the field
 // shows: every reformatting lays the whole text out again.

@@ -56,13 +56,7 @@ void calculator_screen::show_instance()
     clear_fields(false);
 
     doc.mg_result = entry.mg_result;
-    doc.mg_LastKey = entry.mg_LastKey;
-    doc.mg_period = entry.mg_period;
-    doc.mg_format = entry.mg_format;
-    doc.mg_format2 = entry.mg_format2;
-    const std::size_t mode = static_cast<std::size_t>(doc.mg_format);
-    doc.mga_filledin[mode] = entry.mg_filledin;
-    doc.ma_mg_Coefficients[mode] = entry.ma_mg_Coefficients;
+    take_record(entry);
 
     update_fields(true);
     select_frame();
@@ -75,23 +69,40 @@ void calculator_screen::btn_clearhistoryClick()
     doc.mg_ishistory = false;
 }
 
-history calculator_screen::fields_record() const
+history calculator_screen::state_record(coefficient_row values) const
 {
-    const std::size_t mode = static_cast<std::size_t>(doc.mg_format);
     history record;
     record.mg_format = doc.mg_format;
     record.mg_format2 = doc.mg_format2;
-    record.mg_filledin = doc.mga_filledin[mode];
+    record.mg_filledin = doc.mga_filledin[static_cast<std::size_t>(doc.mg_format)];
     record.mg_LastKey = doc.mg_LastKey;
     record.mg_period = doc.mg_period;
+    record.ma_mg_Coefficients = std::move(values);
+    return record;
+}
+
+history calculator_screen::fields_record() const
+{
+    const std::size_t mode = static_cast<std::size_t>(doc.mg_format);
+    coefficient_row values = doc.ma_mg_Coefficients[mode];
     for (int i = 0; i < update_ml_num() && i < field_count; ++i) {
         const std::size_t at = static_cast<std::size_t>(i);
         // Without a built screen the table stands in for the fields.
-        const platform::text_field* field = ma_textFields[at].get();
-        record.ma_mg_Coefficients[at] =
-            field ? coefficient{field->text(), field->selectable()} : doc.ma_mg_Coefficients[mode][at];
+        if (const platform::text_field* field = ma_textFields[at].get())
+            values[at] = coefficient{field->text(), field->selectable()};
     }
-    return record;
+    return state_record(std::move(values));
+}
+
+void calculator_screen::take_record(const history& record)
+{
+    doc.mg_LastKey = record.mg_LastKey;
+    doc.mg_period = record.mg_period;
+    doc.mg_format = record.mg_format;
+    doc.mg_format2 = record.mg_format2;
+    const std::size_t mode = static_cast<std::size_t>(doc.mg_format);
+    doc.mga_filledin[mode] = record.mg_filledin;
+    doc.ma_mg_Coefficients[mode] = record.ma_mg_Coefficients;
 }
 
 void calculator_screen::take_undo_snapshot()
@@ -112,13 +123,7 @@ void calculator_screen::btn_undoClick()
     const bool same_mode = snapshot.mg_format == doc.mg_format;
     if (!same_mode)
         clear_fields(false);
-    doc.mg_LastKey = snapshot.mg_LastKey;
-    doc.mg_period = snapshot.mg_period;
-    doc.mg_format = snapshot.mg_format;
-    doc.mg_format2 = snapshot.mg_format2;
-    const std::size_t mode = static_cast<std::size_t>(doc.mg_format);
-    doc.mga_filledin[mode] = snapshot.mg_filledin;
-    doc.ma_mg_Coefficients[mode] = snapshot.ma_mg_Coefficients;
+    take_record(snapshot);
     if (same_mode) {
         for (int i = 0; i < update_ml_num() && i < field_count; ++i) {
             const std::size_t at = static_cast<std::size_t>(i);

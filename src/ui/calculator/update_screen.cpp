@@ -21,15 +21,6 @@ constexpr std::uint32_t bar_face = 0xd3d3cb;
 constexpr std::uint32_t key_face_style1 = 0xfbfbfb;
 constexpr std::uint32_t key_face_style2 = 0xe9e9e9;
 
-void draw_filled_rect(platform::shape& s, std::uint32_t colour, double x, double y, double w, double h)
-{
-    s.clear();
-    s.line_style(0, 0);
-    s.begin_fill(colour);
-    s.draw_rect(x, y, w, h);
-    s.end_fill();
-}
-
 void place(platform::display_object& o, const layout_row& row)
 {
     o.move(row.x, row.y);

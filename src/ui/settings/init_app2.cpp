@@ -5,6 +5,7 @@
 
 #include "platform/stage.h"
 #include "platform/text_format.h"
+#include "ui/layout/drawing.h"
 #include "ui/layout/make_named.h"
 #include "ui/settings/settings_design.h"
 #include "ui/settings/settings_screen.h"
@@ -18,15 +19,6 @@ constexpr std::uint32_t white = 0xffffff;
 
 // Bands and full-screen layers below the controls.
 constexpr int about_band_overhang = 150;   // the bottom band runs on below the usable area
-
-void fill_rect(platform::shape& s, std::uint32_t colour, double x, double y, double w, double h)
-{
-    s.clear();
-    s.line_style(0, 0);
-    s.begin_fill(colour);
-    s.draw_rect(x, y, w, h);
-    s.end_fill();
-}
 
 // One line of a list label or the swatch label.
 void set_label(platform::text_field& label, const std::string& text, const platform::text_format& format)
@@ -125,13 +117,13 @@ void settings_screen::build_backgrounds()
     stage.set_focus_colour(main);
 
     r_main_bg = make_named<platform::shape>("r_main_bg", "r_main_bg");
-    fill_rect(*r_main_bg, main, 0, 0, screen_w, screen_h);
+    draw_filled_rect(*r_main_bg, main, 0, 0, screen_w, screen_h);
     stage.add(*r_main_bg);
     r_bg2 = make_named<platform::shape>("r_bg2", "r_bg2");
-    fill_rect(*r_bg2, white, 0, 0, screen_w, screen_h);
+    draw_filled_rect(*r_bg2, white, 0, 0, screen_w, screen_h);
     stage.add(*r_bg2);
     r_toolbar = make_named<platform::shape>("r_toolbar", "r_toolbar");
-    fill_rect(*r_toolbar, main, 0, 0, screen_w, doc.mg_TOP + top_band.height + recalculate(2, 0, true));
+    draw_filled_rect(*r_toolbar, main, 0, 0, screen_w, doc.mg_TOP + top_band.height + recalculate(2, 0, true));
     stage.add(*r_toolbar);
 }
 
@@ -143,7 +135,7 @@ void settings_screen::build_rights_notice()
     const int usable_bottom = doc.mg_TOP + doc.mg_screen_height;
 
     r_orange = make_named<platform::shape>("r_orange", "r_orange");
-    fill_rect(*r_orange, platform::colour_of(theme.bgcolor), 0, usable_bottom - e0.height, stage.width(),
+    draw_filled_rect(*r_orange, platform::colour_of(theme.bgcolor), 0, usable_bottom - e0.height, stage.width(),
               e0.height + about_band_overhang);
     stage.add(*r_orange);
 

@@ -1,18 +1,14 @@
 #include "ui/settings/settings_skins.h"
 
+#include "ui/layout/drawing.h"
+
 namespace quilvane {
 
 using platform::look;
 
 platform::text_format settings_text_format(int size, std::uint32_t colour)
 {
-    platform::text_format f;
-    f.face = "Helvetica";
-    f.size = size;
-    f.colour = colour;
-    f.align = platform::text_align::centre;
-    f.bold = false;
-    return f;
+    return text_format_of("Helvetica", size, colour);
 }
 
 void set_text_button_skins(platform::push_button& button, const theme_colors& theme)
