@@ -7,7 +7,7 @@ constinit const language_texts texts_pt = {
     "Todos os direitos reservados",
     {
         "",  // 0: from the build
-        "<font color='#E51B16'>Valor incorrecto</font>",  // 1 Incorrect value
+        "<font color='#E51B16'>Valor incorreto</font>",  // 1 Incorrect value
         "Avaliar a aplicação  ",  // 2 Rate this app
         "Definições ",  // 3 Settings
         "Idioma ",  // 4 Language

@@ -69,7 +69,7 @@ TEST(Catalogue, IncorrectValueIsExactInEveryLanguage)
         "<font color='#E51B16'>Falscher Wert</font>",
         "<font color='#E51B16' size=\"14\">Valeur incorrecte</font>",
         "<font color='#E51B16'>Valor incorrecto</font>",
-        "<font color='#E51B16'>Valor incorrecto</font>",
+        "<font color='#E51B16'>Valor incorreto</font>",  // current spelling, as the rest of the row
         "<font color='#E51B16'>Forkert værdi</font>",
         "<font color='#E51B16'>Incorrecte waarde</font>",
         "<font color='#E51B16'>Valore non corretto</font>",
