@@ -19,6 +19,23 @@ function(quilvane_warn_targets dir)
   endforeach()
 endfunction()
 
+# The headers a library exposes: a folder of its own in the build tree that
+# holds only a link to the library's source folder, so that `folder/file.h`
+# keeps its spelling and no other folder of src/ is reachable through it.
+function(quilvane_expose_headers name)
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
+  set(include_dir ${PROJECT_BINARY_DIR}/include/${name})
+  get_filename_component(parent ${include_dir}/${folder} DIRECTORY)
+  file(MAKE_DIRECTORY ${parent})
+  file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${include_dir}/${folder} SYMBOLIC)
+  get_target_property(type ${name} TYPE)
+  if(type STREQUAL "INTERFACE_LIBRARY")
+    target_include_directories(${name} INTERFACE ${include_dir})
+  else()
+    target_include_directories(${name} PUBLIC ${include_dir})
+  endif()
+endfunction()
+
 # One library per source folder: every .cpp in the folder, linked to DEPS.
 # A folder without sources yet becomes an interface library, so the tree
 # configures at every stage of the build-up.
@@ -27,13 +44,12 @@ function(quilvane_library name)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(sources)
     add_library(${name} STATIC ${sources})
-    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   else()
     add_library(${name} INTERFACE)
-    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} INTERFACE ${ARG_DEPS})
   endif()
+  quilvane_expose_headers(${name})
 endfunction()
 
 # One test program per test folder: every .cpp in it, run through CTest.
@@ -44,7 +60,7 @@ function(quilvane_test name)
     return()
   endif()
   add_executable(${name} ${sources})
-  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_definitions(${name} PRIVATE QUILVANE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   include(GoogleTest)
