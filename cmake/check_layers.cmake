@@ -1,33 +1,57 @@
 cmake_minimum_required(VERSION 3.25)
 # Fails when a source file includes against the one direction of the layers:
-#   mains (main/, cli/, shell/) -> ui/ -> app/ -> cores -> platform/
-# with Qt only inside platform/. Run: cmake -DSOURCE_DIR=<src> -P check_layers.cmake
+#   mains (main/, cli/, shell/) -> ui/ -> app/ -> cores, platform/
+# the cores in their own order (text < math < solver < facts, results <
+# storage; i18n/ beside them), the platform beside the cores and below app/,
+# and Qt only inside platform/. Run: cmake -DSOURCE_DIR=<src> -P check_layers.cmake
 if(NOT SOURCE_DIR)
   message(FATAL_ERROR "check_layers: set SOURCE_DIR to the src folder")
 endif()
 
 get_filename_component(SOURCE_DIR "${SOURCE_DIR}" ABSOLUTE)
 
-set(cores text math solver facts storage results i18n)
+set(ordered_cores text math solver facts results storage)
+set(cores ${ordered_cores} i18n)
 set(mains main cli shell)
 
-# What each folder may not include, as the first folder of an include path.
+# The ordered cores each of them may include besides itself.
+set(below_text "")
+set(below_math text)
+set(below_solver math text)
+set(below_facts solver math text)
+set(below_results solver math text)
+set(below_storage results facts solver math text)
+
+# What each folder may not include, as the first folders of an include path.
 set(forbidden_platform app ui ${cores} ${mains})
-set(forbidden_core app ui platform/qt ${mains})
-set(forbidden_app ui ${mains})
-set(forbidden_ui ${mains})
+set(forbidden_core app ui platform ${mains})
+set(forbidden_app ui platform/qt ${mains})
+set(forbidden_ui platform/qt ${mains})
+set(forbidden_main platform/qt)
 set(forbidden_ui_layout ui/calculator ui/settings)
 set(forbidden_ui_settings ui/calculator)
+
+# A Qt header by any of its names: <QString>, <QtCore/QString>, <qstring.h>,
+# in angle brackets or quotes. quadmath.h is GCC's, not Qt's.
+set(qt_header "^(Q[A-Za-z0-9_]*|Qt[A-Za-z0-9_]*/.*|q[a-z0-9_]*\\.h)$")
 
 file(GLOB_RECURSE files RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.cpp ${SOURCE_DIR}/*.h.in)
 set(violations "")
 foreach(file IN LISTS files)
   string(REGEX MATCH "^[^/]+" top "${file}")
+  get_filename_component(folder "${file}" DIRECTORY)
   set(forbidden "")
   if(top STREQUAL "platform")
     set(forbidden ${forbidden_platform})
   elseif(top IN_LIST cores)
     set(forbidden ${forbidden_core})
+    if(top IN_LIST ordered_cores)
+      foreach(core IN LISTS ordered_cores)
+        if(NOT core STREQUAL top AND NOT core IN_LIST below_${top})
+          list(APPEND forbidden ${core})
+        endif()
+      endforeach()
+    endif()
   elseif(top STREQUAL "app")
     set(forbidden ${forbidden_app})
   elseif(top STREQUAL "ui")
@@ -37,21 +61,38 @@ foreach(file IN LISTS files)
     elseif(file MATCHES "^ui/settings/")
       list(APPEND forbidden ${forbidden_ui_settings})
     endif()
+  elseif(top IN_LIST mains)
+    set(forbidden ${forbidden_main})
   endif()
 
   file(STRINGS ${SOURCE_DIR}/${file} includes REGEX "^[ \t]*#[ \t]*include")
   foreach(line IN LISTS includes)
-    if(NOT top STREQUAL "platform" AND line MATCHES "<(Q[A-Za-z0-9_]*|Qt[A-Za-z0-9_]*/[^>]*)>")
+    if(NOT line MATCHES "include[ \t]*[<\"]([^>\"]+)[>\"]")
+      continue()
+    endif()
+    set(target "${CMAKE_MATCH_1}")
+    if(NOT top STREQUAL "platform" AND target MATCHES "${qt_header}" AND NOT target STREQUAL "quadmath.h")
       list(APPEND violations "${file}: Qt outside platform/: ${line}")
     endif()
-    if(line MATCHES "\"([^\"]+)\"")
-      set(target "${CMAKE_MATCH_1}")
-      foreach(prefix IN LISTS forbidden)
-        if(target MATCHES "^${prefix}/")
-          list(APPEND violations "${file}: ${top}/ may not include ${prefix}/: ${line}")
-        endif()
-      endforeach()
+    if(NOT line MATCHES "\"")
+      continue()
     endif()
+    # A path with . or .. is read as the compiler reads it: from the file's
+    # own folder when it starts so, else from src/.
+    if(target MATCHES "(^|/)\\.\\.?/")
+      if(target MATCHES "^\\.\\.?/")
+        set(base "${SOURCE_DIR}/${folder}")
+      else()
+        set(base "${SOURCE_DIR}")
+      endif()
+      get_filename_component(resolved "${target}" ABSOLUTE BASE_DIR "${base}")
+      file(RELATIVE_PATH target "${SOURCE_DIR}" "${resolved}")
+    endif()
+    foreach(prefix IN LISTS forbidden)
+      if(target MATCHES "^${prefix}/")
+        list(APPEND violations "${file}: ${top}/ may not include ${prefix}/: ${line}")
+      endif()
+    endforeach()
   endforeach()
 endforeach()
 

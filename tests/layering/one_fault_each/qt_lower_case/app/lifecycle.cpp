@@ -1,0 +1,2 @@
+// Qt outside the platform, by the lower-case header name.
+#include <qstring.h>

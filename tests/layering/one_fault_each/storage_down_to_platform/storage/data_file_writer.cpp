@@ -1,0 +1,2 @@
+// A core reaching into the platform beside it.
+#include "platform/runtime.h"

@@ -1,0 +1,2 @@
+// The lowest core reaching up into the results.
+#include "results/history.h"
