@@ -7,8 +7,26 @@
 #include "cli/json_line.h"
 #include "cli/solve_facts.h"
 #include "solver/field_rules.h"
+#include "solver/unit_mark.h"
 
 namespace quilvane {
+namespace {
+
+// The text with every ordinary degree sign (U+00B0), which a keyboard types,
+// turned into the unit mark "˚" (U+02DA) that the fields carry.
+std::string with_unit_degree_marks(std::string_view text)
+{
+    constexpr std::string_view degree_sign = "\xC2\xB0";
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t at = text.find(degree_sign); at != std::string_view::npos; at = text.find(degree_sign)) {
+        out.append(text.substr(0, at)).append(degree_mark);
+        text.remove_prefix(at + degree_sign.size());
+    }
+    return out.append(text);
+}
+
+}  // namespace
 
 solve_request cli_request(const cli_solve_settings& settings, const typed_fields& texts)
 {
@@ -24,7 +42,7 @@ solve_request cli_request(const cli_solve_settings& settings, const typed_fields
     }
     rq.fields = fresh_coefficient_row();
     for (std::size_t i = 0; i < texts.size(); ++i) {
-        rq.fields[i].value = texts[i];
+        rq.fields[i].value = with_unit_degree_marks(texts[i]);
         rq.fields[i].selectable =
             field_takes_input(static_cast<int>(i), !texts[i].empty(), false, rq.filled, rq.min_filled);
     }

@@ -36,7 +36,8 @@ struct cli_answer {
 // The request of the screen with these texts typed: fields 6 and 7 empty
 // and no input; the filled count is the number of non-empty texts; a field
 // with text takes input, an empty one only while the filled count is below
-// the mode's minimum (2, or 3 in mode 1).
+// the mode's minimum (2, or 3 in mode 1). An ordinary degree sign "°"
+// counts as the unit mark "˚".
 solve_request cli_request(const cli_solve_settings& settings, const typed_fields& texts);
 
 // Solves and works out what the fields show: on success every entry's

@@ -37,12 +37,6 @@ const side_side_angle* roles_of(int mode, int solved_case)
     return nullptr;
 }
 
-// sin(angle) * other / side lies within this of 1 when the side is the
-// height: the sine and the two operations round, 64 units of 2^-52 cover
-// them with room, and a genuine second triangle this close to the right one
-// would differ from it by less than 3e-7 radians.
-constexpr double height_tolerance = 64 * 2.220446049250313e-16;
-
 bool is_side_or_angle(double v) { return v > 0 && std::isfinite(v); }
 
 }  // namespace
@@ -56,9 +50,11 @@ std::optional<triangle> second_triangle(const triangle& first, int mode, int sol
     const double given = first.*roles->given_angle;
     const double side = first.*roles->its_side;
     const double other = first.*roles->other_side;
-    if (!(given < k.Q) || !(side < other)) return std::nullopt;
+    // A found angle that is the right angle itself is the solver's answer
+    // for a side at the height: one right triangle.
+    if (!(given < k.Q) || !(side < other) || !(first.*roles->found_angle < k.Q)) return std::nullopt;
     const double sine = std::sin(given * k.u) * other / side;
-    if (!(sine < 1 - height_tolerance)) return std::nullopt;
+    if (!(sine < 1)) return std::nullopt;
 
     triangle second = first;
     second.*roles->found_angle = k.R - first.*roles->found_angle;

@@ -19,9 +19,10 @@ bool is_side_side_angle(int mode, int solved_case);
 // or none. It exists when the given angle is acute and the side opposite it
 // is shorter than the other given side but longer than that side's height;
 // then the found angle becomes its supplement and the third angle and side
-// follow from it. A side that equals the height to within the rounding of
-// the solve's own arithmetic (a few units in the last place of the sine)
-// makes one right triangle, and no second one: a = 5, b = 10, alpha = 30.
+// follow from it. A side at the height, where the solver found exactly the
+// right angle, makes one right triangle and no second one: a = 5, b = 10,
+// alpha = 30. A side a hair longer gives a second triangle however close;
+// the facts leave it out where it would show as the first one does.
 // The given values are copied from `first` unchanged.
 std::optional<triangle> second_triangle(const triangle& first, int mode, int solved_case, const angle_unit& k);
 

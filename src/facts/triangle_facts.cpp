@@ -20,32 +20,6 @@ double power_of_ten(int exponent)
     return p;
 }
 
-// The number a shown text stands for, as ToNumber reads it. Most texts are
-// short plain decimals: with at most 15 digits the digits form an exact
-// integer and the power of ten is exact too, so one correctly rounded
-// division gives the same double as a full conversion, far faster.
-double shown_number(std::string_view text)
-{
-    static constexpr double powers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8,
-                                        1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    double digits = 0;
-    int count = 0, decimals = 0;
-    bool point = false;
-    for (const char ch : text) {
-        if (ch >= '0' && ch <= '9') {
-            digits = digits * 10 + (ch - '0');
-            ++count;
-            decimals += point;
-        } else if (ch == '.' && !point) {
-            point = true;
-        } else {
-            return to_number(text);
-        }
-    }
-    if (count == 0 || count > 15) return to_number(text);
-    return digits / powers[decimals];
-}
-
 // The two roundings of the fields, with their powers formed once.
 struct display_form {
     int decimal_places;
@@ -67,13 +41,12 @@ struct display_form {
     }
 };
 
-// The kinds and the right-angle corner from the shown texts.
-void decide_kinds(shown_triangle& t, double right)
+// The kinds and the right-angle corner from the solved values.
+void decide_kinds(shown_triangle& t, const angle_unit& k)
 {
-    t.sides = kind_by_sides(shown_number(t.fields[0]), shown_number(t.fields[1]), shown_number(t.fields[2]));
-    const double A = shown_number(t.fields[3]), B = shown_number(t.fields[4]), C = shown_number(t.fields[5]);
-    t.angles = kind_by_angles(A, B, C, right);
-    t.right_angle_at = A == right ? 0 : B == right ? 1 : C == right ? 2 : -1;
+    t.sides = kind_by_sides(t.values);
+    t.angles = kind_by_angles(t.values, k);
+    t.right_angle_at = t.angles == angle_kind::right ? right_angle_at(t.values, k) : -1;
 }
 
 // The second triangle's fields, formed as the solver forms the first one's:
@@ -113,16 +86,13 @@ std::optional<triangle_facts> facts_of(const solve_request& rq, const solve_outc
     if (outcome.status != 1) return std::nullopt;
     const angle_unit k = make_angle_unit(rq.unit);
     const display_form form(rq);
-    std::string shown_right_angle;
-    form.put(shown_right_angle, form.internal(k.Q));
-    const double right = shown_number(shown_right_angle);
 
     // Built in place: the facts are a few dozen short texts.
     std::optional<triangle_facts> result(std::in_place);
     triangle_facts& facts = *result;
     facts.first.values = outcome.solved;
     for (int i = 0; i < field_count; ++i) facts.first.fields[i] = outcome.entries[i].value;
-    decide_kinds(facts.first, right);
+    decide_kinds(facts.first, k);
 
     const triangle_measures m = measure_triangle(outcome.solved, k);
     shown_measures& shown = facts.measures;
@@ -140,7 +110,7 @@ std::optional<triangle_facts> facts_of(const solve_request& rq, const solve_outc
         if (s.fields == facts.first.fields) {
             facts.second.reset();  // the same triangle at these decimals
         } else {
-            decide_kinds(s, right);
+            decide_kinds(s, k);
         }
     }
     return result;

@@ -18,9 +18,9 @@ namespace quilvane {
 struct shown_triangle {
     triangle values;                              // as solved, not rounded
     std::array<std::string, field_count> fields;  // sides, angles, perimeter, area as shown
-    side_kind sides = side_kind::scalene;         // decided on the shown sides
-    angle_kind angles = angle_kind::acute;        // decided on the shown angles
-    int right_angle_at = -1;                      // 0, 1, 2 for alpha, beta, gamma shown as the right angle
+    side_kind sides = side_kind::scalene;         // decided on the solved sides
+    angle_kind angles = angle_kind::acute;        // decided on the solved angles
+    int right_angle_at = -1;                      // 0, 1, 2 for a right alpha, beta, gamma
 };
 
 // The measures of a triangle as shown, each array for sides a, b, c.

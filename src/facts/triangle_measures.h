@@ -22,7 +22,8 @@ struct triangle_measures {
 };
 
 // The measures of `t`, whose angles are in the unit of `k`:
-// area = a b sin(gamma) / 2; h_a = 2 area / a; m_a = sqrt(2b^2 + 2c^2 - a^2) / 2;
+// area = a b sin(gamma) / 2; h_a = 2 area / a; m_a = sqrt(2b^2 + 2c^2 - a^2) / 2
+// (in a flat triangle sqrt((b - c)^2 + 4 b c cos^2(alpha / 2)) / 2, which does not cancel);
 // l_a = 2 b c cos(alpha / 2) / (b + c); inradius = area / half the perimeter;
 // circumradius = a b c / (4 area).
 // 3-4-5 gives heights 4, 3, 2.4, inradius 1 and circumradius 2.5. A

@@ -1,10 +1,63 @@
 #include "solver/triangle_cases.h"
 
 #include <cmath>
+#include <utility>
 
+#include "solver/digit_loss.h"
 #include "solver/solver_messages.h"
 
 namespace quilvane {
+
+namespace {
+
+// The angle opposite z, in radians, of the triangle with sides x, y, z, in
+// the form that keeps its digits for needle-like and flat triangles: the
+// differences are taken so that each one is exact or of nearly exact terms.
+double angle_opposite(double z, double x, double y)
+{
+    if (x < y) std::swap(x, y);
+    const double mu = y >= z ? z - (x - y) : y - (x - z);
+    return 2 * std::atan(std::sqrt(((x - y) + z) * mu / ((x + (y + z)) * ((x - z) + y))));
+}
+
+// The angle opposite x from the sides' cosine law, unless acos near 1 or -1
+// magnifies the rounding of its argument.
+double angle_from_sides(double x, double y, double z, double w)
+{
+    const double cosine = (y * y + z * z - x * x) / (2 * y * z);
+    const double plain = std::acos(cosine) * w;
+    const double error = (x * x + y * y + z * z) / (4 * y * z) * inverse_error(cosine) * w;
+    return loses_digits(error, plain) ? angle_opposite(x, y, z) * w : plain;
+}
+
+// Two sides x, y and the angle G between them: the third side z, then the
+// angle X opposite x. The cosine law cancels for a small G between nearly
+// equal sides, and the inverse sine of sin(G) x / z is ill-conditioned (or
+// pushed past 1) where X is near the right angle; both then take a form
+// that is not.
+void side_angle_side(double x, double y, double G, double& z, double& X, const angle_unit& k)
+{
+    const double u = k.u, w = k.w, R = k.R;
+    z = std::sqrt(x * x + y * y - 2 * x * y * std::cos(G * u));
+    if (loses_digits(roundoff * 2 * (x * x + y * y) / z, z)) {
+        const double half = std::sin(G * u / 2);
+        z = std::sqrt((x - y) * (x - y) + 4 * x * y * half * half);
+    }
+    const double sine = std::sin(G * u) * x / z;
+    X = std::asin(sine) * w;
+    if (x * x > y * y + z * z) X = R - X;
+    if (loses_digits(inverse_error(sine) * w, X)) X = std::atan2(x * std::sin(G * u), y - x * std::cos(G * u)) * w;
+}
+
+// The angle found by the inverse sine in a side-side-angle case. Where the
+// side is the height the sine is 1, but its rounding may leave it a few
+// units either side: the triangle is then right, never refused.
+double side_side_angle(double sine, const angle_unit& k)
+{
+    return std::fabs(sine - 1) <= 8 * roundoff ? k.Q : std::asin(sine) * k.w;
+}
+
+}  // namespace
 
 std::string_view broken_rule(const triangle& t, const angle_unit& k)
 {
@@ -20,21 +73,51 @@ std::string_view broken_rule(const triangle& t, const angle_unit& k)
 
 int solve_right_triangle(triangle& t, const angle_unit& k)
 {
-    using std::acos, std::cos, std::sin, std::sqrt;
+    using std::acos, std::atan2, std::cos, std::sin, std::sqrt;
     double &a = t.a, &b = t.b, &c = t.c, &A = t.A, &B = t.B;
     const double w = k.w, u = k.u, Q = k.Q;
     const bool pa = present(a), pb = present(b), pc = present(c);
     const bool pA = present(A), pB = present(B);
 
-    if (pa && pb) { c = sqrt(a * a + b * b); A = acos(b / c) * w; B = Q - A; return 1; }
-    if (pa && pc) { b = sqrt(c * c - a * a); A = acos(b / c) * w; B = Q - A; return 2; }
-    if (pb && pc) { a = sqrt(c * c - b * b); A = acos(b / c) * w; B = Q - A; return 3; }
-    if (pa && pA) { B = Q - A; c = a / sin(A * u); b = sqrt(c * c - a * a); return 4; }
-    if (pa && pB) { A = Q - B; c = a / cos(B * u); b = sqrt(c * c - a * a); return 5; }
-    if (pb && pA) { B = Q - A; c = b / cos(A * u); a = sqrt(c * c - b * b); return 6; }
-    if (pb && pB) { A = Q - B; c = b / sin(B * u); a = sqrt(c * c - b * b); return 7; }
-    if (pc && pA) { B = Q - A; a = c * sin(A * u); b = sqrt(c * c - a * a); return 8; }
-    if (pc && pB) { A = Q - B; b = c * cos(A * u); a = sqrt(c * c - b * b); return 9; }
+    // A short leg: the difference of the squares cancels, the product of
+    // the hypotenuse and a sine does not.
+    const auto short_leg = [&](double& leg, double other, double angle) {
+        if (loses_digits(leg_error(c, other), leg)) leg = c * sin(angle * u);
+    };
+    // A tiny alpha: acos near 1 magnifies the rounding of b / c.
+    const auto tiny_alpha = [&] {
+        if (loses_digits(inverse_error(b / c) * w, A)) A = atan2(a, b) * w;
+    };
+    // A divisor cos(x) near the right angle: sin of the small complement.
+    const auto by_cosine = [&](double side, double angle, double complement) {
+        const double plain = side / cos(angle * u);
+        return loses_digits(cosine_error(angle * u) * plain, plain) ? side / sin(complement * u) : plain;
+    };
+
+    if (pa && pb) { c = sqrt(a * a + b * b); A = acos(b / c) * w; tiny_alpha(); B = Q - A; return 1; }
+    if (pa && pc) {
+        b = sqrt(c * c - a * a);
+        if (loses_digits(leg_error(c, a), b)) b = sqrt((c - a) * (c + a));
+        A = acos(b / c) * w; tiny_alpha(); B = Q - A;
+        return 2;
+    }
+    if (pb && pc) {
+        a = sqrt(c * c - b * b);
+        if (loses_digits(leg_error(c, b), a)) a = sqrt((c - b) * (c + b));
+        A = acos(b / c) * w; tiny_alpha(); B = Q - A;
+        return 3;
+    }
+    if (pa && pA) { B = Q - A; c = a / sin(A * u); b = sqrt(c * c - a * a); short_leg(b, a, B); return 4; }
+    if (pa && pB) { A = Q - B; c = by_cosine(a, B, A); b = sqrt(c * c - a * a); short_leg(b, a, B); return 5; }
+    if (pb && pA) { B = Q - A; c = by_cosine(b, A, B); a = sqrt(c * c - b * b); short_leg(a, b, A); return 6; }
+    if (pb && pB) { A = Q - B; c = b / sin(B * u); a = sqrt(c * c - b * b); short_leg(a, b, A); return 7; }
+    if (pc && pA) { B = Q - A; a = c * sin(A * u); b = sqrt(c * c - a * a); short_leg(b, a, B); return 8; }
+    if (pc && pB) {
+        A = Q - B; b = c * cos(A * u);
+        if (loses_digits(cosine_error(A * u) * b, b)) b = c * sin(B * u);
+        a = sqrt(c * c - b * b); short_leg(a, b, A);
+        return 9;
+    }
     return 0;
 }
 
@@ -47,51 +130,48 @@ int solve_general_triangle(triangle& t, const angle_unit& k)
     const bool pA = present(A), pB = present(B), pC = present(C);
 
     if (pa && pb && pc) {
-        A = acos((b * b + c * c - a * a) / (2 * b * c)) * w;
-        B = acos((a * a + c * c - b * b) / (2 * a * c)) * w;
+        A = angle_from_sides(a, b, c, w);
+        B = angle_from_sides(b, a, c, w);
         C = R - A - B;
         return 1;
     }
     if (pa && pb && pA) {
-        B = asin(sin(A * u) * b / a) * w; C = R - A - B; c = a * sin(C * u) / sin(A * u);
+        B = side_side_angle(sin(A * u) * b / a, k); C = R - A - B; c = a * sin(C * u) / sin(A * u);
         return 2;
     }
     if (pa && pb && pB) {
-        A = asin(sin(B * u) * a / b) * w; C = R - A - B; c = a * sin(C * u) / sin(A * u);
+        A = side_side_angle(sin(B * u) * a / b, k); C = R - A - B; c = a * sin(C * u) / sin(A * u);
         return 3;
     }
     if (pa && pb && pC) {
-        c = sqrt(a * a + b * b - 2 * a * b * cos(C * u)); A = asin(sin(C * u) * a / c) * w;
-        if (a * a > b * b + c * c) A = R - A;
+        side_angle_side(a, b, C, c, A, k);
         B = R - A - C;
         return 4;
     }
     if (pa && pc && pA) {
-        C = asin(sin(A * u) * c / a) * w; B = R - A - C; b = a * sin(B * u) / sin(A * u);
+        C = side_side_angle(sin(A * u) * c / a, k); B = R - A - C; b = a * sin(B * u) / sin(A * u);
         return 5;
     }
     if (pa && pc && pB) {
-        b = sqrt(a * a + c * c - 2 * a * c * cos(B * u)); A = asin(sin(B * u) * a / b) * w;
-        if (a * a > b * b + c * c) A = R - A;
+        side_angle_side(a, c, B, b, A, k);
         C = R - A - B;
         return 6;
     }
     if (pa && pc && pC) {
-        A = asin(sin(C * u) * a / c) * w; B = R - A - C; b = a * sin(B * u) / sin(A * u);
+        A = side_side_angle(sin(C * u) * a / c, k); B = R - A - C; b = a * sin(B * u) / sin(A * u);
         return 7;
     }
     if (pb && pc && pA) {
-        a = sqrt(b * b + c * c - 2 * b * c * cos(A * u)); B = asin(sin(A * u) * b / a) * w;
-        if (b * b > a * a + c * c) B = R - B;
+        side_angle_side(b, c, A, a, B, k);
         C = R - A - B;
         return 8;
     }
     if (pb && pc && pB) {
-        C = asin(sin(B * u) * c / b) * w; A = R - B - C; a = b * sin(A * u) / sin(B * u);
+        C = side_side_angle(sin(B * u) * c / b, k); A = R - B - C; a = b * sin(A * u) / sin(B * u);
         return 9;
     }
     if (pb && pc && pC) {
-        B = asin(sin(C * u) * b / c) * w; A = R - B - C; a = b * sin(A * u) / sin(B * u);
+        B = side_side_angle(sin(C * u) * b / c, k); A = R - B - C; a = b * sin(A * u) / sin(B * u);
         return 10;
     }
     if (pa && pA && pB) {

@@ -78,42 +78,64 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct kind_case {
     const char* name;
-    int dp;
+    int mode, unit, dp;
     std::array<std::string, 6> typed;
     side_kind sides;
     angle_kind angles;
+    int right_angle_at;
 };
 
 void PrintTo(const kind_case& c, std::ostream* os) { *os << c.name; }
 
-class KindsAsShown : public ::testing::TestWithParam<kind_case> {};
+class KindsOfTheSolvedTriangle : public ::testing::TestWithParam<kind_case> {};
 
-// The kind follows what the fields show, not the last bit of the solve.
-TEST_P(KindsAsShown, FollowTheShownValues)
+// The kind follows the solved triangle, whatever its rounded texts look alike.
+TEST_P(KindsOfTheSolvedTriangle, IsTheGeometricKind)
 {
     const kind_case& c = GetParam();
-    const solve_request rq = typed_request(1, c.typed, 0, c.dp);
+    const solve_request rq = typed_request(c.mode, c.typed, c.unit, c.dp);
     const solve_outcome out = solve_triangle(rq);
     ASSERT_EQ(out.status, 1) << out.text;
     const std::optional<triangle_facts> facts = facts_of(rq, out);
     ASSERT_TRUE(facts.has_value());
     EXPECT_EQ(kind_name(facts->first.sides), kind_name(c.sides));
     EXPECT_EQ(kind_name(facts->first.angles), kind_name(c.angles));
+    EXPECT_EQ(facts->first.right_angle_at, c.right_angle_at);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Facts, KindsAsShown,
+    Facts, KindsOfTheSolvedTriangle,
     ::testing::Values(
-        // gamma is 90.0024 degrees: 90.00 at two places, 90.0024 at four.
-        kind_case{"NearlyRightShowsRight", 2, {"3", "4", "5.0001", "", "", ""}, side_kind::scalene,
-                  angle_kind::right},
-        kind_case{"NearlyRightAtFourPlacesIsObtuse", 4, {"3", "4", "5.0001", "", "", ""}, side_kind::scalene,
-                  angle_kind::obtuse},
-        // A typed 3.0 and a 3 are the same length.
-        kind_case{"SidesCompareAsNumbers", 2, {"3.0", "3", "", "", "", "60"},
-                  side_kind::equilateral, angle_kind::acute},
-        kind_case{"SidesApartOnlyInTheLastPlaceShownAreScalene", 8, {"3", "3.00000001", "3.00000002", "", "", ""},
-                  side_kind::scalene, angle_kind::acute}),
+        // gamma is 90.0024 degrees, though it shows as 90.00 at two places.
+        kind_case{"NearlyRightIsObtuse", 1, 0, 2, {"3", "4", "5.0001", "", "", ""}, side_kind::scalene,
+                  angle_kind::obtuse, -1},
+        kind_case{"ThreeFourFiveIsRight", 1, 0, 2, {"3", "4", "5", "", "", ""}, side_kind::scalene,
+                  angle_kind::right, 2},
+        kind_case{"OneOneOneIsEquilateral", 1, 0, 0, {"1", "1", "1", "", "", ""}, side_kind::equilateral,
+                  angle_kind::acute, -1},
+        // 1, 0.58, 0.58 all show as 1 at no places: never "equilateral, obtuse".
+        kind_case{"ObtuseIsoscelesShownAsOnes", 1, 0, 0, {"1", "", "", "120", "", "30"}, side_kind::isosceles,
+                  angle_kind::obtuse, -1},
+        // Legs 1 and 1 and a hypotenuse of 1.41 shown as 1: never "equilateral, right".
+        kind_case{"RightIsoscelesShownAsOnes", 0, 0, 0, {"1", "1", "", "", "", ""}, side_kind::isosceles,
+                  angle_kind::right, 2},
+        // The leg 1.0 (0.9974) and the typed height 1 show alike.
+        kind_case{"LegShownLikeTheOtherIsScalene", 0, 0, 1, {"1", "", "1.39", "", "", ""}, side_kind::scalene,
+                  angle_kind::right, 2},
+        // The typed 1.23456 and the computed b, shown as 1.23, are equal.
+        kind_case{"TypedAndComputedEqualSides", 1, 0, 2, {"1.23456", "", "", "50", "50", ""},
+                  side_kind::isosceles, angle_kind::acute, -1},
+        kind_case{"SidesCompareAsNumbers", 1, 0, 2, {"3.0", "3", "", "", "", "60"}, side_kind::equilateral,
+                  angle_kind::acute, -1},
+        kind_case{"SidesApartOnlyInTheLastPlaceShownAreScalene", 1, 0, 8, {"3", "3.00000001", "3.00000002", "", "", ""},
+                  side_kind::scalene, angle_kind::acute, -1},
+        // gamma 127 degrees shows as 2, like the right angle, at no places.
+        kind_case{"RadiansAgainstHalfPi", 1, 1, 0, {"1", "1", "", "", "", "2.2166"}, side_kind::isosceles,
+                  angle_kind::obtuse, -1},
+        kind_case{"RadiansRightAngle", 1, 1, 1, {"3", "4", "5", "", "", ""}, side_kind::scalene, angle_kind::right,
+                  2},
+        kind_case{"RightAngleAtAlpha", 1, 0, 2, {"5", "3", "4", "", "", ""}, side_kind::scalene, angle_kind::right,
+                  0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Facts, FailedSolveHasNone)

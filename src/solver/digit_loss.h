@@ -1,0 +1,44 @@
+#pragma once
+// When a solving formula loses digits that the fields could show. The
+// solver keeps its plain formulas wherever they hold to the shown
+// precision and turns to a well-conditioned form only past these bounds.
+
+#include <cmath>
+
+namespace quilvane {
+
+// The unit roundoff of a double, 2^-53.
+inline constexpr double roundoff = 1.1102230246251565e-16;
+
+// Whether a value computed with about `error` of absolute rounding error has
+// lost digits that can show: the fields show at most 8 decimals (a tenth of
+// the half unit is kept clear), and a tiny value shows a digit or two of its
+// own (a 1e-7 share of it is kept clear).
+inline bool loses_digits(double error, double value)
+{
+    return !(error <= 5e-10) || !(error <= 1e-7 * std::fabs(value));
+}
+
+// The rounding error of sqrt(p^2 - q^2) for 0 < q < p: each square is off by
+// a roundoff of itself, and the difference may be far smaller than either.
+inline double leg_error(double p, double q)
+{
+    const double r2 = p * p - q * q;
+    return 2 * roundoff * p * p / std::sqrt(r2 > 0 ? r2 : 0);
+}
+
+// The rounding error, in radians, of an inverse sine or cosine of an
+// argument `x` computed with a relative error of a few roundoffs: its slope
+// 1 / sqrt(1 - x^2) grows without bound at 1.
+inline double inverse_error(double x)
+{
+    const double d = 1 - x * x;
+    return 4 * roundoff / std::sqrt(d > 0 ? d : 0);
+}
+
+// The relative rounding error of cos(x) for 0 <= x < pi / 2: x itself is
+// off by a roundoff or two of itself, and the slope x tan(x) of the cosine's
+// logarithm magnifies that near the right angle.
+inline double cosine_error(double x) { return roundoff * (2 + 2 * x * std::fabs(std::tan(x))); }
+
+}  // namespace quilvane
