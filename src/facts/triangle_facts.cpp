@@ -8,6 +8,7 @@
 #include "math/ecma_number.h"
 #include "math/rounding.h"
 #include "solver/angle_unit.h"
+#include "solver/digit_loss.h"
 
 namespace quilvane {
 namespace {
@@ -70,7 +71,7 @@ void show_second(const triangle& second, const shown_triangle& first, const disp
         }
     }
     form.put(out.fields[6], form.internal(a + b + c));
-    form.put(out.fields[7], form.internal(a * b * std::sin(second.C * k.u) / 2));
+    form.put(out.fields[7], form.internal(a * b * sine_of(second.C, k) / 2));
 }
 
 }  // namespace

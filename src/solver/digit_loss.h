@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include "solver/angle_unit.h"
+
 namespace quilvane {
 
 // The unit roundoff of a double, 2^-53.
@@ -40,5 +42,24 @@ inline double inverse_error(double x)
 // off by a roundoff or two of itself, and the slope x tan(x) of the cosine's
 // logarithm magnifies that near the right angle.
 inline double cosine_error(double x) { return roundoff * (2 + 2 * x * std::fabs(std::tan(x))); }
+
+// sin of an angle in the unit of `k`. Near the straight angle the product
+// angle * u is off by a roundoff of pi, which can be most of a tiny sine:
+// the supplement, exact there, keeps it.
+inline double sine_of(double angle, const angle_unit& k)
+{
+    const double plain = std::sin(angle * k.u);
+    if (angle > k.Q && 4 * roundoff * angle * k.u > 1e-12 * std::fabs(plain)) return std::sin((k.R - angle) * k.u);
+    return plain;
+}
+
+// cos of half an angle in the unit of `k`, by the same token: near the
+// straight angle the sine of half the supplement.
+inline double cosine_of_half(double angle, const angle_unit& k)
+{
+    const double plain = std::cos(angle * k.u / 2);
+    if (angle > k.Q && 2 * roundoff * angle * k.u > 1e-12 * std::fabs(plain)) return std::sin((k.R - angle) * k.u / 2);
+    return plain;
+}
 
 }  // namespace quilvane

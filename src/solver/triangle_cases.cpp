@@ -43,10 +43,14 @@ void side_angle_side(double x, double y, double G, double& z, double& X, const a
         const double half = std::sin(G * u / 2);
         z = std::sqrt((x - y) * (x - y) + 4 * x * y * half * half);
     }
-    const double sine = std::sin(G * u) * x / z;
+    const double sine = sine_of(G, k) * x / z;
     X = std::asin(sine) * w;
     if (x * x > y * y + z * z) X = R - X;
-    if (loses_digits(inverse_error(sine) * w, X)) X = std::atan2(x * std::sin(G * u), y - x * std::cos(G * u)) * w;
+    if (loses_digits(inverse_error(sine) * w, X)) {
+        // y - x cos(G), kept apart as (y - x) + 2 x sin^2(G / 2) for a tiny G.
+        const double half = std::sin(G * u / 2);
+        X = std::atan2(x * sine_of(G, k), (y - x) + 2 * x * half * half) * w;
+    }
 }
 
 // The angle found by the inverse sine in a side-side-angle case. Where the
@@ -123,9 +127,8 @@ int solve_right_triangle(triangle& t, const angle_unit& k)
 
 int solve_general_triangle(triangle& t, const angle_unit& k)
 {
-    using std::acos, std::asin, std::cos, std::sin, std::sqrt;
     double &a = t.a, &b = t.b, &c = t.c, &A = t.A, &B = t.B, &C = t.C;
-    const double w = k.w, u = k.u, R = k.R;
+    const double w = k.w, R = k.R;
     const bool pa = present(a), pb = present(b), pc = present(c);
     const bool pA = present(A), pB = present(B), pC = present(C);
 
@@ -136,11 +139,11 @@ int solve_general_triangle(triangle& t, const angle_unit& k)
         return 1;
     }
     if (pa && pb && pA) {
-        B = side_side_angle(sin(A * u) * b / a, k); C = R - A - B; c = a * sin(C * u) / sin(A * u);
+        B = side_side_angle(sine_of(A, k) * b / a, k); C = R - A - B; c = a * sine_of(C, k) / sine_of(A, k);
         return 2;
     }
     if (pa && pb && pB) {
-        A = side_side_angle(sin(B * u) * a / b, k); C = R - A - B; c = a * sin(C * u) / sin(A * u);
+        A = side_side_angle(sine_of(B, k) * a / b, k); C = R - A - B; c = a * sine_of(C, k) / sine_of(A, k);
         return 3;
     }
     if (pa && pb && pC) {
@@ -149,7 +152,7 @@ int solve_general_triangle(triangle& t, const angle_unit& k)
         return 4;
     }
     if (pa && pc && pA) {
-        C = side_side_angle(sin(A * u) * c / a, k); B = R - A - C; b = a * sin(B * u) / sin(A * u);
+        C = side_side_angle(sine_of(A, k) * c / a, k); B = R - A - C; b = a * sine_of(B, k) / sine_of(A, k);
         return 5;
     }
     if (pa && pc && pB) {
@@ -158,7 +161,7 @@ int solve_general_triangle(triangle& t, const angle_unit& k)
         return 6;
     }
     if (pa && pc && pC) {
-        A = side_side_angle(sin(C * u) * a / c, k); B = R - A - C; b = a * sin(B * u) / sin(A * u);
+        A = side_side_angle(sine_of(C, k) * a / c, k); B = R - A - C; b = a * sine_of(B, k) / sine_of(A, k);
         return 7;
     }
     if (pb && pc && pA) {
@@ -167,47 +170,47 @@ int solve_general_triangle(triangle& t, const angle_unit& k)
         return 8;
     }
     if (pb && pc && pB) {
-        C = side_side_angle(sin(B * u) * c / b, k); A = R - B - C; a = b * sin(A * u) / sin(B * u);
+        C = side_side_angle(sine_of(B, k) * c / b, k); A = R - B - C; a = b * sine_of(A, k) / sine_of(B, k);
         return 9;
     }
     if (pb && pc && pC) {
-        B = side_side_angle(sin(C * u) * b / c, k); A = R - B - C; a = b * sin(A * u) / sin(B * u);
+        B = side_side_angle(sine_of(C, k) * b / c, k); A = R - B - C; a = b * sine_of(A, k) / sine_of(B, k);
         return 10;
     }
     if (pa && pA && pB) {
-        C = R - A - B; b = a * sin(B * u) / sin(A * u); c = a * sin(C * u) / sin(A * u);
+        C = R - A - B; b = a * sine_of(B, k) / sine_of(A, k); c = a * sine_of(C, k) / sine_of(A, k);
         return 11;
     }
     if (pa && pA && pC) {
-        B = R - A - C; c = a * sin(C * u) / sin(A * u); b = a * sin(B * u) / sin(A * u);
+        B = R - A - C; c = a * sine_of(C, k) / sine_of(A, k); b = a * sine_of(B, k) / sine_of(A, k);
         return 12;
     }
     if (pa && pB && pC) {
-        A = R - B - C; c = a * sin(C * u) / sin(A * u); b = a * sin(B * u) / sin(A * u);
+        A = R - B - C; c = a * sine_of(C, k) / sine_of(A, k); b = a * sine_of(B, k) / sine_of(A, k);
         return 13;
     }
     if (pb && pA && pB) {
-        C = R - A - B; a = b * sin(A * u) / sin(B * u); c = b * sin(C * u) / sin(B * u);
+        C = R - A - B; a = b * sine_of(A, k) / sine_of(B, k); c = b * sine_of(C, k) / sine_of(B, k);
         return 14;
     }
     if (pb && pA && pC) {
-        B = R - A - C; a = b * sin(A * u) / sin(B * u); c = b * sin(C * u) / sin(B * u);
+        B = R - A - C; a = b * sine_of(A, k) / sine_of(B, k); c = b * sine_of(C, k) / sine_of(B, k);
         return 15;
     }
     if (pb && pB && pC) {
-        A = R - B - C; a = b * sin(A * u) / sin(B * u); c = b * sin(C * u) / sin(B * u);
+        A = R - B - C; a = b * sine_of(A, k) / sine_of(B, k); c = b * sine_of(C, k) / sine_of(B, k);
         return 16;
     }
     if (pc && pA && pB) {
-        C = R - A - B; a = c * sin(A * u) / sin(C * u); b = c * sin(B * u) / sin(C * u);
+        C = R - A - B; a = c * sine_of(A, k) / sine_of(C, k); b = c * sine_of(B, k) / sine_of(C, k);
         return 17;
     }
     if (pc && pA && pC) {
-        B = R - A - C; a = c * sin(A * u) / sin(C * u); b = c * sin(B * u) / sin(C * u);
+        B = R - A - C; a = c * sine_of(A, k) / sine_of(C, k); b = c * sine_of(B, k) / sine_of(C, k);
         return 18;
     }
     if (pc && pB && pC) {
-        A = R - B - C; a = c * sin(A * u) / sin(C * u); b = c * sin(B * u) / sin(C * u);
+        A = R - B - C; a = c * sine_of(A, k) / sine_of(C, k); b = c * sine_of(B, k) / sine_of(C, k);
         return 19;
     }
     return 0;

@@ -10,6 +10,7 @@
 #include "math/rounding.h"
 #include "math/validation.h"
 #include "solver/angle_unit.h"
+#include "solver/digit_loss.h"
 #include "solver/field_text.h"
 #include "solver/solver_messages.h"
 #include "solver/triangle_cases.h"
@@ -131,7 +132,7 @@ solve_outcome solve_triangle(const solve_request& rq)
     check_and_round(1, b);
     check_and_round(2, c);
     // The area takes the internally rounded sides and the unrounded gamma.
-    double S = rq.mode == 0 ? a * b / 2 : a * b * std::sin(t.C * k.u) / 2;
+    double S = rq.mode == 0 ? a * b / 2 : a * b * sine_of(t.C, k) / 2;
     check_and_round(3, m_round_check(t.A, round_power));
     check_and_round(4, m_round_check(t.B, round_power));
     check_and_round(5, m_round_check(t.C, round_power));

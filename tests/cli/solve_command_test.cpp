@@ -42,6 +42,33 @@ TEST(SolveCommand, OptionsReachTheSolver)
     EXPECT_EQ(lines[7], "Area : 0.433");
 }
 
+// "°" (U+00B0), which keyboards type, is read as the unit mark "˚" (U+02DA),
+// alone, after a blank, in a batch line and in any field.
+TEST(SolveCommand, TheOrdinaryDegreeSignIsTheUnitMark)
+{
+    const std::vector<std::vector<std::string>> asked = {
+        {"solve", "--mode", "1", "0=1", "1=1", "5=60\xC2\xB0"},
+        {"solve", "--mode", "1", "0=1", "1=1", "5=60 \xC2\xB0"},
+        {"solve", "--mode", "1", "0=1", "1=1", "5=60\xCB\x9A"},
+    };
+    for (const auto& args : asked) {
+        const tool_run run = run_tool(args);
+        EXPECT_EQ(run.status, 0) << args.back();
+        const auto lines = lines_of(run.out);
+        ASSERT_EQ(lines.size(), 9u) << run.out;
+        EXPECT_EQ(lines[2], "Side c : 1");
+        EXPECT_EQ(lines[3], "Angle \xCE\xB1 : 60");
+    }
+    const tool_run right = run_tool({"solve", "0=3", "3=30\xC2\xB0"});
+    EXPECT_EQ(right.status, 0) << right.out;
+    EXPECT_EQ(lines_of(right.out).at(2), "Hypotenuse(H) : 6");
+    const tool_run batch = run_tool({"solve", "--batch"}, "{\"mode\":1,\"fields\":[\"1\",\"1\",\"\",\"\",\"\",\"60\xC2\xB0\"]}\n");
+    EXPECT_EQ(json::parse(batch.out)["status"], 1) << batch.out;
+    // Only the sign itself: a text that merely contains other bytes stays incorrect.
+    const tool_run wrong = run_tool({"solve", "0=3", "3=30\xC2\xB1"});
+    EXPECT_EQ(wrong.status, 1) << wrong.out;
+}
+
 struct failure_case {
     const char* name;
     std::vector<std::string> args;

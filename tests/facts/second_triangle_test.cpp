@@ -89,10 +89,12 @@ TEST(SideSideAngleNone, NoTriangleSolvesToNothing)
 
 TEST(SideSideAngleNone, TheSideAtTheHeightIsOneRightTriangle)
 {
-    // sin(30 degrees) * 10 / 5 comes out a unit in the last place below 1.
+    // sin(30 degrees) * 10 / 5 comes out a unit in the last place below 1:
+    // the solver still finds beta to be the right angle itself.
     const angle_unit k = make_angle_unit(0);
     triangle t{5, 10, 0, 30, 0, 0};
     ASSERT_EQ(solve_general_triangle(t, k), 2);
+    EXPECT_EQ(t.B, 90);
     EXPECT_FALSE(second_triangle(t, 1, 2, k).has_value());
     triangle wider{5.0001, 10, 0, 30, 0, 0};
     ASSERT_EQ(solve_general_triangle(wider, k), 2);
@@ -100,6 +102,24 @@ TEST(SideSideAngleNone, TheSideAtTheHeightIsOneRightTriangle)
     ASSERT_TRUE(second.has_value());
     EXPECT_NEAR(second->B, 180 - wider.B, 1e-9);
     EXPECT_GT(second->c, 0);
+}
+
+// A side a hair longer than the height: the two triangles differ from the
+// eighth place on, so at 8 places both are shown, at 2 places only one.
+TEST(SideSideAngleNone, ASecondTriangleIsLeftOutOnlyWhereItShowsAsTheFirst)
+{
+    const std::array<std::string, 6> typed{"3.50000000000003", "7", "", "30", "", ""};
+    const solve_request eight = typed_request(1, typed, 0, 8);
+    const std::optional<triangle_facts> facts = facts_of(eight, solve_triangle(eight));
+    ASSERT_TRUE(facts.has_value());
+    ASSERT_TRUE(facts->second.has_value());
+    EXPECT_NE(facts->second->fields[2], facts->first.fields[2]);
+    EXPECT_LT(facts->first.values.B, 90);
+    EXPECT_GT(facts->second->values.B, 90);
+    const solve_request two = typed_request(1, typed, 0, 2);
+    const std::optional<triangle_facts> shown = facts_of(two, solve_triangle(two));
+    ASSERT_TRUE(shown.has_value());
+    EXPECT_FALSE(shown->second.has_value());
 }
 
 TEST(SideSideAngleNone, OnlyGeneralTriangleCasesHaveOne)

@@ -79,5 +79,25 @@ TEST(TriangleMeasures, AgreeWithOneAnotherOnRandomTriangles)
     EXPECT_GT(checked, 350);
 }
 
+// In a flat isosceles triangle the median, the height and the bisector to
+// the long side are one line; the sides' form of the median cancels there.
+TEST(TriangleMeasures, FlatIsoscelesMedianIsItsHeight)
+{
+    const std::array<std::array<std::string, 6>, 3> flat{{
+        {"", "99999999", "99999999", "179.999999", "", ""},
+        {"", "1", "1", "179.9999", "", ""},
+        {"", "1000", "1000", "179.99999999", "", ""},
+    }};
+    for (const auto& typed : flat) {
+        const solve_outcome out = solve_triangle(test::typed_request(1, typed));
+        ASSERT_EQ(out.status, 1) << out.text;
+        const triangle_measures m = measure_triangle(out.solved, make_angle_unit(0));
+        SCOPED_TRACE(typed[3]);
+        EXPECT_GT(m.heights[0], 0);
+        EXPECT_NEAR(m.medians[0], m.heights[0], 1e-9 * m.heights[0]);
+        EXPECT_NEAR(m.bisectors[0], m.heights[0], 1e-9 * m.heights[0]);
+    }
+}
+
 }  // namespace
 }  // namespace quilvane
