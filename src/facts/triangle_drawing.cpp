@@ -141,8 +141,10 @@ struct label {
 // One triangle laid out in drawing coordinates at some scale.
 struct layout {
     std::array<point, 3> v;
-    std::array<double, 3> arc_radii{};  // of each vertex's arc
+    std::array<double, 3> arc_radii{};  // of each vertex's arc, or the half diagonal of its square
     int right_angle_at = -1;            // the vertex with the square instead of an arc
+    double square = square_side;        // the side of that square
+    std::array<std::vector<point>, 3> marks;  // each corner's arc or square as a line through points
     std::vector<label> labels;
 
     box bounds() const
@@ -155,38 +157,115 @@ struct layout {
     void shift(point by)
     {
         for (point& p : v) p = p + by;
+        for (std::vector<point>& mark : marks) {
+            for (point& p : mark) p = p + by;
+        }
         for (label& l : labels) l.centre = l.centre + by;
     }
 };
 
-// Signed distance of `p` from the line through q and r, positive on the side of `inside`.
-double distance_inside(point p, point q, point r, point inside)
+double dot(point p, point q) { return p.x * q.x + p.y * q.y; }
+
+// Distance of `p` from the segment from q to r.
+double segment_distance(point p, point q, point r)
 {
-    const point n = unit_vector(point{-(r - q).y, (r - q).x});
-    const double sign = (inside.x - q.x) * n.x + (inside.y - q.y) * n.y < 0 ? -1 : 1;
-    return sign * ((p.x - q.x) * n.x + (p.y - q.y) * n.y);
+    const point d = r - q;
+    const double l2 = dot(d, d);
+    const double t = l2 > 0 ? std::clamp(dot(p - q, d) / l2, 0.0, 1.0) : 0.0;
+    return length(p - (q + t * d));
 }
 
-// Whether the label's box lies inside the triangle, `gap` clear of every side
-// and of the arc of radius `radius` about vertex `at`.
-bool fits_inside(const label& l, const std::array<point, 3>& v, int at, double radius,
-                 const std::vector<label>& placed)
+// Distance of `p` from the box, 0 inside it.
+double box_distance(point p, const box& b)
 {
-    const box b = l.bounds();
-    for (const label& other : placed) {
-        if (overlap(b, other.bounds())) return false;
-    }
-    const point corners[] = {{b.left, b.top}, {b.right, b.top}, {b.left, b.bottom}, {b.right, b.bottom}};
-    for (int side = 0; side < 3; ++side) {
-        const point q = v[(side + 1) % 3], r = v[(side + 2) % 3];
-        for (const point& c : corners) {
-            if (distance_inside(c, q, r, v[side]) < gap) return false;
+    const double dx = std::max({b.left - p.x, 0.0, p.x - b.right});
+    const double dy = std::max({b.top - p.y, 0.0, p.y - b.bottom});
+    return std::hypot(dx, dy);
+}
+
+// Whether the segment from q to r comes within `clearance` of the box: it
+// is clipped against the box grown by that much.
+bool segment_touches(point q, point r, const box& b, double clearance)
+{
+    double t0 = 0, t1 = 1;
+    const point d = r - q;
+    const double p[] = {-d.x, d.x, -d.y, d.y};
+    const double w[] = {q.x - (b.left - clearance), (b.right + clearance) - q.x, q.y - (b.top - clearance),
+                        (b.bottom + clearance) - q.y};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (w[i] < 0) return false;
+        } else if (p[i] < 0) {
+            t0 = std::max(t0, w[i] / p[i]);
+        } else {
+            t1 = std::min(t1, w[i] / p[i]);
         }
     }
-    const point p = v[at];
-    const double dx = std::max(std::fabs(p.x - l.centre.x) - l.half_width(), 0.0);
-    const double dy = std::max(std::fabs(p.y - l.centre.y) - l.half_height(), 0.0);
-    return std::hypot(dx, dy) >= radius + gap;
+    return t0 <= t1;
+}
+
+// Where a label may stand: clear of the labels placed so far, of the sides,
+// of every corner's mark, and nearer its own vertex (or side) than any other.
+// Inside its own corner a label stays beyond the arc; everywhere else it
+// keeps clear of the whole disc of another corner's mark, and of the drawn
+// mark of its own.
+struct placement_rules {
+    const layout& l;
+    int vertex = -1;       // the label belongs to this vertex
+    int side = -1;         // or to this side (opposite that vertex)
+    bool inside = false;   // the label stands inside its vertex's angle
+
+    bool allows(const label& candidate) const
+    {
+        const box b = candidate.bounds();
+        for (const label& other : l.labels) {
+            if (overlap(b, other.bounds())) return false;
+        }
+        for (int i = 0; i < 3; ++i) {
+            if (segment_touches(l.v[(i + 1) % 3], l.v[(i + 2) % 3], b, gap)) return false;
+            if ((i != vertex || inside) && box_distance(l.v[i], b) < l.arc_radii[i] + gap) return false;
+            const std::vector<point>& mark = l.marks[i];
+            for (std::size_t n = 1; n < mark.size(); ++n) {
+                if (segment_touches(mark[n - 1], mark[n], b, gap / 2)) return false;
+            }
+        }
+        const point c = candidate.centre;
+        for (int i = 0; i < 3; ++i) {
+            if (vertex >= 0 && i != vertex && !(length(c - l.v[vertex]) < length(c - l.v[i]))) return false;
+            if (side >= 0 && i != side &&
+                !(segment_distance(c, l.v[(side + 1) % 3], l.v[(side + 2) % 3]) <
+                  segment_distance(c, l.v[(i + 1) % 3], l.v[(i + 2) % 3]))) {
+                return false;
+            }
+        }
+        return true;
+    }
+};
+
+point rotated(point d, double radians)
+{
+    const double c = std::cos(radians), s = std::sin(radians);
+    return {c * d.x - s * d.y, s * d.x + c * d.y};
+}
+
+// Tries positions around `p`, starting in direction `d` and turning either
+// way by growing steps, at growing distances; the label takes the first the
+// rules allow, else the first one tried.
+void place_around(label& l, point p, point d, const placement_rules& rules)
+{
+    for (double further = 0; further <= 120; further += 3) {
+        for (int step = 0; step <= 24; ++step) {
+            const double turn = (step % 2 ? 1 : -1) * ((step + 1) / 2) * 15.0;
+            const point dir = rotated(d, turn * M_PI / 180);
+            label tried = l;
+            tried.centre = p + (further + tried.reach(dir)) * dir;
+            if (rules.allows(tried)) {
+                l.centre = tried.centre;
+                return;
+            }
+        }
+    }
+    l.centre = p + l.reach(d) * d;
 }
 
 layout lay_out(const shown_triangle& t, const std::array<point, 3>& v, int mode, int unit,
@@ -203,42 +282,61 @@ layout lay_out(const shown_triangle& t, const std::array<point, 3>& v, int mode,
     const std::array<double, 3> side_px{length(v[1] - v[2]), length(v[2] - v[0]), length(v[0] - v[1])};
     const double perimeter_px = side_px[0] + side_px[1] + side_px[2];
     const point incentre = (1 / perimeter_px) * (side_px[0] * v[0] + side_px[1] * v[1] + side_px[2] * v[2]);
+    std::array<point, 3> inward{}, outward{};
 
+    // Each corner's mark stays inside its corner: an arc no longer than a
+    // third of the shorter side at it and short of the opposite side (an
+    // angle near 180˚ leaves it little room); a square whose far corner stays
+    // well inside a thin right triangle.
     for (int i = 0; i < 3; ++i) {
         const point p = v[i], q = v[(i + 1) % 3], r = v[(i + 2) % 3];
-        const point inward = unit_vector(incentre - p), outward = -1.0 * inward;
-        const double radius = t.right_angle_at == i ? square_side * std::sqrt(2.0)
-                              : std::min(arc_radius, 0.3 * std::min(length(q - p), length(r - p)));
-        out.arc_radii[i] = radius;
+        inward[i] = unit_vector(incentre - p);
+        outward[i] = -1.0 * inward[i];
+        const double l1 = length(q - p), l2 = length(r - p);
+        const double height = std::fabs((q - p).x * (r - p).y - (q - p).y * (r - p).x) / side_px[i];
+        if (t.right_angle_at == i) {
+            out.square = std::min(square_side, 0.4 * l1 * l2 / (l1 + l2));
+            out.arc_radii[i] = out.square * std::sqrt(2.0);
+        } else {
+            out.arc_radii[i] = std::min({arc_radius, 0.3 * std::min(l1, l2), 0.8 * height});
+        }
+        const point to_q = unit_vector(q - p), to_r = unit_vector(r - p);
+        if (t.right_angle_at == i) {
+            const point s1 = p + out.square * to_q;
+            out.marks[i] = {s1, s1 + out.square * to_r, p + out.square * to_r};
+        } else {
+            const double sweep = std::atan2(to_q.x * to_r.y - to_q.y * to_r.x, dot(to_q, to_r));
+            for (int n = 0; n <= 12; ++n) out.marks[i].push_back(p + out.arc_radii[i] * rotated(to_q, sweep * n / 12));
+        }
+    }
 
+    // The vertex letters first, just outside their vertex.
+    for (int i = 0; i < 3; ++i) {
         label letter{{}, letter_size, colours.outline, true, std::string(vertex_letters[i])};
-        letter.centre = p + letter.reach(outward) * outward;
+        place_around(letter, v[i], outward[i], placement_rules{out, i, -1});
+        out.labels.push_back(std::move(letter));
+    }
 
-        // The angle's value on its bisector inside the angle, as near the
-        // vertex as it fits clear of the sides, the arc and the values placed
-        // so far; a narrow angle, or a small drawing, puts it outside, under
-        // or over the vertex letter.
+    // The angle's value on its bisector inside the angle, as near the vertex
+    // as it fits; a narrow angle, or a small drawing, puts it outside beside
+    // the vertex letter. Either way nearer its own vertex than any other.
+    for (int i = 0; i < 3; ++i) {
+        const point p = v[i];
+        const double radius = out.arc_radii[i];
         label angle{{}, label_size, colours.values, false,
                     joined({angle_letters[i], " = ", with_unit_mark(t.fields[3 + i], unit)})};
-        const double near_q = length(q - p) / (length(q - p) + length(r - p));
-        // Further in than a little beyond the arc it would seem to belong to
-        // the other angles.
-        const double deepest = std::min(length(q + near_q * (r - q) - p), radius + angle.half_width() + 30);
+        const placement_rules within{out, i, -1, true};
         bool inside = false;
-        for (double d = radius + gap; d <= deepest && !inside; d += 1) {
-            angle.centre = p + d * inward;
-            inside = fits_inside(angle, v, i, radius, out.labels);
+        for (double d = radius + gap; d <= radius + angle.half_width() + 30 && !inside; d += 1) {
+            angle.centre = p + d * inward[i];
+            inside = within.allows(angle);
         }
-        if (!inside) {
-            const double below = outward.y >= 0 ? 1 : -1;
-            angle.centre = letter.centre + point{0, below * (letter.half_height() + angle.half_height())};
-        }
-        out.labels.push_back(std::move(letter));
+        if (!inside) place_around(angle, p, outward[i], placement_rules{out, i, -1});
         out.labels.push_back(std::move(angle));
     }
 
     // The value of side i beside its middle, on the side away from vertex i;
-    // where a vertex's labels are in the way, further out or along the side.
+    // where something is in the way, further out or along the side.
     for (int i = 0; i < 3; ++i) {
         const point p = v[i], q = v[(i + 1) % 3], r = v[(i + 2) % 3];
         const point middle = 0.5 * (q + r);
@@ -247,21 +345,21 @@ layout lay_out(const shown_triangle& t, const std::array<point, 3>& v, int mode,
         if ((p.x - middle.x) * normal.x + (p.y - middle.y) * normal.y > 0) normal = -1.0 * normal;
         label side{{}, label_size, colours.values, false,
                    joined({side_letters[mode == 0 ? 0 : 1][i], " = ", t.fields[i]})};
+        const placement_rules rules{out, -1, i};
         const double reach = side.reach(normal);
-        side.centre = middle + reach * normal;
         bool clear = false;
         for (double further = 0; further <= 48 && !clear; further += 4) {
-            for (const double slide : {0.0, 12.0, -12.0, 24.0, -24.0}) {
-                const label tried{middle + slide * along + (reach + further) * normal, side.size, side.fill, false,
-                                  side.text};
-                clear = std::none_of(out.labels.begin(), out.labels.end(),
-                                     [&](const label& other) { return overlap(tried.bounds(), other.bounds()); });
-                if (clear) {
+            for (const double share : {0.0, 0.15, -0.15, 0.3, -0.3, 0.45, -0.45}) {
+                label tried = side;
+                tried.centre = middle + share * side_px[i] * along + (reach + further) * normal;
+                if (rules.allows(tried)) {
                     side.centre = tried.centre;
+                    clear = true;
                     break;
                 }
             }
         }
+        if (!clear) place_around(side, middle, normal, rules);
         out.labels.push_back(std::move(side));
     }
     return out;
@@ -297,15 +395,19 @@ void draw(std::string& svg, const layout& l, const drawing_colours& colours)
         const point to_q = unit_vector(l.v[(i + 1) % 3] - p), to_r = unit_vector(l.v[(i + 2) % 3] - p);
         std::string d;
         if (l.right_angle_at == i) {
-            const point s1 = p + square_side * to_q, s2 = s1 + square_side * to_r, s3 = p + square_side * to_r;
+            const point s1 = p + l.square * to_q, s2 = s1 + l.square * to_r, s3 = p + l.square * to_r;
             d = joined({"M", num(s1.x), ",", num(s1.y), " L", num(s2.x), ",", num(s2.y), " L", num(s3.x), ",",
                         num(s3.y)});
         } else {
+            // In two halves through the bisector: each under a right angle,
+            // so the rounded end points never let the arc flip outside.
             const double radius = l.arc_radii[i];
             const point from = p + radius * to_q, to = p + radius * to_r;
+            const point middle = p + radius * unit_vector(to_q + to_r);
             const bool clockwise = to_q.x * to_r.y - to_q.y * to_r.x > 0;
-            d = joined({"M", num(from.x), ",", num(from.y), " A", num(radius), ",", num(radius), " 0 0 ",
-                        clockwise ? "1 " : "0 ", num(to.x), ",", num(to.y)});
+            const std::string arc = joined({" A", num(radius), ",", num(radius), " 0 0 ", clockwise ? "1 " : "0 "});
+            d = joined({"M", num(from.x), ",", num(from.y), arc, num(middle.x), ",", num(middle.y), arc, num(to.x), ",",
+                        num(to.y)});
         }
         put(svg, {"<path d=\"", d, "\" fill=\"none\" stroke=\"", colour(colours.marks), "\" stroke-width=\"1.5\"/>\n"});
     }
