@@ -48,7 +48,7 @@ TEST(SessionAccessible, dump_ends_each_element_with_what_the_accessibility_inter
     const json& start = d[0];
     EXPECT_EQ((*element_named(start, "btn_bg"))["accessible"], (json{{"role", "none"}, {"name", ""}, {"value", ""}}));
     EXPECT_EQ((*element_named(start, "btn_history"))["accessible"],
-              (json{{"role", "button"}, {"name", "History"}, {"value", ""}}));
+              (json{{"role", "button"}, {"name", "Verlauf"}, {"value", ""}}));
     // The settings button is named by its caption, in the language of the screen.
     std::string caption = (*element_named(start, "btn_info_text"))["text"];
     while (!caption.empty() && caption.back() == ' ')
@@ -69,7 +69,7 @@ TEST(SessionAccessible, dump_ends_each_element_with_what_the_accessibility_inter
     EXPECT_EQ(height["name"], title);
     const json& panel = (*element_named(failed, "result_webview"))["accessible"];
     EXPECT_EQ(panel["role"], "document");
-    EXPECT_EQ(panel["name"], "Results");
+    EXPECT_EQ(panel["name"], "Ergebnisse");
     EXPECT_EQ(panel["value"], (*element_named(failed, "result_webview"))["text"]);
 }
 
@@ -110,7 +110,7 @@ TEST(SessionAccessible, every_visible_control_of_the_settings_and_about_views_is
     while (!label.empty() && label.back() == ' ')
         label.pop_back();
     EXPECT_EQ(language["name"], label);
-    EXPECT_EQ((*element_named(d[0], "btncolor_4_0"))["accessible"]["name"], "Red");
+    EXPECT_EQ((*element_named(d[0], "btncolor_4_0"))["accessible"]["name"], "Rot");
     EXPECT_EQ((*element_named(d[0], "btn_bg"))["accessible"]["role"], "none");
 }
 

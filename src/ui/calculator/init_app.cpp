@@ -51,7 +51,6 @@ void calculator_screen::make_controls(bool first)
     // The results panel lives for the whole run.
     if (first && !result_webview) {
         result_webview = make_named<platform::web_view>("result_webview", "result_webview");
-        result_webview->set_accessible_name("Results");   // no word of the catalogue says it
     }
     update_header_font();
 

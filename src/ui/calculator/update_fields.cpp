@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ui/calculator/calculator_screen.h"
+#include "i18n/full_captions.h"
 #include "text/utf16.h"
 #include "platform/stage.h"
 #include "ui/calculator/calculator_formats.h"
@@ -96,6 +97,7 @@ void calculator_screen::build_mode_buttons()
         button->set_disabled_label_format(format);
         button->on_click([this](platform::display_object& b) { btn_Click(b); });
         button->set_selected(i == doc.mg_format);   // a screen reader hears which mode is in force
+        button->set_accessible_name(caption_in_full(doc.mg_language, 19 + i));   // the caption may be shortened
 
         auto& caption = ma_btnText[static_cast<std::size_t>(i)];
         caption = make_named<platform::text_field>("btn_format_text_" + index, "ma_btnText[" + index + "]");
@@ -157,8 +159,7 @@ figure_layout calculator_screen::build_figure()
     m_Triangle->draw_polygon(corners);
     m_Triangle->end_fill();
     m_Triangle->set_accessible_role(platform::accessible_role::graphic);
-    m_Triangle->set_accessible_name(doc.ma_mg_message[static_cast<std::size_t>(doc.mg_language)]
-                                                     [static_cast<std::size_t>(19 + (doc.mg_format == 1))]);
+    m_Triangle->set_accessible_name(caption_in_full(doc.mg_language, 19 + (doc.mg_format == 1)));
     stage.add(*m_Triangle);
 
     auto make_label = [&](const std::string& name, const std::string& field, const figure_label& at,
@@ -204,6 +205,7 @@ figure_layout calculator_screen::build_figure()
         auto& side = ma_sides[static_cast<std::size_t>(s)];
         side = make_label("side_" + index, "ma_sides[" + index + "]", figure.sides[static_cast<std::size_t>(s)], black,
                           field_row[static_cast<std::size_t>(s)].title);
+        side->set_accessible_name(field_title_in_full(doc.mg_language, doc.mg_format, s));
         side->set_visible(figure.sides_shown);
         if (figure.sides_shown)
             stage.add(*side);
@@ -244,6 +246,8 @@ void calculator_screen::build_value_fields(const figure_layout& figure)
         title->move(caption_box.x, caption_box.y);
         title->set_size(caption_box.width, caption_box.height);
         title->set_html(row.title);
+        const std::string title_in_full = field_title_in_full(doc.mg_language, doc.mg_format, i);
+        title->set_accessible_name(title_in_full);
         // Input mode 2 in portrait: the figure's corner letters name the angle fields.
         const bool angle_title_hidden = figure.fields_on_figure && i >= 3 && i <= 5;
         title->set_background(true, theme_colour(theme.screencolor));
@@ -268,7 +272,7 @@ void calculator_screen::build_value_fields(const figure_layout& figure)
         field->on_change([this](platform::display_object& f) { field_changed(f); });
         // Named by its title, also where the figure's letters stand in for the title.
         field->set_accessible_role(platform::accessible_role::editable_text);
-        field->set_accessible_name(title->text());
+        field->set_accessible_name(title_in_full);
 
         if (shown) {
             if (!angle_title_hidden)

@@ -10,6 +10,7 @@
 #include "ui/calculator/control_skins.h"
 #include "ui/calculator/calculator_design.h"
 #include "ui/calculator/screen_rects.h"
+#include "i18n/own_words.h"
 #include "ui/layout/accessible_names.h"
 
 namespace quilvane {
@@ -60,7 +61,9 @@ void calculator_screen::update_screen()
     build_bottom_bar();
     build_keypad();
     restore_view();
-    name_pictograms(*layout.stage(), doc.ma_mg_message[static_cast<std::size_t>(doc.mg_language)]);
+    name_pictograms(*layout.stage(), doc.mg_language, doc.ma_mg_message[static_cast<std::size_t>(doc.mg_language)]);
+    if (result_webview)
+        result_webview->set_accessible_name(own_word(doc.mg_language, own_word_id::results));
 }
 
 calculator_screen::keypad_cell calculator_screen::keypad_cell_now()
@@ -261,6 +264,7 @@ void calculator_screen::build_keypad()
                 key.set_disabled_label_format(formats.style0_Format);
                 key.set_name("=");
                 key.set_label(message[14]);
+                key.set_accessible_name("");   // its caption says it
             } else {
                 const bool style2 = e.style == "btn_style2";
                 set_pressable_skins(key, style2 ? key_face_style2 : key_face_style1, 0.9);
@@ -268,6 +272,7 @@ void calculator_screen::build_keypad()
                 key.set_disabled_label_format(formats.btns_fdFormat);
                 key.set_name(std::to_string(k));
                 key.set_label(e.label);
+                key.set_accessible_name(key_name(e.label, doc.mg_language));   // "" for a digit: its label
             }
             const bool usable = !key.label().empty();
             key.set_visible(doc.mg_keyboard && usable);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "i18n/own_words.h"
 #include "platform/stage.h"
 #include "ui/settings/settings_design.h"
 #include "ui/settings/settings_screen.h"
@@ -48,7 +49,7 @@ void settings_screen::build_swatches()
         swatch->set_field("ma_btn_colors[" + std::to_string(i) + "]");
         set_swatch_skins(*swatch, mga_color[static_cast<std::size_t>(i)], i == doc.mg_bgcolor);
         swatch->set_label("");
-        swatch->set_accessible_name(std::string(mga_color_hue[static_cast<std::size_t>(i)]));
+        swatch->set_accessible_name(own_word(doc.mg_language, mga_color_hue[static_cast<std::size_t>(i)]));
         swatch->set_selected(i == doc.mg_bgcolor);
         swatch->move(doc.mg_LEFT + gap + 4 + (e5.width + 4 + gap) * i, e5.y);
         swatch->set_size(e5.width, e5.height);

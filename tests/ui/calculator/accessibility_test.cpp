@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "i18n/catalogue.h"
+#include "i18n/own_words.h"
 #include "support/accessibility.h"
 #include "support/case_names.h"
 #include "support/screen_script.h"
@@ -147,7 +148,8 @@ TEST_P(ScreenReader, names_every_visible_control_with_its_role_in_two_languages)
         EXPECT_GE(controls, 8);
         // The panel, when up, is the document.
         const bool panel = screen.screen->result_webview->on_screen();
-        QAccessibleInterface* document = testing::child_named(*screen.stage, QAccessible::Document, "Results");
+        QAccessibleInterface* document =
+            testing::child_named(*screen.stage, QAccessible::Document, own_word(language, own_word_id::results));
         EXPECT_EQ(document != nullptr, panel);
         if (document) {
             EXPECT_FALSE(testing::value_of(document).empty());
@@ -159,28 +161,50 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScreenReader, ::testing::ValuesIn(screen_cases
                          test_support::case_names(&screen_case::name));
 
 // The names in the language of the screen: the catalogue's words where it has
-// them, the English words for the pictograms it has none for.
-TEST(ScreenReaderNames, come_from_the_catalogue_and_stand_in_english_where_it_has_no_word)
+// them, our own words for the pictograms and keys, captions in full.
+TEST(ScreenReaderNames, come_from_the_catalogue_and_our_own_words_in_the_language_of_the_screen)
 {
-    for (const int language : {english, german}) {
+    constexpr int polish = 18;
+    for (const int language : {english, german, polish}) {
         SCOPED_TRACE(language);
         screen_fixture screen(in_language(sized(410, 640), language));
         run_steps(screen, solved_3_4);
         const calculator_screen& ui = *screen.screen;
         auto name = [&](const platform::display_object& o) { return o.accessible().name; };
         EXPECT_EQ(name(*ui.btn_info), trimmed(message(language, 3)));
-        EXPECT_EQ(name(*ui.ma_btnFormats[0]), trimmed(message(language, 19)));
+        auto word = [&](own_word_id id) { return own_word(language, id); };
+        EXPECT_EQ(name(*ui.ma_btnFormats[0]), word(own_word_id::right_triangle));
         EXPECT_EQ(name(*ui.ma_btnFormats[1]), trimmed(message(language, 20)));
-        EXPECT_EQ(name(*ui.m_Triangle), trimmed(message(language, 19)));
+        EXPECT_EQ(name(*ui.m_Triangle), word(own_word_id::right_triangle));
         EXPECT_EQ(name(*ui.ma_btns[13]), trimmed(message(language, 14)));
-        for (int i = 0; i < 8; ++i)
+        for (int i = 0; i < 8; ++i) {
+            if (i == 2)
+                continue;
             EXPECT_EQ(name(*ui.ma_textFields[static_cast<std::size_t>(i)]), trimmed(field_title(language, 0, i)));
-        EXPECT_EQ(name(*ui.btn_back), "Back");
-        EXPECT_EQ(name(*ui.btn_forward), "Forward");
-        EXPECT_EQ(name(*ui.btn_undo), "Undo");
-        EXPECT_EQ(name(*ui.btn_history), "History");
-        EXPECT_EQ(name(*ui.btn_email2), "E-mail");
-        EXPECT_EQ(name(*ui.btn_clearhistory), "Clear history");
+            EXPECT_EQ(name(*ui.ma_Titles[static_cast<std::size_t>(i)]), trimmed(field_title(language, 0, i)));
+        }
+        // The hypotenuse keeps its letter; the screen keeps its short title.
+        const std::string hypotenuse = word(own_word_id::hypotenuse) + "(H)";
+        EXPECT_EQ(name(*ui.ma_textFields[2]), hypotenuse);
+        EXPECT_EQ(name(*ui.ma_Titles[2]), hypotenuse);
+        EXPECT_EQ(name(*ui.ma_sides[2]), hypotenuse);
+        EXPECT_EQ(ui.ma_Titles[2]->text(), message(language, 23));
+        EXPECT_EQ(name(*ui.btn_back), word(own_word_id::back));
+        EXPECT_EQ(name(*ui.btn_forward), word(own_word_id::forward));
+        EXPECT_EQ(name(*ui.btn_undo), word(own_word_id::undo));
+        EXPECT_EQ(name(*ui.btn_history), word(own_word_id::history));
+        EXPECT_EQ(name(*ui.btn_email2), word(own_word_id::email));
+        EXPECT_EQ(name(*ui.btn_clearhistory), word(own_word_id::clear_history));
+        EXPECT_EQ(name(*ui.btn_show_hide), word(own_word_id::hide_results));
+        EXPECT_EQ(ui.result_webview->accessible_name(), word(own_word_id::results));
+        // Keys by what they do, digits by their label.
+        const std::pair<int, own_word_id> keys[] = {{3, own_word_id::delete_character},
+                                                    {7, own_word_id::clear_all},
+                                                    {11, own_word_id::clear_entry},
+                                                    {15, own_word_id::decimal_point}};
+        for (const auto& [cell, id] : keys)
+            EXPECT_EQ(name(*ui.ma_btns[static_cast<std::size_t>(cell)]), word(id)) << cell;
+        EXPECT_EQ(name(*ui.ma_btns[0]), "7");
         // A value field's value is its text; the mode in force is the selected one.
         EXPECT_EQ(ui.ma_textFields[2]->accessible().value, "5");
         EXPECT_TRUE(platform::accessible_of(*ui.ma_btnFormats[0])->state().selected);

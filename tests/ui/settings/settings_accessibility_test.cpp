@@ -141,7 +141,7 @@ TEST(SettingsReaderNames, lists_by_their_labels_swatches_by_their_hue_buttons_by
         for (int i = 0; i < theme_count; ++i) {
             QAccessibleInterface* swatch = listed(*screen.stage, *s.ma_btn_colors[static_cast<std::size_t>(i)]);
             ASSERT_NE(swatch, nullptr);
-            EXPECT_EQ(name_of(swatch), std::string(mga_color_hue[static_cast<std::size_t>(i)]));
+            EXPECT_EQ(name_of(swatch), own_word(language, mga_color_hue[static_cast<std::size_t>(i)]));
             EXPECT_EQ(swatch->state().selected, i == 2);
         }
         const message_row& m = ma_mg_message()[static_cast<std::size_t>(language)];
