@@ -55,7 +55,7 @@ solve_request cli_request(const cli_solve_settings& settings, const typed_fields
 cli_answer cli_solve(const cli_solve_settings& settings, const typed_fields& texts)
 {
     const solve_request rq = cli_request(settings, texts);
-    cli_answer answer{solve_triangle(rq), {}, false, {}, {}};
+    cli_answer answer{solve_triangle(rq), {}, false, {}, {}, settings.language};
     if (answer.outcome.status == 1) {
         for (int i = 0; i < field_count; ++i) answer.fields[i] = answer.outcome.entries[i].value;
     } else {
@@ -95,7 +95,7 @@ std::string answer_plain(const cli_answer& answer)
     }
     out.append(text, from);
     if (out.empty() || out.back() != '\n') out += '\n';
-    if (answer.facts_asked && answer.facts) out += facts_plain(*answer.facts, answer.titles);
+    if (answer.facts_asked && answer.facts) out += facts_plain(*answer.facts, answer.titles, answer.language);
     return out;
 }
 

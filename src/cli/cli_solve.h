@@ -31,6 +31,7 @@ struct cli_answer {
     bool facts_asked = false;                     // the settings asked for the facts
     std::optional<triangle_facts> facts;          // those facts, when the solve succeeded
     std::array<std::string, field_count> titles;  // the field titles, when facts were asked
+    int language = english;                       // of the titles and the facts' words
 };
 
 // The request of the screen with these texts typed: fields 6 and 7 empty

@@ -5,6 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "facts/kind_words.h"
+#include "i18n/own_words.h"
+
 namespace quilvane {
 namespace {
 
@@ -16,12 +19,15 @@ void put_line(std::string& out, std::string_view name, std::string_view value)
     out += '\n';
 }
 
-// "Height h_a : 4", "Height h_b : 3", ...: `name` is "Height h_".
-void put_three(std::string& out, std::string_view name, const std::array<std::string, 3>& values)
+// "Height h_a : 4", "Height h_b : 3", ...: `name` is "Height", `symbol` "h_".
+void put_three(std::string& out, std::string_view name, std::string_view symbol,
+               const std::array<std::string, 3>& values)
 {
     static constexpr char sides[] = {'a', 'b', 'c'};
     for (int i = 0; i < 3; ++i) {
         out += name;
+        out += ' ';
+        out += symbol;
         out += sides[i];
         out += " : ";
         out += values[i];
@@ -47,12 +53,15 @@ void put_json_string(std::string& out, std::string_view text)
 
 }  // namespace
 
-std::string facts_plain(const triangle_facts& facts, const std::array<std::string, field_count>& titles)
+std::string facts_plain(const triangle_facts& facts, const std::array<std::string, field_count>& titles,
+                        int language)
 {
+    const auto word = [language](own_word_id id) -> const std::string& { return own_word(language, id); };
     std::string out;
     out.reserve(facts.second ? 640 : 320);
     if (facts.second) {
-        out += "Second triangle\n";
+        out += word(own_word_id::second_triangle);
+        out += '\n';
         // The titles end in a blank, as in the result lines.
         for (int i = 0; i < field_count; ++i) {
             out += titles[i];
@@ -63,16 +72,12 @@ std::string facts_plain(const triangle_facts& facts, const std::array<std::strin
         out += '\n';
     }
     const shown_measures& m = facts.measures;
-    put_three(out, "Height h_", m.heights);
-    put_three(out, "Median m_", m.medians);
-    put_three(out, "Bisector l_", m.bisectors);
-    put_line(out, "Inradius", m.inradius);
-    put_line(out, "Circumradius", m.circumradius);
-    out += "Kind : ";
-    out += kind_name(facts.first.sides);
-    out += ", ";
-    out += kind_name(facts.first.angles);
-    out += '\n';
+    put_three(out, word(own_word_id::height), "h_", m.heights);
+    put_three(out, word(own_word_id::median), "m_", m.medians);
+    put_three(out, word(own_word_id::angle_bisector), "l_", m.bisectors);
+    put_line(out, word(own_word_id::inradius), m.inradius);
+    put_line(out, word(own_word_id::circumradius), m.circumradius);
+    put_line(out, word(own_word_id::type), kinds_in(language, facts.first.sides, facts.first.angles));
     return out;
 }
 

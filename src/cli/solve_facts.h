@@ -9,11 +9,14 @@
 
 namespace quilvane {
 
-// The plain lines after the result: the second triangle, when there is one,
-// as "Second triangle" and a "title: value" line per field, then a blank
-// line; then one line per measure, such as "Height h_a : 4.8",
-// "Inradius : 1" and "Kind : scalene, right".
-std::string facts_plain(const triangle_facts& facts, const std::array<std::string, field_count>& titles);
+// The plain lines after the result, in `language` as the titles are: the
+// second triangle, when there is one, as "Second triangle" and a
+// "title: value" line per field, then a blank line; then one line per
+// measure, such as "Height h_a : 4.8", "Inradius : 1" and
+// "Type : scalene, right" ("Höhe h_a : 4.8", "Art : ungleichseitig,
+// rechtwinklig" in German). The kinds in JSON stay English words.
+std::string facts_plain(const triangle_facts& facts, const std::array<std::string, field_count>& titles,
+                        int language);
 
 // {"heights":[3 texts],"medians":[...],"bisectors":[...],"inradius":"...",
 // "circumradius":"...","kind":{"sides":"...","angles":"..."},

@@ -138,8 +138,8 @@ TEST(SolveFacts, SideSideAnglePrintsBothTrianglesAndTheMeasures)
               "Angle \xCE\xB3 : 14.43\nPerimeter : 14.49\nArea : 4.36\n\n"
               "Height h_a : 6.74\nHeight h_b : 4.82\nHeight h_c : 3.5\n"
               "Median m_a : 8.04\nMedian m_b : 6.83\nMedian m_c : 3.72\n"
-              "Bisector l_a : 7.83\nBisector l_b : 6.09\nBisector l_c : 3.53\n"
-              "Inradius : 1.56\nCircumradius : 5\nKind : scalene, obtuse\n");
+              "Angle bisector l_a : 7.83\nAngle bisector l_b : 6.09\nAngle bisector l_c : 3.53\n"
+              "Inradius : 1.56\nCircumradius : 5\nType : scalene, obtuse\n");
     EXPECT_EQ(run.err, "");
 }
 
@@ -150,11 +150,40 @@ TEST(SolveFacts, RightTriangleInTheLanguageOfTheTitles)
     const std::string measures =
         "Height h_a : 4\nHeight h_b : 3\nHeight h_c : 2.4\n"
         "Median m_a : 4.27\nMedian m_b : 3.61\nMedian m_c : 2.5\n"
-        "Bisector l_a : 4.22\nBisector l_b : 3.35\nBisector l_c : 2.42\n"
-        "Inradius : 1\nCircumradius : 2.5\nKind : scalene, right\n";
+        "Angle bisector l_a : 4.22\nAngle bisector l_b : 3.35\nAngle bisector l_c : 2.42\n"
+        "Inradius : 1\nCircumradius : 2.5\nType : scalene, right\n";
     ASSERT_GE(run.out.size(), measures.size());
     EXPECT_EQ(run.out.substr(run.out.size() - measures.size()), measures);
     EXPECT_EQ(run.out.find("Second triangle"), std::string::npos);
+}
+
+// The labels and kinds follow --lang as the titles do; the symbols stay.
+TEST(SolveFacts, MeasuresAndKindsReadInTheLanguageOfTheTitles)
+{
+    struct language_case {
+        const char* lang;
+        std::vector<std::string> lines;
+    };
+    const language_case cases[] = {
+        {"de", {"Höhe h_a : 1\n", "Seitenhalbierende m_a : 1.12\n", "Winkelhalbierende l_a : 1.08\n",
+                "Inkreisradius : 0.29\n", "Umkreisradius : 0.71\n", "Art : gleichschenklig, rechtwinklig\n"}},
+        {"pl", {"Wysokość h_c : 0.71\n", "Dwusieczna l_b : 1.08\n", "Rodzaj : równoramienny, prostokątny\n"}},
+        {"ja", {"高さ h_a : 1\n", "内接円の半径 : 0.29\n", "種類 : 二等辺三角形、直角三角形\n"}},
+        {"en", {"Height h_a : 1\n", "Angle bisector l_a : 1.08\n", "Type : isosceles, right\n"}},
+    };
+    for (const language_case& c : cases) {
+        SCOPED_TRACE(c.lang);
+        const tool_run run = run_tool({"solve", "--lang", c.lang, "--facts", "0=1", "1=1"});
+        ASSERT_EQ(run.status, 0) << run.err;
+        for (const std::string& line : c.lines)
+            EXPECT_NE(run.out.find(line), std::string::npos) << line << " in\n" << run.out;
+    }
+    // The second triangle's heading too; the JSON kinds stay the English words.
+    const tool_run two = run_tool({"solve", "--lang", "de", "--mode", "1", "--facts", "0=5", "1=7", "3=30"});
+    EXPECT_NE(two.out.find("\n\nZweites Dreieck\nSeite a : 5\n"), std::string::npos) << two.out;
+    EXPECT_NE(two.out.find("Art : ungleichseitig, stumpfwinklig\n"), std::string::npos) << two.out;
+    const tool_run as_json = run_tool({"solve", "--lang", "de", "--json", "--facts", "0=1", "1=1"});
+    EXPECT_EQ(json::parse(as_json.out)["facts"]["kind"], json({{"sides", "isosceles"}, {"angles", "right"}}));
 }
 
 TEST(SolveFacts, AFailedSolvePrintsItsMessageAlone)
