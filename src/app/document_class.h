@@ -122,7 +122,8 @@ public:
     // that cannot be read leaves theme 0.
     void load_dat();
     // Writes settings and history, replacing the file atomically. False when it
-    // could not be written; the old file is then kept as it was.
+    // could not be written; the old file is then kept as it was. True without
+    // writing when the runtime has no storage on purpose.
     bool save_dat();
 
     platform::runtime& runtime() { return m_runtime; }

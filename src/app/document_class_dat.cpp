@@ -50,6 +50,9 @@ void document_class::load_dat()
 
 bool document_class::save_dat()
 {
+    // Given no storage on purpose, there is nothing that could be lost.
+    if (!m_runtime.has_storage())
+        return true;
     data_file_settings settings;
     settings.mg_bgcolor = mg_bgcolor;
     settings.mg_textcolor = mg_textcolor;

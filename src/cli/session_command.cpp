@@ -299,6 +299,9 @@ int session_command(std::span<const std::string_view> args, std::istream& in, st
     session_options options;
     if (const int status = parse_options(args, options, err); status != exit_ok)
         return status;
+    // Without --data-dir a script must not touch the user's own settings and
+    // history in the system's folder: no storage at all.
+    options.device.storage = options.device.data_dir.has_value();
 
     // The session never needs a display.
     if (const char* platform_name = std::getenv("QT_QPA_PLATFORM"); !platform_name || !*platform_name)

@@ -115,6 +115,8 @@ std::string qt_runtime::version() const { return QUILVANE_VERSION; }
 
 QString qt_runtime::impl::folder() const
 {
+    if (!overrides.storage)
+        return {};
     return overrides.data_dir ? QString::fromStdString(*overrides.data_dir)
                               : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
@@ -126,6 +128,8 @@ std::string qt_runtime::storage_dir() const
         QDir().mkpath(dir);
     return dir.toStdString();
 }
+
+bool qt_runtime::has_storage() const { return impl_->overrides.storage; }
 
 // Reading needs no folder made: a missing one holds no file. Without a
 // folder there is no storage, never a file in the current directory.

@@ -21,6 +21,9 @@ struct device_overrides {
     std::optional<std::string> manufacturer{};  // --manufacturer
     std::optional<std::string> language{};      // --lang
     std::optional<std::string> data_dir{};      // --data-dir
+    // False: no private storage at all, not even the system's folder; the data
+    // file is neither read nor written (a session without --data-dir).
+    bool storage = true;
 };
 
 struct address_request {
@@ -42,7 +45,8 @@ public:
     int visible_height() const override;           // Android: available screen height; else 0
     std::string version() const override;          // the project version
 
-    std::string storage_dir() const override;      // created when missing
+    std::string storage_dir() const override;      // created when missing; "" without storage
+    bool has_storage() const override;
     std::optional<std::string> read_file(const std::string& name) const override;
     bool file_exists(const std::string& name) const override;   // true too when the folder cannot be looked into
     bool write_file(const std::string& name, const std::string& text) override;   // replace_file

@@ -31,6 +31,9 @@ public:
 
     // Private storage: the folder and whole-file access as UTF-8.
     virtual std::string storage_dir() const = 0;
+    // False when the app was given no storage on purpose: nothing is kept, so
+    // a save that writes nothing loses nothing either.
+    virtual bool has_storage() const { return true; }
     // Empty optional when the file does not exist or cannot be read.
     virtual std::optional<std::string> read_file(const std::string& name) const = 0;
     // Whether the file is there at all, so that a file that exists but cannot
@@ -84,6 +87,7 @@ public:
     int visible_height() const override { return visible; }
     std::string version() const override { return app_version; }
     std::string storage_dir() const override { return folder; }
+    bool has_storage() const override { return !folder.empty(); }
     std::optional<std::string> read_file(const std::string& name) const override;
     bool file_exists(const std::string& name) const override;
     bool write_file(const std::string& name, const std::string& text) override;
