@@ -1,6 +1,7 @@
 #include "platform/private_file.h"
 
 #include <algorithm>
+#include <optional>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -8,6 +9,7 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,7 +20,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::string_view temp_infix = ".save-";
+// Our temporary files: a hidden prefix of our own, then the owner's process
+// id, the file's name and six random characters. No name a person would give
+// a copy of the data file looks like this.
+constexpr std::string_view temp_prefix = ".quilvane-save.";
 constexpr std::size_t io_chunk = 1 << 20;
 
 // A file descriptor closed when it goes out of scope (the checked close of a
@@ -136,27 +141,53 @@ bool is_alphanumeric(char c)
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
-// "<name>.save-XXXXXX" of ours, or QSaveFile's "<name>.XXXXXX".
-bool is_temporary_of(std::string_view entry, std::string_view name)
+std::string temporary_name_of(std::string_view name)
 {
-    if (!entry.starts_with(name) || entry.size() <= name.size() || entry[name.size()] != '.')
-        return false;
-    std::string_view tail = entry.substr(name.size());
-    if (tail.starts_with(temp_infix))
-        tail.remove_prefix(temp_infix.size());
-    else
-        tail.remove_prefix(1);
-    return tail.size() == 6 && std::all_of(tail.begin(), tail.end(), is_alphanumeric);
+    return std::string(temp_prefix) + std::to_string(::getpid()) + "." + std::string(name) + ".XXXXXX";
 }
 
-// Removes what killed saves left behind. A save that is running holds a lock
-// on its temporary file, so it is never taken from under it.
+// The owner's process id when `entry` is one of our temporary files for
+// `name` (".quilvane-save.<pid>.<name>.XXXXXX"); nothing for any other name,
+// so that a user's "quilvane_dat.txt.backup" is never taken for one.
+std::optional<pid_t> owner_of_temporary(std::string_view entry, std::string_view name)
+{
+    if (!entry.starts_with(temp_prefix))
+        return std::nullopt;
+    entry.remove_prefix(temp_prefix.size());
+    const std::size_t dot = entry.find('.');
+    if (dot == 0 || dot == std::string_view::npos || dot > 9)
+        return std::nullopt;
+    pid_t pid = 0;
+    for (const char c : entry.substr(0, dot)) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        pid = pid * 10 + (c - '0');
+    }
+    entry.remove_prefix(dot + 1);
+    if (!entry.starts_with(name) || entry.size() != name.size() + 7 || entry[name.size()] != '.')
+        return std::nullopt;
+    const std::string_view tail = entry.substr(name.size() + 1);
+    if (!std::all_of(tail.begin(), tail.end(), is_alphanumeric))
+        return std::nullopt;
+    return pid;
+}
+
+bool process_alive(pid_t pid)
+{
+    return pid > 0 && (::kill(pid, 0) == 0 || errno == EPERM);
+}
+
+// Removes what killed saves left behind: only files whose owner is gone.
+// A process of that number may still be saving, and one whose number we
+// cannot see (another pid namespace) still holds its lock until its rename
+// is done; either keeps its file.
 void remove_leftovers(const fs::path& folder, const std::string& name)
 {
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string entry = it->path().filename().string();
-        if (!is_temporary_of(entry, name))
+        const std::optional<pid_t> owner = owner_of_temporary(entry, name);
+        if (!owner || process_alive(*owner))
             continue;
         const descriptor fd(open_retrying(it->path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
         struct stat st {};
@@ -196,22 +227,27 @@ bool replace_file(const fs::path& folder, const std::string& name, std::string_v
     std::error_code ec;
     fs::create_directories(folder, ec);
     const fs::path target = folder / name;
-    std::string temp = (folder / (name + std::string(temp_infix) + "XXXXXX")).string();
+    std::string temp = (folder / temporary_name_of(name)).string();
 
     descriptor fd(::mkstemp(temp.data()));
     if (!fd.valid())
         return false;
     ::fcntl(fd.get(), F_SETFD, FD_CLOEXEC);
-    // Held while the file is written: the lock tells a running save from a
-    // killed one.
+    // Held until the rename is done: the lock (and the process id in the
+    // name) tells a running save from a killed one, so that no other
+    // process's clean-up takes the file from under it.
     bool ok = ::flock(fd.get(), LOCK_EX | LOCK_NB) == 0;
     ok = ok && write_all(fd.get(), text);
     ok = ok && sync_retrying(fd.get());
     ok = ok && reads_back_as(fd.get(), text);
-    // Closed before the rename, since a late write error may show only here.
-    // (Unlocked from now: a cleanup in between makes the rename fail, safely.)
+    // A second descriptor of the same open file keeps the lock while the
+    // first is closed before the rename: a late write error may show only
+    // at that close.
+    descriptor lock_holder(ok ? ::fcntl(fd.get(), F_DUPFD_CLOEXEC, 0) : -1);
+    ok = lock_holder.valid() && ok;
     ok = fd.close_checked() && ok;
     ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
+    lock_holder.reset();
     if (!ok) {
         ::unlink(temp.c_str());
         return false;

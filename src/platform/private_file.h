@@ -24,14 +24,16 @@ std::optional<std::string> read_regular_file(const std::filesystem::path& path,
 
 // Replaces `folder`/`name` with `text` so that the file is always either the
 // old or the new one, whatever happens:
-// - the text goes to a temporary file "<name>.save-XXXXXX" beside it, locked
-//   while it is written; every write, the flush to disk (fsync) and the close
-//   are checked, and the bytes are read back and compared with `text`;
+// - the text goes to a temporary file ".quilvane-save.<pid>.<name>.XXXXXX"
+//   beside it, locked until it has been renamed; every write, the flush to
+//   disk (fsync) and the close are checked, and the bytes are read back and
+//   compared with `text`;
 // - only then it is renamed over the old file, and the folder is flushed too;
 // - on any failure the temporary file is removed and the old file stays.
-// After a successful save, temporary files of saves that were killed (ours,
-// and QSaveFile's "<name>.XXXXXX" of earlier versions) are removed, unless a
-// save that is still running holds them.
+// After a successful save, temporary files of saves that were killed are
+// removed: only ours, of this name, whose process is gone and whose lock is
+// free. Any other file in the folder stays, whatever its name. Two processes
+// may save at once: each save that returns true was the file on disk.
 // The folder is created when missing. False when the text is not known to be
 // on disk: also when only the final flush of the folder failed (the new text
 // is in place then, but a power cut may still undo the rename).

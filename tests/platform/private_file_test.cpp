@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -145,10 +146,16 @@ TEST(ReplaceFile, FailsWhereNoFileCanBe)
     EXPECT_FALSE(platform::replace_file({}, name, "x"));
 }
 
+// Our temporary file of a save by process `pid`, as replace_file names it.
+std::string temporary_of(pid_t pid, const std::string& file, const std::string& random = "Ab12Cd")
+{
+    return ".quilvane-save." + std::to_string(pid) + "." + file + "." + random;
+}
+
 // A save killed in the middle (here by the signal a file-size limit raises)
 // leaves the old file and a temporary one; the next save that works takes the
-// temporary away.
-TEST(ReplaceFile, TheNextSaveRemovesWhatAKilledSaveLeft)
+// temporary away, and nothing else.
+TEST(ReplaceFile, TheNextSaveRemovesWhatAKilledSaveLeftAndNothingElse)
 {
     temp_folder dir;
     ASSERT_TRUE(platform::replace_file(dir.path(), name, "old"));
@@ -158,35 +165,144 @@ TEST(ReplaceFile, TheNextSaveRemovesWhatAKilledSaveLeft)
         std::signal(SIGXFSZ, SIG_DFL);
         rlimit small{4096, 4096};
         ::setrlimit(RLIMIT_FSIZE, &small);
-        platform::replace_file(dir.path(), name, text_of(100000, 'k'));
+        (void)platform::replace_file(dir.path(), name, text_of(100000, 'k'));
         ::_exit(0);
     }
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the save was not killed";
     EXPECT_EQ(dir.read(name), "old");
-    ASSERT_EQ(entries(dir.path()).size(), 2u);
+    const std::vector<std::string> left = entries(dir.path());
+    ASSERT_EQ(left.size(), 2u);
+    EXPECT_TRUE(left[0].starts_with(".quilvane-save." + std::to_string(child) + "." + name + ".")) << left[0];
 
-    // Other files and a save that is still running (it holds the lock) stay.
-    dir.write("quilvane_dat.txt.Ab12Cd", "left by QSaveFile");
-    dir.write("quilvane_dat.txt.bak", "the user's");
-    dir.write("other.txt.save-Ab12Cd", "not ours");
-    dir.write("quilvane_dat.txt.save-RUNNIN", "running");
-    const int running = ::open((dir.path() / "quilvane_dat.txt.save-RUNNIN").c_str(), O_RDONLY);
-    ASSERT_GE(running, 0);
-    ASSERT_EQ(::flock(running, LOCK_EX), 0);
+    // The user's own copies, whatever they are called, and what earlier
+    // versions left (a user's file may look just like it) stay.
+    const std::vector<std::string> users = {"quilvane_dat.txt.backup", "quilvane_dat.txt.old123",
+                                            "quilvane_dat.txt.2026v1", "quilvane_dat.txt.Ab12Cd",
+                                            "quilvane_dat.txt.save-Ab12Cd", ".quilvane_dat.txt.swp"};
+    for (const std::string& u : users)
+        dir.write(u, "the user's");
+    // Ours for another file, and ours of a process that is still running.
+    const std::string other_file = temporary_of(child, "other.txt");
+    const std::string running = temporary_of(::getpid(), name);
+    dir.write(other_file, "not this file's");
+    dir.write(running, "running");
+    // Ours of a gone process number whose lock is held: a process in another
+    // pid namespace still saving.
+    const std::string locked = temporary_of(child, name, "LOCKED");
+    dir.write(locked, "locked");
+    const int holder = ::open((dir.path() / locked).c_str(), O_RDONLY);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(::flock(holder, LOCK_EX), 0);
 
     {
         const file_size_limit full(0);
         EXPECT_FALSE(platform::replace_file(dir.path(), name, "x"));
     }
-    EXPECT_EQ(entries(dir.path()).size(), 6u);   // a failed save removes nothing
+    EXPECT_EQ(entries(dir.path()).size(), left.size() + users.size() + 3) << "a failed save removes nothing";
 
     ASSERT_TRUE(platform::replace_file(dir.path(), name, "new"));
-    ::close(running);
-    EXPECT_EQ(entries(dir.path()), (std::vector<std::string>{"other.txt.save-Ab12Cd", name, "quilvane_dat.txt.bak",
-                                                             "quilvane_dat.txt.save-RUNNIN"}));
+    ::close(holder);
+    std::vector<std::string> kept = users;
+    kept.insert(kept.end(), {name, other_file, running, locked});
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(entries(dir.path()), kept);
     EXPECT_EQ(dir.read(name), "new");
+    for (const std::string& u : users)
+        EXPECT_EQ(dir.read(u), "the user's") << u;
+}
+
+// The text that save k of writer w puts down: it names both, and its body
+// tells a whole file from a torn one.
+std::string text_of_save(int writer, int k)
+{
+    const std::string head = std::to_string(writer) + ":" + std::to_string(k) + ":";
+    return head + text_of(3000 + static_cast<std::size_t>(k % 7) * 1000, static_cast<char>('a' + writer));
+}
+
+struct save_tally {
+    int failed = 0;      // saves that returned false
+    int wrong = 0;       // a file read back just after a save that was not whole, or went back in time
+};
+
+// One writer of two: `saves` saves, each followed by a look at the file. Just
+// after its own save returned true, the file must be that save or a save of
+// the other writer no older than any seen before.
+save_tally save_alongside(const fs::path& folder, int writer, int saves)
+{
+    save_tally tally;
+    int newest_other = -1;
+    for (int k = 0; k < saves; ++k) {
+        if (!platform::replace_file(folder, name, text_of_save(writer, k))) {
+            ++tally.failed;
+            continue;
+        }
+        const std::string seen = platform::read_regular_file(folder / name).value_or("");
+        const std::size_t colon = seen.find(':');
+        const std::size_t second = seen.find(':', colon + 1);
+        if (colon == std::string::npos || second == std::string::npos) {
+            ++tally.wrong;
+            continue;
+        }
+        const int w = std::atoi(seen.substr(0, colon).c_str());
+        const int n = std::atoi(seen.substr(colon + 1, second - colon - 1).c_str());
+        const bool whole = (w == 0 || w == 1) && seen == text_of_save(w, n);
+        const bool in_time = w == writer ? n == k : n >= newest_other;
+        if (!whole || !in_time)
+            ++tally.wrong;
+        if (w != writer)
+            newest_other = std::max(newest_other, n);
+    }
+    return tally;
+}
+
+// Two windows of the app on one data file, both saving as fast as they can:
+// no save fails (each one's clean-up leaves the other's temporary file
+// alone), and the file is always whole.
+TEST(ReplaceFile, TwoProcessesSavingAtOnceLoseNoSave)
+{
+    temp_folder dir;
+    dir.write("quilvane_dat.txt.backup", "the user's");
+    constexpr int saves = 400;
+    int go[2];
+    ASSERT_EQ(::pipe(go), 0);
+    std::vector<std::pair<pid_t, int>> writers;   // process and the reading end of its tally
+    for (int writer = 0; writer < 2; ++writer) {
+        int tally_pipe[2];
+        ASSERT_EQ(::pipe(tally_pipe), 0);
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            ::close(go[1]);
+            ::close(tally_pipe[0]);
+            char start = 0;
+            if (::read(go[0], &start, 1) != 1)   // both start together
+                ::_exit(2);
+            const save_tally t = save_alongside(dir.path(), writer, saves);
+            const ssize_t n = ::write(tally_pipe[1], &t, sizeof t);
+            ::_exit(n == static_cast<ssize_t>(sizeof t) ? 0 : 2);
+        }
+        ::close(tally_pipe[1]);
+        writers.emplace_back(pid, tally_pipe[0]);
+    }
+    ::close(go[0]);
+    ASSERT_EQ(::write(go[1], "gg", 2), 2);
+    ::close(go[1]);
+    for (int writer = 0; writer < 2; ++writer) {
+        save_tally t{-1, -1};
+        const ssize_t got = ::read(writers[static_cast<std::size_t>(writer)].second, &t, sizeof t);
+        ::close(writers[static_cast<std::size_t>(writer)].second);
+        int status = 0;
+        ASSERT_EQ(::waitpid(writers[static_cast<std::size_t>(writer)].first, &status, 0),
+                  writers[static_cast<std::size_t>(writer)].first);
+        ASSERT_EQ(got, static_cast<ssize_t>(sizeof t)) << "writer " << writer << " ended early";
+        EXPECT_EQ(t.failed, 0) << "writer " << writer << ": saves that failed";
+        EXPECT_EQ(t.wrong, 0) << "writer " << writer << ": files that were torn or went back in time";
+    }
+    const std::string last = dir.read(name);
+    EXPECT_TRUE(last == text_of_save(0, saves - 1) || last == text_of_save(1, saves - 1));
+    EXPECT_EQ(entries(dir.path()), (std::vector<std::string>{name, "quilvane_dat.txt.backup"}));
 }
 
 // What may stand where the data file should be, and what reading it gives.
