@@ -54,6 +54,19 @@ void history_store::append_history(history entry)
     mg_h_postion = mg_history_count;
 }
 
+void history_store::append_resolved_history(history entry)
+{
+    if (!ma_mg_history.empty()) {
+        const history& newest = ma_mg_history.back();
+        if (newest.mg_format == entry.mg_format && newest.mg_format2 == entry.mg_format2 &&
+            newest.ma_mg_Coefficients == entry.ma_mg_Coefficients && newest.mg_result == entry.mg_result) {
+            mg_h_postion = mg_history_count;
+            return;
+        }
+    }
+    append_history(std::move(entry));
+}
+
 void history_store::take_undo_snapshot(history snapshot) { mg_undo = std::move(snapshot); }
 
 void history_store::drop_undo_snapshot() { mg_undo = history{}; }

@@ -28,6 +28,12 @@ struct history_store {
     // held, and the position moves past the newest entry.
     void append_history(history entry);
 
+    // The silent re-solve after the settings screen: as append_history, except
+    // that an entry equal to the newest one in its mode, its unit, every
+    // field's value and flag and its result text adds nothing (it would only
+    // push an older entry out); the position still moves past the newest.
+    void append_resolved_history(history entry);
+
     // Replaces the undo snapshot; only the last one counts.
     void take_undo_snapshot(history snapshot);
     // Forgets the snapshot: mg_undo becomes a fresh record.

@@ -335,5 +335,59 @@ TEST(EntryForDisplay, OutOfRangeModeAndUnitBecomeZero)
     }
 }
 
+
+// The silent re-solve after the settings screen, against a store whose
+// newest entry is solved_entry(3): only a copy of the newest adds nothing.
+struct resolve_case {
+    const char* label;
+    void (*change)(history& entry);
+    bool appended;
+    friend void PrintTo(const resolve_case& c, std::ostream* os) { *os << c.label; }
+};
+
+class ResolvedHistory : public ::testing::TestWithParam<resolve_case> {};
+
+TEST_P(ResolvedHistory, AddsAnEntryOnlyWhenItDiffersFromTheNewest)
+{
+    history_store store = after_solves(3);
+    store.history_back();   // the position moves as after any solve
+    history entry = solved_entry(3);
+    entry.mg_LastKey = 1;   // the key state and the filled count are no part of what is compared
+    entry.mg_filledin = 3;
+    GetParam().change(entry);
+    store.append_resolved_history(entry);
+
+    const int expected = GetParam().appended ? 4 : 3;
+    EXPECT_EQ(store.mg_history_count, expected);
+    ASSERT_EQ(store.ma_mg_history.size(), static_cast<std::size_t>(expected));
+    EXPECT_EQ(store.mg_h_postion, expected);
+    if (GetParam().appended) {
+        EXPECT_EQ(store.ma_mg_history.back(), entry);
+        EXPECT_EQ(store.mg_history, entry.mg_result + delimiter + "<br><br>" + expected_text(1, 3));
+    } else {
+        EXPECT_EQ(store.mg_history, expected_text(1, 3));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, ResolvedHistory,
+    ::testing::Values(resolve_case{"Nothing", [](history&) {}, false},
+                      resolve_case{"TheResultText", [](history& e) { e.mg_result += "<br>"; }, true},
+                      resolve_case{"TheUnit", [](history& e) { e.mg_format2 = 1; }, true},
+                      resolve_case{"TheMode", [](history& e) { e.mg_format = 0; }, true},
+                      resolve_case{"AFieldsValue", [](history& e) { e.ma_mg_Coefficients[3].value = "36.87"; }, true},
+                      resolve_case{"AFieldsFlag", [](history& e) { e.ma_mg_Coefficients[7].selectable = false; },
+                                   true}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST(ResolvedHistory, AnEmptyStoreTakesTheEntry)
+{
+    history_store store;
+    store.append_resolved_history(solved_entry(1));
+    EXPECT_EQ(store.mg_history_count, 1);
+    EXPECT_EQ(store.mg_h_postion, 1);
+    EXPECT_EQ(store.mg_history, expected_text(1, 1));
+}
+
 }  // namespace
 }  // namespace quilvane

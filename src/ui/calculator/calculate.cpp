@@ -88,7 +88,10 @@ int calculator_screen::calculate()
     // The history keeps the values bare, without the unit marks.
     history entry = state_record(row);
     entry.mg_result = doc.mg_result;
-    doc.append_history(std::move(entry));
+    if (doc.m_recalculate)
+        doc.append_resolved_history(std::move(entry));
+    else
+        doc.append_history(std::move(entry));
 
     // Each field's change handler marks the angles and refits the text, and
     // also clears the result text, so it is kept aside meanwhile.
