@@ -125,6 +125,13 @@ public:
     // could not be written; the old file is then kept as it was. True without
     // writing when the runtime has no storage on purpose.
     bool save_dat();
+    // Every occasion's save (deactivation, exit, OK and About): what could
+    // not be saved stays in the state and is marked unsaved, so that the
+    // next occasion writes it again and the settings screen can say so; the
+    // showing screen hears of the outcome.
+    void save_dat_or_keep_unsaved();
+    // The last save failed: the file is behind the state.
+    bool dat_unsaved() const { return m_dat_unsaved; }
 
     platform::runtime& runtime() { return m_runtime; }
 
@@ -132,6 +139,7 @@ private:
     platform::runtime& m_runtime;
     screen_link* m_screen = nullptr;
     bool m_resize_attached = false;   // without a screen: whether resizes are followed
+    bool m_dat_unsaved = false;
 };
 
 }  // namespace quilvane

@@ -68,4 +68,11 @@ bool document_class::save_dat()
     }
 }
 
+void document_class::save_dat_or_keep_unsaved()
+{
+    m_dat_unsaved = !save_dat();
+    if (m_screen)
+        m_screen->data_file_saved(!m_dat_unsaved);
+}
+
 }  // namespace quilvane

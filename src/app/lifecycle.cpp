@@ -67,7 +67,7 @@ void document_class::onAppDeactivate()
     if (resize_handler_attached())
         detach_resize_handler();
     update_data_in();
-    save_dat();
+    save_dat_or_keep_unsaved();
     if (!m_runtime.app_event_attached(app_event::activate))
         m_runtime.attach_app_event(app_event::activate, [this] { onAppActivate(); });
 }
@@ -80,7 +80,7 @@ void document_class::onAppExit()
     if (resize_handler_attached())
         detach_resize_handler();
     update_data_in();
-    save_dat();
+    save_dat_or_keep_unsaved();
 }
 
 }  // namespace quilvane

@@ -1,7 +1,8 @@
 #pragma once
 // What the application's own routines need of the screen that is showing:
 // activation, deactivation and exit follow or stop following resizes, and
-// copy what the user typed into the coefficient table before a save. The
+// copy what the user typed into the coefficient table before a save, whose
+// outcome the screen hears. The
 // screens' shared layout implements it; the application knows no screen.
 
 namespace quilvane {
@@ -18,6 +19,9 @@ public:
     // Lays the showing screen out again if the surface changed size while no
     // resize was followed; nothing when it did not.
     virtual void catch_up_resize() = 0;
+    // A save of the data file worked or failed (the state then stays
+    // unsaved until a later save works); the showing screen may say so.
+    virtual void data_file_saved(bool saved) = 0;
 
 protected:
     ~screen_link() = default;

@@ -88,15 +88,16 @@ TEST_P(SessionWithoutDataDir, LeavesTheUsersFileByteForByte)
                              GetParam().xdg_data_home ? std::optional<std::string>(data_home.string()) : std::nullopt);
     // Every occasion that writes the file: About, OK, the background, the exit.
     const auto run = run_tool({"session", "--lang", "en"},
-                              "dump\ntap btn_info\nchoose btn_language 5\ntap btncolor_0_0\ntap btn_about\n"
+                              "dump\ntap btn_info\nchoose btn_language 5\ntap btncolor_0_0\ntap btn_about\ndump\n"
                               "tap btn_ok\ndeactivate\nactivate\ntap field_0_0\ntype 3\ntap field_1_0\ntype 4\n"
                               "key =\ndeactivate\nactivate\ndump\nexit\n");
     ASSERT_EQ(run.status, 0) << run.err;
     const std::vector<nlohmann::ordered_json> d = dumps(run.out);
-    ASSERT_EQ(d.size(), 2u);
+    ASSERT_EQ(d.size(), 3u);
     EXPECT_EQ(d[0]["state"]["mg_language"], 1) << "the user's German was read";
     EXPECT_EQ(d[0]["state"]["mg_history_count"], 0) << "the user's history was read";
-    EXPECT_EQ(d[1]["state"]["mg_language"], 5) << "the choices still hold within the session";
+    EXPECT_FALSE(testing::element_named(d[1], "m_save_notice")) << "no storage is no failed save";
+    EXPECT_EQ(d[2]["state"]["mg_language"], 5) << "the choices still hold within the session";
 
     EXPECT_EQ(names_in(home.path()), before) << "a file was added or removed";
     EXPECT_TRUE(home.read((fs::relative(app_folder, home.path()) / "quilvane_dat.txt").string()) == users_file);

@@ -54,6 +54,12 @@ void screen_layout::update_data_in()
         screen->update_data_in();
 }
 
+void screen_layout::data_file_saved(bool saved)
+{
+    if (layout_target* screen = showing())
+        screen->data_file_saved(saved);
+}
+
 int screen_layout::processResize(double stamp)
 {
     if (mg_resizing)

@@ -24,6 +24,7 @@ public:
     virtual void scale() = 0;               // its rows for the current size
     virtual void build(bool first) = 0;     // on the stage; first: the first build of the run
     virtual void update_data_in() = 0;      // its value fields into the coefficient table
+    virtual void data_file_saved(bool /*saved*/) {}   // a save's outcome while it shows
 
 protected:
     ~layout_target() = default;
@@ -87,6 +88,7 @@ public:
     void attach_resize_handler() override;
     void detach_resize_handler() override;
     void catch_up_resize() override;
+    void data_file_saved(bool saved) override;
 
 private:
     layout_target* showing() const;

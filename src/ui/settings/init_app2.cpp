@@ -82,6 +82,7 @@ void settings_screen::init_app2()
     doc.mg_format3_data = {{text[33], "0"}, {text[34], "1"}};
 
     build_backgrounds();
+    build_save_notice();
     if (doc.mg_about)
         build_rights_notice();
     build_list_groups();

@@ -32,6 +32,7 @@ void settings_elements::retire_elements()
     for (auto* o : {&btn_terms, &btn_ok, &btn_about, &m_HelpBtn, &m_OtherBtn, &btn_bg})
         retire(r, *o);
     retire(r, m_colors);
+    retire(r, m_save_notice);
     retire(r, m_rights);
     retire(r, r_orange);
     retire(r, r_toolbar);

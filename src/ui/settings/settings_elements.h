@@ -41,6 +41,7 @@ struct settings_elements {
     own<shape> r_toolbar;
     own<shape> r_orange;       // the about view's bottom band
     own<text> m_rights;        // the rights notice on it
+    own<text> m_save_notice;   // in the top band: the settings could not be saved
 
     // The list groups: language (m_LanguageTxt, btn_language, m_Triangle21,
     // m_Triangle22), decimal places (m_DecimalPlaces, btn_DecimalPlaces,

@@ -75,6 +75,7 @@ void settings_screen::clear_screen2()
         take_off(stage, *b);
     }
     take_off(stage, m_colors);
+    take_off(stage, m_save_notice);
     take_off(stage, m_rights);
     take_off(stage, r_orange);
     take_off(stage, r_toolbar);
@@ -89,7 +90,7 @@ void settings_screen::btn_okClick()
     if (doc.mg_current_screen != settings_screen_index)
         return;
     take_all_choices();
-    doc.save_dat();
+    doc.save_dat_or_keep_unsaved();
     clear_screen2();
     layout.resize_elements();
     if (doc.mg_format2 != doc.mg_format2_old)
@@ -103,7 +104,7 @@ void settings_screen::btn_aboutClick()
     doc.mg_about = true;
     take_choice(list_language);
     take_choice(list_decimal_places);
-    doc.save_dat();
+    doc.save_dat_or_keep_unsaved();
     clear_screen2();
     init_app2();
 }

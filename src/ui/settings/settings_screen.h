@@ -73,6 +73,9 @@ public:
     void scale() override { layout.resize_elements2(); }
     void build(bool /*first*/) override { init_app2(); }
     void update_data_in() override {}   // no value fields here
+    // While this screen shows, a failed save is said at once and a save that
+    // worked takes the notice away.
+    void data_file_saved(bool saved) override;
 
     document_class& doc;
     screen_layout& layout;
@@ -87,6 +90,9 @@ private:
     void build_version_text();
     void build_buttons();
     void build_swatches();
+    // "The settings could not be saved." in the top band while the data
+    // file is behind the state; one notice, in every build until a save works.
+    void build_save_notice();
 
     // A list opened or closed; `locking` lists hide OK and the swatches while open.
     void list_opened(int which, bool locking);
