@@ -76,6 +76,7 @@ void settings_screen::init_app2()
     if (!layout.stage())
         return;
     retire_elements();
+    m_covered.clear();   // what a closed list put back is gone with the old build
 
     // The input-mode items follow the language of this build.
     const message_row& text = doc.ma_mg_message[static_cast<std::size_t>(doc.mg_language)];

@@ -1,6 +1,7 @@
 // The four lists of the settings view: the indicators that open them, what
 // their opening and closing lock, and the choice each stores at once.
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "ui/settings/settings_screen.h"
@@ -59,6 +60,48 @@ void settings_screen::set_controls_locked(bool locked)
         btn_ok->set_visible(!locked);
         btn_ok->set_enabled(!locked);
     }
+    // In landscape these lists open over About too.
+    if (btn_about && doc.mg_orientation == 1 && !doc.mg_about) {
+        btn_about->set_visible(!locked);
+        btn_about->set_enabled(!locked);
+    }
+}
+
+void settings_screen::hide_covered(int which)
+{
+    const platform::drop_down_list& list = *groups[static_cast<std::size_t>(which)].list;
+    const platform::rect face = list.stage_bounds();
+    const int shown = std::min(list.row_count(), static_cast<int>(list.items().size()));
+    const platform::rect open{face.x, face.y + face.height, list.open_width() > 0 ? list.open_width() : face.width,
+                              shown * list.row_height()};
+    // A pixel of rounding where the rows end on a control's edge is no cover.
+    constexpr double rounding = 1;
+    auto under_rows = [&open](const platform::rect& r) {
+        return r.x + rounding < open.x + open.width && open.x + rounding < r.x + r.width &&
+               r.y + rounding < open.y + open.height && open.y + rounding < r.y + r.height;
+    };
+    std::vector<platform::display_object*> controls;
+    for (int other = 0; other < settings_list_count; ++other) {
+        if (other == which)
+            continue;
+        list_group& g = groups[static_cast<std::size_t>(other)];
+        controls.insert(controls.end(), {g.label.get(), g.list.get(), g.closed.get(), g.opened.get()});
+    }
+    controls.insert(controls.end(), {m_colors.get(), btn_ok.get(), btn_about.get()});
+    for (auto& swatch : ma_btn_colors)
+        controls.push_back(swatch.get());
+    for (platform::display_object* o : controls)
+        if (o && o->visible() && under_rows(o->stage_bounds())) {
+            o->set_visible(false);
+            m_covered.push_back(o);
+        }
+}
+
+void settings_screen::show_covered()
+{
+    for (platform::display_object* o : m_covered)
+        o->set_visible(true);
+    m_covered.clear();
 }
 
 void settings_screen::list_opened(int which, bool locking)
@@ -69,11 +112,13 @@ void settings_screen::list_opened(int which, bool locking)
     g.opened->set_visible(true);
     if (locking)
         set_controls_locked(true);
+    hide_covered(which);
 }
 
 void settings_screen::list_closed(int which, bool locking)
 {
     list_group& g = groups[static_cast<std::size_t>(which)];
+    show_covered();
     if (locking)
         set_controls_locked(false);
     g.opened->set_visible(false);

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/document_class.h"
 #include "ui/layout/screen_layout.h"
@@ -101,6 +102,12 @@ private:
     void take_choice(int which);
     void take_all_choices();
     void set_controls_locked(bool locked);
+    // While a list is open, the controls its rows would lie over, wholly or
+    // in part, are hidden (and put back on closing): nothing peeks out at
+    // the rows' sides.
+    void hide_covered(int which);
+    void show_covered();
+    std::vector<platform::display_object*> m_covered;
     void open_address(const std::string& address);
 
     const theme_colors& current_theme() const { return theme_at(doc.mg_bgcolor); }

@@ -70,13 +70,16 @@ TEST(SettingsEntry, the_info_button_opens_the_settings_view_with_the_current_cho
         EXPECT_FALSE(screen.shown(name)) << name;
 }
 
-// Which list, how to reach it, and whether its opening locks OK and the swatches.
+// Which list, how to reach it, whether its opening locks OK and the swatches,
+// and whether its rows lie over the swatch label at 410 x 640 (which then
+// goes while they are open).
 struct list_case {
     const char* name;
     const char* list;
     const char* closed;
     const char* opened;
     bool locks;
+    bool covers_swatch_label = false;
 };
 
 void PrintTo(const list_case& c, std::ostream* out) { *out << c.name; }
@@ -97,7 +100,7 @@ TEST_P(ListOpening, locks_ok_and_the_swatches_only_for_language_and_decimal_plac
     EXPECT_EQ(!screen.shown("btn_ok"), c.locks);
     for (int i = 0; i < 7; ++i)
         EXPECT_EQ(!screen.shown("btncolor_" + std::to_string(i) + "_0"), c.locks) << i;
-    EXPECT_EQ(!screen.shown("m_colors"), c.locks);
+    EXPECT_EQ(!screen.shown("m_colors"), c.locks || c.covers_swatch_label);
     EXPECT_EQ(screen.shell->settings.btn_ok->enabled(), !c.locks);
     EXPECT_EQ(screen.shell->settings.ma_btn_colors[2]->enabled(), !c.locks);
     // A tap beside the open rows closes the list and goes no further: the theme stays.
@@ -113,6 +116,7 @@ TEST_P(ListOpening, locks_ok_and_the_swatches_only_for_language_and_decimal_plac
     EXPECT_FALSE(screen.shown(c.opened));
     EXPECT_TRUE(screen.shown("btn_ok"));
     EXPECT_TRUE(screen.shown("btncolor_0_0"));
+    EXPECT_TRUE(screen.shown("m_colors"));
     EXPECT_TRUE(screen.shell->settings.btn_ok->enabled());
     EXPECT_TRUE(screen.shell->settings.ma_btn_colors[0]->enabled());
 
@@ -128,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(Lists, ListOpening,
                                            list_case{"angle_unit", "btn_AnglesFormat", "m_Triangle41",
                                                      "m_Triangle42", false},
                                            list_case{"input_mode", "btn_Format", "m_Triangle51", "m_Triangle52",
-                                                     false}),
+                                                     false, true}),
                          test_support::case_names(&list_case::name));
 
 TEST(SettingsLists, a_choice_is_stored_at_once_and_relabels_nothing)
