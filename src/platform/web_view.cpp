@@ -1,11 +1,15 @@
 #include "platform/web_view.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QScrollBar>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -50,7 +54,45 @@ void fit_faces(QTextDocument& document)
     }
 }
 
+// How far below the document's top its last line with something to read
+// ends: the blank lines after it are no reason to scroll.
+double last_text_bottom(QTextDocument& document)
+{
+    QAbstractTextDocumentLayout* layout = document.documentLayout();
+    double bottom = 0;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* lines = block.layout();
+        if (!lines)
+            continue;
+        const QString text = block.text();
+        const double top = layout->blockBoundingRect(block).top();
+        for (int i = 0; i < lines->lineCount(); ++i) {
+            const QTextLine line = lines->lineAt(i);
+            const QString part = text.mid(line.textStart(), line.textLength());
+            const bool blank = std::all_of(part.begin(), part.end(), [](QChar c) {
+                return c.isSpace() || c == QChar::LineSeparator || c == QChar::ObjectReplacementCharacter;
+            });
+            if (!blank)
+                bottom = std::max(bottom, top + line.y() + line.height());
+        }
+    }
+    return bottom;
+}
+
 }  // namespace
+
+void web_view::impl::fit_scroll_bars()
+{
+    closed_browser& b = *browser;
+    QTextDocument& document = *b.document();
+    document.documentLayout()->documentSize();   // lays the document out
+    const bool too_wide = document.size().width() > b.width();
+    const double room = b.height() - (too_wide ? b.horizontalScrollBar()->sizeHint().height() : 0);
+    const bool fits = last_text_bottom(document) <= room;
+    b.setVerticalScrollBarPolicy(fits ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    if (fits)
+        b.verticalScrollBar()->setValue(0);
+}
 
 QVariant closed_browser::loadResource(int, const QUrl&)
 {
@@ -74,7 +116,26 @@ void web_view::load_html(const std::string& html)
     impl_->html = html;
     impl_->browser->setHtml(QString::fromStdString(html));
     fit_faces(*impl_->browser->document());
+    impl_->fit_scroll_bars();
 }
+
+void web_view::set_text_size(double pixels)
+{
+    impl_->text_size = pixels;
+    closed_browser& b = *impl_->browser;
+    if (pixels <= 0)
+        return;
+    QFont sized = b.document()->defaultFont();
+    sized.setPixelSize(std::max(1, static_cast<int>(std::lround(pixels))));
+    if (sized == b.document()->defaultFont())
+        return;
+    b.document()->setDefaultFont(sized);
+    // The document's sizes were resolved against the old size when it was read.
+    if (!impl_->html.empty())
+        load_html(std::string(impl_->html));
+}
+
+double web_view::text_size() const { return impl_->text_size; }
 
 const std::string& web_view::html() const { return impl_->html; }
 
@@ -93,6 +154,7 @@ void web_view::put_on(stage& s, const rect& viewport)
     }
     b.setGeometry(static_cast<int>(viewport.x), static_cast<int>(viewport.y),
                   static_cast<int>(viewport.width), static_cast<int>(viewport.height));
+    impl_->fit_scroll_bars();
     b.raise();
     b.show();
     s.self().listing_changed = true;

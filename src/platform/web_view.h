@@ -20,6 +20,10 @@ public:
     web_view& operator=(const web_view&) = delete;
 
     void load_html(const std::string& html);   // replaces the document
+    // The size of the document's plain text in pixels, what its "em" sizes
+    // are measured against; kept for every later document.
+    void set_text_size(double pixels);
+    double text_size() const;                  // 0 (the toolkit's own size) until set
     const std::string& html() const;           // the document last loaded
     std::string text() const;                  // its rendered plain text
 

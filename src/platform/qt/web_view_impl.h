@@ -29,6 +29,10 @@ struct web_view::impl {
     unsigned accessible_id = 0;        // the QAccessible::Id of its interface, once asked for
     stage* on = nullptr;
     rect viewport;
+    double text_size = 0;
+    // A scroll bar only for a text that does not fit: the document's closing
+    // blank lines alone never make one.
+    void fit_scroll_bars();
 };
 
 }  // namespace platform

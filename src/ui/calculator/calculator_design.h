@@ -27,6 +27,10 @@ enum calculator_row : int {
     row_corners_general_mode2 = 18,  // as 12 to 14, input mode 2
 };
 
+// The results panel's text, in design units: the value fields' size, so that
+// the panel's lines grow with the screen as the fields and their captions do.
+constexpr int panel_text_size = 16;
+
 // The first of the three corner rows (T, R, L) of a figure.
 constexpr int corner_rows_of(int format, int format3)
 {

@@ -52,6 +52,8 @@ void calculator_screen::make_controls(bool first)
     if (first && !result_webview) {
         result_webview = make_named<platform::web_view>("result_webview", "result_webview");
     }
+    if (result_webview)
+        result_webview->set_text_size(recalculate(panel_text_size, 2, false));
     update_header_font();
 
     for (int cell = 0; cell < key_count; ++cell)
