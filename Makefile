@@ -13,7 +13,7 @@ PACKAGES := build-essential cmake pkg-config git \
             librsvg2-bin
 
 # What `make package` and its checks need beyond the build.
-PACKAGE_TOOLS := dpkg-dev file desktop-file-utils appstream groff-base
+PACKAGE_TOOLS := dpkg-dev file desktop-file-utils appstream groff-base lintian
 
 PREFIX ?= /usr/local
 

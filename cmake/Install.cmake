@@ -39,7 +39,16 @@ foreach(page quilvane-cli quilvane)
     VERBATIM)
   list(APPEND quilvane_man_pages ${quilvane_data_out}/${page}.1.gz)
 endforeach()
-add_custom_target(quilvane_data ALL DEPENDS ${quilvane_icon_png} ${quilvane_man_pages})
+# The package's changelog, dated with the release, compressed like the pages.
+execute_process(COMMAND date -u -R -d "${QUILVANE_RELEASE_DATE} 00:00:00"
+                OUTPUT_VARIABLE QUILVANE_CHANGELOG_DATE OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/changelog.in ${quilvane_data_out}/changelog @ONLY)
+add_custom_command(OUTPUT ${quilvane_data_out}/changelog.gz
+  COMMAND ${QUILVANE_GZIP} -9nkf ${quilvane_data_out}/changelog
+  DEPENDS ${quilvane_data_out}/changelog ${PROJECT_SOURCE_DIR}/packaging/changelog.in
+  COMMENT "Compressing the changelog"
+  VERBATIM)
+add_custom_target(quilvane_data ALL DEPENDS ${quilvane_icon_png} ${quilvane_man_pages} ${quilvane_data_out}/changelog.gz)
 
 # The screenshots of docs/ with their captions; their sizes are read from the
 # PNG headers (width and height are the big-endian words at bytes 16 and 20).
@@ -74,6 +83,14 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
 install(TARGETS quilvane quilvane-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The compilers' version notes (.comment) mean nothing to a user of the
+# installed programs; Debian's own packages leave them out too.
+install(CODE "
+  foreach(program quilvane quilvane-cli)
+    execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+                            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/\${program}\"
+                    COMMAND_ERROR_IS_FATAL ANY)
+  endforeach()")
 install(FILES ${PROJECT_SOURCE_DIR}/data/quilvane.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${quilvane_icon_svg} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${quilvane_icon_png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps)
@@ -81,6 +98,7 @@ install(FILES ${quilvane_metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo
 install(FILES ${quilvane_man_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 configure_file(${PROJECT_SOURCE_DIR}/packaging/copyright.in ${quilvane_data_out}/copyright @ONLY)
 install(FILES ${quilvane_data_out}/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/quilvane)
+install(FILES ${quilvane_data_out}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/quilvane)
 
 # The manual page lists every option that the commands' own usage names.
 add_test(NAME manual_page_lists_every_option
