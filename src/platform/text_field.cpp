@@ -1,5 +1,6 @@
 #include "platform/text_field.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTextBlock>
@@ -11,6 +12,7 @@
 #include <QTextOption>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -167,6 +169,7 @@ struct text_impl : object_impl {
         paint_area_stale = false;
         paint_area_ = QRectF(0, 0, width, height);
         const QSizeF laid_out = document.size();
+        drop_ = centred && laid_out.height() < height ? std::floor((height - laid_out.height()) / 2) : 0;
         const bool fits = laid_out.height() <= height + sub_pixel &&
                           document.idealWidth() + 2 * document.documentMargin() <= width + sub_pixel;
         if (fits) {
@@ -183,7 +186,16 @@ struct text_impl : object_impl {
         item_.update();
     }
 
+    // How far a vertically centred text is drawn below the box's top.
+    double drop() const
+    {
+        paint_area();
+        return drop_;
+    }
+
     QTextDocument document;
+    bool centred = false;
+    mutable double drop_ = 0;
     mutable QRectF paint_area_;
     mutable bool paint_area_stale = true;
     std::string html;
@@ -218,7 +230,9 @@ void text_item::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidge
         painter->fillRect(box, qt_colour(text_.background_colour));
     painter->save();
     painter->setClipRect(text_.paint_area());
-    text_.document.drawContents(painter, text_.paint_area());
+    const double drop = text_.drop();
+    painter->translate(0, drop);
+    text_.document.drawContents(painter, text_.paint_area().translated(0, -drop));
     painter->restore();
     if (text_.border) {
         painter->setRenderHint(QPainter::Antialiasing, false);
@@ -335,7 +349,50 @@ int text_field::line_count() const
 double text_field::text_height() const
 {
     const QTextDocument& document = self(*this).document;
-    return document.size().height() - document.documentMargin();
+    return self(*this).drop() + document.size().height() - document.documentMargin();
+}
+
+void text_field::set_vertically_centred(bool centred)
+{
+    self(*this).centred = centred;
+    self(*this).paint_area_changed();
+}
+
+bool text_field::vertically_centred() const { return self(*this).centred; }
+
+rect text_field::ink_bounds() const
+{
+    text_impl& t = self(*this);   // drawing lays the text out
+    const QRectF area = t.paint_area();
+    const int reach = static_cast<int>(std::ceil(t.largest_size()));
+    // The whole laid-out text, with room round it for what leaves the box.
+    const QSizeF laid_out = t.document.size();
+    const int w = static_cast<int>(std::ceil(std::max(area.width(), laid_out.width()))) + 2 * reach;
+    const int h = static_cast<int>(std::ceil(std::max(area.height(), laid_out.height()))) + 2 * reach;
+    if (w <= 0 || h <= 0)
+        return {};
+    QImage picture(w, h, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    {
+        QPainter painter(&picture);
+        painter.translate(reach, reach + t.drop());
+        t.document.drawContents(&painter);
+    }
+    int left = w, top = h, right = -1, bottom = -1;
+    for (int y = 0; y < h; ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        for (int x = 0; x < w; ++x)
+            if (qAlpha(line[x]) > 0) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    }
+    if (right < 0)
+        return {};
+    return {static_cast<double>(left - reach), static_cast<double>(top - reach), static_cast<double>(right - left + 1),
+            static_cast<double>(bottom - top + 1)};
 }
 
 void text_field::set_border(bool on, std::uint32_t colour)

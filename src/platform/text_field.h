@@ -28,6 +28,10 @@ public:
     bool selectable() const;
     void set_multiline(bool multiline);           // wrap at the box width (default: one line)
     bool multiline() const;
+    // A text shorter than the box drawn in its middle (to the whole pixel
+    // above), not at its top; default off.
+    void set_vertically_centred(bool centred);
+    bool vertically_centred() const;
     // Measures of the present text as laid out: the box width it needs to
     // stand on one line (gutters included), and the lines it takes in its box.
     double natural_width() const;
@@ -35,6 +39,10 @@ public:
     // How far the laid-out text reaches below the box's top: the top gutter
     // and every line at the box width, the last line's descent included.
     double text_height() const;
+    // Where the present text's letters leave ink, as drawn, relative to the
+    // box's top-left corner (an accent above the box included); an empty
+    // rectangle (width and height 0) when nothing is drawn.
+    rect ink_bounds() const;
     void set_border(bool on, std::uint32_t colour = 0x000000);
     void set_background(bool on, std::uint32_t colour = 0xffffff);   // opaque box behind the text
 

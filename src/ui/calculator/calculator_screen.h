@@ -141,6 +141,7 @@ private:
     void restore_view();
     void build_mode_buttons();
     figure_layout build_figure();
+    void keep_base_label_on_screen(const figure_layout& figure);
     void build_value_fields(const figure_layout& figure);
     void keep_above_fields();
 

@@ -9,6 +9,8 @@
 #include "ui/calculator/calculator_screen.h"
 #include "i18n/full_captions.h"
 #include "text/utf16.h"
+#include "i18n/catalogue.h"
+#include "i18n/languages.h"
 #include "platform/stage.h"
 #include "ui/calculator/calculator_formats.h"
 #include "ui/calculator/control_skins.h"
@@ -210,15 +212,49 @@ figure_layout calculator_screen::build_figure()
         if (figure.sides_shown)
             stage.add(*side);
     }
-    // In landscape the base stands so low that its label's box runs past the
-    // bottom of a wide screen: the label keeps its place unless its text itself
-    // would leave the screen, and then rises just enough.
-    platform::text_field& base = *ma_sides[1];
-    const int bottom = doc.mg_TOP + doc.mg_screen_height;
-    const double overhang = base.y() + base.text_height() - bottom;
-    if (overhang > 0)
-        base.move(base.x(), base.y() - std::ceil(overhang));
+    keep_base_label_on_screen(figure);
     return figure;
+}
+
+// In landscape the base stands so low that its label's box runs past the
+// bottom of a wide screen. The label keeps its place unless its letters would
+// leave the screen, and then rises just as far, never onto the base. The
+// letters measured are the caption's in every language, each in the face it
+// is drawn in: the label stands alike whichever language is chosen.
+void calculator_screen::keep_base_label_on_screen(const figure_layout& figure)
+{
+    platform::text_field& base = *ma_sides[1];
+    if (!figure.sides_shown)
+        return;
+    double ink_top = 0;
+    double ink_bottom = 0;
+    bool inked = false;
+    platform::text_field sample;
+    sample.set_default_format(base.default_format());
+    sample.set_size(base.width(), base.height());
+    for (int language = 0; language < language_count; ++language) {
+        sample.set_html(field_title(language, doc.mg_format, 1));
+        const platform::rect ink = sample.ink_bounds();
+        if (ink.height <= 0)
+            continue;
+        ink_top = inked ? std::min(ink_top, ink.y) : ink.y;
+        ink_bottom = inked ? std::max(ink_bottom, ink.y + ink.height) : ink.y + ink.height;
+        inked = true;
+    }
+    const int bottom = doc.mg_TOP + doc.mg_screen_height;
+    const double overhang = base.y() + ink_bottom - bottom;
+    if (!inked || overhang <= 0)
+        return;
+    // The figure's fill ends where the base's outline, centred on it, begins.
+    int base_y = 0;
+    for (const figure_point& p : figure.triangle)
+        base_y = std::max(base_y, p.y);
+    const double fill_end = base_y - figure.outline / 2.0;
+    constexpr double clear_of_base = 2;
+    const double room = base.y() + ink_top - (fill_end + clear_of_base);
+    const double lift = std::min(std::ceil(overhang), std::max(0.0, std::floor(room)));
+    if (lift > 0)
+        base.move(base.x(), base.y() - lift);
 }
 
 // The value fields with their captions and frames.
@@ -264,6 +300,8 @@ void calculator_screen::build_value_fields(const figure_layout& figure)
         platform::text_format format = helvetica(update_field0_font(static_cast<int>(utf16_length(entry.value))),
                                                  theme_colour(theme.textcolor3), platform::text_align::centre);
         field->set_default_format(format);
+        // A long value takes a smaller size: it stands in the middle of its box too.
+        field->set_vertically_centred(true);
         field->move(row.x, row.y);
         field->set_size(row.width, row.height);
         field->set_text(entry.value);

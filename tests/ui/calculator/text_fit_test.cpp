@@ -15,6 +15,8 @@
 #include "i18n/languages.h"
 #include "support/case_names.h"
 #include "support/screen_fixture.h"
+#include "ui/calculator/calculator_design.h"
+#include "ui/calculator/triangle_figure.h"
 
 namespace quilvane {
 namespace {
@@ -133,46 +135,85 @@ TEST(BaseLabel, stands_on_the_screen_in_landscape)
 namespace quilvane {
 namespace {
 
-// Where its text stays on the screen, the base's label keeps the place the
-// figure gives it, clear of the base: a clean row between the figure's fill
-// and the label's ink.
-TEST(BaseLabel, keeps_its_place_clear_of_the_base_where_its_text_fits)
+// The y the figure gives the base's label on this screen, before any lift.
+double figure_base_label_y(const screen_fixture& screen)
 {
-    for (const screen_size s : {screen_size{640, 410, "Linux"}, screen_size{800, 360, "Linux"}})
-        for (int language : {1, 13}) {   // English, Japanese
-            SCOPED_TRACE(where(s, 0, 0) + ", language " + std::to_string(language));
-            screen_setup setup;
-            setup.width = s.width;
-            setup.height = s.height;
-            setup.language = language;
-            setup.os = s.os;
-            screen_fixture screen(setup);
-            const auto& base = screen.screen->ma_sides[1];
-            ASSERT_TRUE(base && base->on_stage());
-            const platform::rect box = base->stage_bounds();
-            EXPECT_LE(box.y + base->text_height(), s.height) << "the text ends on the screen";
-            if (s.height == 410) {
-                EXPECT_GT(box.y + box.height, s.height) << "not lifted: the box runs past the bottom, as placed";
-            }
-            const QImage p = screen.picture().convertToFormat(QImage::Format_RGB32);
-            const int left = std::max(0, int(box.x));
-            const int right = std::min(p.width(), int(box.x + box.width));
-            int first_ink = -1;
-            int last_fill = -1;
-            for (int y = std::max(0, int(box.y) - 20); y < p.height() && first_ink < 0; ++y)
-                for (int x = left; x < right; ++x) {
-                    const QRgb c = p.pixel(x, y);
-                    if (qGray(c) < 60) {
-                        first_ink = y;
-                        break;
+    const document_class& d = *screen.doc;
+    const std::vector<layout_row>& rows = screen.layout->mgla_scene[0][static_cast<std::size_t>(d.mg_orientation)];
+    const int first = corner_rows_of(d.mg_format, d.mg_format3);
+    auto corner = [&](int k) {
+        const layout_row& r = rows[static_cast<std::size_t>(first + k)];
+        return figure_corner{r.x, r.y, r.width, r.height, r.font};
+    };
+    const screen_layout& l = *screen.layout;
+    const figure_layout f = layout_figure(d.mg_format, d.mg_format3, d.mg_orientation, corner(0), corner(1), corner(2),
+                                          [&l](int v) { return l.recalculate(v, 1, true); },
+                                          [&l](int v) { return l.recalculate(v, 0, true); });
+    return f.sides[1].y;
+}
+
+// Where its letters stay on the screen, the base's label keeps the place the
+// figure gives it (its box may run past the bottom: the letters decide, not
+// the line box), clear of the base: a clean row between the figure's fill and
+// the label's ink. Its place is the same in every language.
+TEST(BaseLabel, keeps_its_place_clear_of_the_base_where_its_letters_fit)
+{
+    for (const screen_size s : {screen_size{640, 410, "Linux"}, screen_size{2400, 1080, "Linux"},
+                                screen_size{800, 360, "Linux"}, screen_size{2436, 1125, "iPhone OS iPhone10,3"}})
+        for (int mode = 0; mode < 2; ++mode) {
+            double first_language_y = -1;
+            double part_y = 0;
+            double deepest = 0;   // the lowest ink below the box's top, of every language
+            for (int language = 0; language < language_count; ++language) {
+                SCOPED_TRACE(where(s, mode, 0) + ", " + std::string(language_code(language)));
+                screen_setup setup;
+                setup.width = s.width;
+                setup.height = s.height;
+                setup.mode = mode;
+                setup.language = language;
+                setup.os = s.os;
+                screen_fixture screen(setup);
+                const auto& base = screen.screen->ma_sides[1];
+                ASSERT_TRUE(base && base->on_stage());
+                const platform::rect box = base->stage_bounds();
+                if (first_language_y < 0)
+                    first_language_y = box.y;
+                EXPECT_EQ(box.y, first_language_y) << "the same place as in the first language";
+                const platform::rect ink = base->ink_bounds();
+                ASSERT_GT(ink.height, 0) << "no letters";
+                EXPECT_LE(box.y + ink.y + ink.height, s.height) << "the letters end on the screen";
+                deepest = std::max(deepest, ink.y + ink.height);
+                part_y = figure_base_label_y(screen);
+                // The pixels are read in three languages: Latin, Greek and Japanese letters.
+                if (language != 1 && language != 11 && language != 13)
+                    continue;
+                const QImage p = screen.picture().convertToFormat(QImage::Format_RGB32);
+                const int left = std::max(0, int(box.x));
+                const int right = std::min(p.width(), int(box.x + box.width));
+                int first_ink = -1;
+                int last_fill = -1;
+                for (int y = std::max(0, int(box.y) - 20); y < p.height(); ++y)
+                    for (int x = left; x < right; ++x) {
+                        const QRgb c = p.pixel(x, y);
+                        if (qGray(c) < 60 && first_ink < 0)
+                            first_ink = y;
+                        if (first_ink < 0 && qRed(c) > 150 && qGreen(c) < 90)
+                            last_fill = y;
                     }
-                    if (qRed(c) > 150 && qGreen(c) < 90)
-                        last_fill = y;
-                }
-            ASSERT_GE(first_ink, 0) << "no text drawn";
-            ASSERT_GE(last_fill, 0) << "no figure above the label";
-            EXPECT_GE(first_ink - last_fill, 2) << "the label's text touches the base";
-            EXPECT_LT(first_ink, s.height - 1);
+                ASSERT_GE(first_ink, 0) << "no text drawn";
+                ASSERT_GE(last_fill, 0) << "no figure above the label";
+                EXPECT_GE(first_ink - last_fill, 2) << "the label's text touches the base";
+            }
+            SCOPED_TRACE(where(s, mode, 0));
+            const double lift = part_y - first_language_y;
+            EXPECT_GE(lift, 0) << "never lowered";
+            if (lift > 0) {
+                EXPECT_GT(part_y + deepest, s.height) << "lifted although every language's letters fit";
+                EXPECT_GT(first_language_y + deepest, s.height - 1) << "lifted further than the letters need";
+            }
+            if (s.width == 640) {
+                EXPECT_EQ(lift, 0) << "every language's letters fit at the figure's place";
+            }
         }
 }
 
