@@ -77,12 +77,12 @@ INSTANTIATE_TEST_SUITE_P(
                      "Perimeter: P = a + b + c = 9 + 7 + 14.35 = 30.35"}},
         worked_case{"OneRightTriangleTheSideIsTheHeight", 1, 0, {"5", "10", "", "30", "", ""},
                     {"Given: a = 5, b = 10, α = 30˚",
-                     // The fields' form: 89.99999... shows with its decimals.
-                     "Law of sines: β = asin(sin α·b / a) = asin(sin 30˚·10 / 5) = 90.00˚",
+                     // The side at the height gives the right angle exactly.
+                     "Law of sines: β = asin(sin α·b / a) = asin(sin 30˚·10 / 5) = 90˚",
                      "One triangle fits: a = b·sin α = 10·sin 30˚ = 5",
-                     "Angle sum: γ = 180˚ − α − β = 180˚ − 30˚ − 90.00˚ = 60.00˚",
-                     "Law of sines: c = a·sin γ / sin α = 5·sin 60.00˚ / sin 30˚ = 8.66",
-                     "Area: S = a·b·sin γ / 2 = 5·10·sin 60.00˚ / 2 = 21.65",
+                     "Angle sum: γ = 180˚ − α − β = 180˚ − 30˚ − 90˚ = 60˚",
+                     "Law of sines: c = a·sin γ / sin α = 5·sin 60˚ / sin 30˚ = 8.66",
+                     "Area: S = a·b·sin γ / 2 = 5·10·sin 60˚ / 2 = 21.65",
                      "Perimeter: P = a + b + c = 5 + 10 + 8.66 = 23.66"}},
         worked_case{"NoTriangleTheSideIsBelowTheHeight", 1, 0, {"1", "10", "", "30", "", ""},
                     {"Given: a = 1, b = 10, α = 30˚", "No triangle fits: a = 1 < b·sin α = 10·sin 30˚ = 5"}},
