@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScreenReader, ::testing::ValuesIn(screen_cases
 
 // The names in the language of the screen: the catalogue's words where it has
 // them, our own words for the pictograms and keys, captions in full.
-TEST(ScreenReaderNames, come_from_the_catalogue_and_our_own_words_in_the_language_of_the_screen)
+TEST(ScreenReaderNames, ComeFromTheCatalogueAndOurOwnWordsInTheScreensLanguage)
 {
     constexpr int polish = 18;
     for (const int language : {english, german, polish}) {
