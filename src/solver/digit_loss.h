@@ -13,12 +13,13 @@ namespace quilvane {
 inline constexpr double roundoff = 1.1102230246251565e-16;
 
 // Whether a value computed with about `error` of absolute rounding error has
-// lost digits that can show: the fields show at most 8 decimals (a tenth of
-// the half unit is kept clear), and a tiny value shows a digit or two of its
-// own (a 1e-7 share of it is kept clear).
+// lost digits that can show: the fields show at most 8 decimals, and the
+// error is kept to a fiftieth of that last place, so that it seldom moves a
+// value across a rounding boundary; a tiny value shows a digit or two of its
+// own (a 1e-8 share of it is kept clear).
 inline bool loses_digits(double error, double value)
 {
-    return !(error <= 5e-10) || !(error <= 1e-7 * std::fabs(value));
+    return !(error <= 2e-10) || !(error <= 1e-8 * std::fabs(value));
 }
 
 // The rounding error of sqrt(p^2 - q^2) for 0 < q < p: each square is off by

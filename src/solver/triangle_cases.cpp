@@ -1,5 +1,6 @@
 #include "solver/triangle_cases.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -39,14 +40,20 @@ void side_angle_side(double x, double y, double G, double& z, double& X, const a
 {
     const double u = k.u, w = k.w, R = k.R;
     z = std::sqrt(x * x + y * y - 2 * x * y * std::cos(G * u));
-    if (loses_digits(roundoff * 2 * (x * x + y * y) / z, z)) {
+    // The relative error of z: the angle found from it inherits it, so it
+    // must stay far below what the sides alone could show.
+    double z_error = roundoff * 2 * (x * x + y * y) / (z * z);
+    if (loses_digits(z_error * z, z) || !(z_error <= 1e-12)) {
         const double half = std::sin(G * u / 2);
         z = std::sqrt((x - y) * (x - y) + 4 * x * y * half * half);
+        z_error = 4 * roundoff;
     }
     const double sine = sine_of(G, k) * x / z;
     X = std::asin(sine) * w;
     if (x * x > y * y + z * z) X = R - X;
-    if (loses_digits(inverse_error(sine) * w, X)) {
+    // The inverse sine's slope magnifies the relative error of its argument.
+    const double slope = sine / std::sqrt(std::max(1 - sine * sine, 0.0));
+    if (loses_digits(inverse_error(sine) * w, X) || loses_digits(z_error * slope * w, X)) {
         // y - x cos(G), kept apart as (y - x) + 2 x sin^2(G / 2) for a tiny G.
         const double half = std::sin(G * u / 2);
         X = std::atan2(x * sine_of(G, k), (y - x) + 2 * x * half * half) * w;

@@ -83,7 +83,8 @@ reference_triangle reference(const shape& s)
     const int other = has_side[(g + 1) % 3] ? (g + 1) % 3 : (g + 2) % 3;
     const int third = 3 - g - other;
     const quad sine = sinq(t.angle[g]) * t.side[other] / t.side[g];
-    t.angle[other] = asinq(fminq(sine, 1));
+    // The side at the height: 113 bits may round a sine of exactly 1 up.
+    t.angle[other] = asinq(sine > 1 && sine < 1 + quad(1e-30) ? 1 : sine);
     t.angle[third] = pi - t.angle[g] - t.angle[other];
     t.side[third] = t.side[g] * sinq(t.angle[third]) / sinq(t.angle[g]);
     return t;
