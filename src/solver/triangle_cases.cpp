@@ -51,9 +51,10 @@ void side_angle_side(double x, double y, double G, double& z, double& X, const a
     const double sine = sine_of(G, k) * x / z;
     X = std::asin(sine) * w;
     if (x * x > y * y + z * z) X = R - X;
-    // The inverse sine's slope magnifies the relative error of its argument.
+    // The inverse sine's slope magnifies the relative error of its argument:
+    // a few roundoffs of its own and that of z. Past 1 the slope is infinite.
     const double slope = sine / std::sqrt(std::max(1 - sine * sine, 0.0));
-    if (loses_digits(inverse_error(sine) * w, X) || loses_digits(z_error * slope * w, X)) {
+    if (loses_digits((4 * roundoff + z_error) * slope * w, X)) {
         // y - x cos(G), kept apart as (y - x) + 2 x sin^2(G / 2) for a tiny G.
         const double half = std::sin(G * u / 2);
         X = std::atan2(x * sine_of(G, k), (y - x) + 2 * x * half * half) * w;
