@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "cli/descriptor_input.h"
 #include "cli/output_check.h"
 #include "cli/session_command.h"
 #include "cli/solve_command.h"
@@ -68,8 +69,11 @@ int main(int argc, char** argv)
     }
     const std::string_view name = argv[1];
     const std::vector<std::string_view> args(argv + 2, argv + argc);
+    // Read by ourselves, so that a read error is not taken for the end of the input.
+    quilvane::descriptor_input stdin_buffer(STDIN_FILENO);
+    std::istream in(&stdin_buffer);
     for (const command& c : commands) {
-        if (c.name == name) return c.run(args, std::cin, std::cout, std::cerr);
+        if (c.name == name) return c.run(args, in, std::cout, std::cerr);
     }
     if (name == "--help" || name == "-h") {
         usage(std::cout);

@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/json_line.h"
+#include "cli/line_reader.h"
 #include "cli/output_check.h"
 #include "platform/drop_down_list.h"
 #include "platform/qt_app.h"
@@ -255,6 +256,52 @@ std::string rest_of(std::istringstream& words)
     return rest;
 }
 
+// The number of characters (code points) of `text` from byte `at` on.
+std::size_t characters_from(const std::string& text, std::size_t at)
+{
+    std::size_t count = 0;
+    for (; at < text.size(); ++at)
+        if ((static_cast<unsigned char>(text[at]) & 0xC0) != 0x80)
+            ++count;
+    return count;
+}
+
+// `type TEXT`: the keypad key of each character in turn, up to the first one
+// that is refused; the rest would be refused too (a full value takes no more
+// digits), so they are counted, not tried. A key that cannot be pressed is a
+// failure; a key the app ignores at the value's length limit is only said.
+template <typename Fail, typename Note>
+void type_text(const std::string& text, app_shell& shell, platform::qt_app& app, Fail& fail, Note& note)
+{
+    for (std::size_t at = 0; at < text.size();) {
+        char32_t code_point = 0;
+        const std::size_t length = std::max<std::size_t>(utf8_sequence(text, at, code_point), 1);
+        const std::string label = text.substr(at, length);
+        const std::string id = keypad_key_id(app.stage(), label);
+        auto outcome = id.empty() ? platform::stage::tap_outcome::not_found : platform::stage::tap_outcome::tapped;
+        const auto* key = id.empty() ? nullptr : dynamic_cast<const platform::push_button*>(app.stage().find_field(id));
+        const bool at_limit = key && shell.doc.mg_current_screen == 0 &&
+                              shell.calculator.over_length_limit(calculator_screen::command_of(key->name(), key->label()));
+        if (!at_limit && outcome == platform::stage::tap_outcome::tapped)
+            outcome = app.stage().tap_element(id);
+        const std::size_t refused = outcome == platform::stage::tap_outcome::tapped && !at_limit
+                                        ? 0
+                                        : characters_from(text, at);
+        if (refused > 0) {
+            const std::string rest =
+                refused > 1 ? "; type stopped there: " + std::to_string(refused) + " characters refused" : "";
+            if (at_limit)
+                note("the value is at its length limit, the key '" + label + "' adds nothing" +
+                     (refused > 1 ? rest : std::string("; type refused 1 character")));
+            else
+                fail("cannot press the key '" + label + "': it " + refusal(outcome) + rest);
+            return;
+        }
+        app.process_events();
+        at += length;
+    }
+}
+
 int parse_options(std::span<const std::string_view> args, session_options& options, std::ostream& err)
 {
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -322,8 +369,20 @@ int session_command(std::span<const std::string_view> args, std::istream& in, st
         status = exit_command_failed;
     };
 
+    auto note = [&](const std::string& message) { err << "quilvane-cli session: " << message << '\n'; };
+
     std::string line;
-    while (std::getline(in, line)) {
+    bool unreadable = false;
+    while (true) {
+        const line_read read = next_line(in, line);
+        if (read == line_read::end) {
+            unreadable = in.bad();
+            break;
+        }
+        if (read == line_read::too_long) {
+            fail("a command line is at most 1 MiB long; this one was dropped");
+            continue;
+        }
         std::istringstream words(line);
         std::string command;
         if (!(words >> command) || command[0] == '#')
@@ -363,30 +422,24 @@ int session_command(std::span<const std::string_view> args, std::istream& in, st
             if (outcome != platform::stage::tap_outcome::tapped)
                 fail("cannot tap '" + name + "': it " + refusal(outcome));
             app.process_events();
-        } else if (command == "key" || command == "type") {
-            const std::string text = rest_of(words);
-            if (text.empty()) {
-                fail(command == "key" ? "key wants a key label: key LABEL" : "type wants a text: type TEXT");
+        } else if (command == "key") {
+            const std::string label = rest_of(words);
+            if (label.empty()) {
+                fail("key wants a key label: key LABEL");
                 continue;
             }
-            std::vector<std::string> labels;
-            if (command == "key") {
-                labels.push_back(text);
-            } else {
-                for (std::size_t at = 0; at < text.size();) {
-                    char32_t code_point = 0;
-                    const std::size_t length = std::max<std::size_t>(utf8_sequence(text, at, code_point), 1);
-                    labels.push_back(text.substr(at, length));
-                    at += length;
-                }
+            const std::string id = keypad_key_id(app.stage(), label);
+            const auto outcome = id.empty() ? platform::stage::tap_outcome::not_found : app.stage().tap_element(id);
+            if (outcome != platform::stage::tap_outcome::tapped)
+                fail("cannot press the key '" + label + "': it " + refusal(outcome));
+            app.process_events();
+        } else if (command == "type") {
+            const std::string text = rest_of(words);
+            if (text.empty()) {
+                fail("type wants a text: type TEXT");
+                continue;
             }
-            for (const std::string& label : labels) {
-                const std::string id = keypad_key_id(app.stage(), label);
-                const auto outcome = id.empty() ? platform::stage::tap_outcome::not_found : app.stage().tap_element(id);
-                if (outcome != platform::stage::tap_outcome::tapped)
-                    fail("cannot press the key '" + label + "': it " + refusal(outcome));
-                app.process_events();
-            }
+            type_text(text, shell, app, fail, note);
         } else if (command == "press") {
             const std::string key = rest_of(words);
             if (key.empty() || !app.stage().press_key(key)) {
@@ -445,6 +498,10 @@ int session_command(std::span<const std::string_view> args, std::istream& in, st
     }
     if (!output_written(out))
         return report_output_failed(err, "session");
+    if (unreadable) {
+        note("could not read the commands from standard input");
+        return exit_usage;
+    }
     return status;
 }
 

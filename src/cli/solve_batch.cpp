@@ -9,6 +9,7 @@
 
 #include "cli/json_line.h"
 #include "cli/language_option.h"
+#include "cli/line_reader.h"
 
 namespace quilvane {
 namespace {
@@ -23,60 +24,46 @@ std::string error_line(std::string_view reason)
     return json_line(line);
 }
 
-// Whether arrays and objects stand more than `limit` deep inside each other,
-// counted outside strings. Malformed text is the parser's to refuse.
-bool nested_deeper_than(std::string_view line, int limit)
+// What a line would make of arrays and objects, counted outside strings:
+// how deep they nest, and how many values they hold at all levels together.
+// Malformed text is the parser's to refuse.
+struct request_shape {
+    bool too_deep = false;
+    bool too_many = false;
+};
+
+request_shape shape_of(std::string_view line, int max_depth, std::size_t max_values)
 {
+    request_shape shape;
     int depth = 0;
+    std::size_t values = 0;
     bool in_string = false;
     bool escaped = false;
+    bool opened = false;   // just after "[" or "{": is the container empty?
     for (const char c : line) {
         if (in_string) {
             if (escaped) escaped = false;
             else if (c == '\\') escaped = true;
             else if (c == '"') in_string = false;
-        } else if (c == '"') {
+            continue;
+        }
+        if (c == ' ' || c == '\t' || c == '\n' || c == '\r') continue;
+        // Each value in a container is its first one or follows a comma.
+        if (opened && c != ']' && c != '}') ++values;
+        opened = false;
+        if (c == ',') ++values;
+        if (c == '"') {
             in_string = true;
         } else if (c == '[' || c == '{') {
-            if (++depth > limit) return true;
+            opened = true;
+            if (++depth > max_depth) shape.too_deep = true;
         } else if ((c == ']' || c == '}') && depth > 0) {
             --depth;
         }
+        if (values > max_values) shape.too_many = true;
+        if (shape.too_deep || shape.too_many) break;
     }
-    return false;
-}
-
-enum class line_read { line, too_long, end };
-
-// The next line of `in` without its line break (and a CR before it). Keeps at
-// most `limit` bytes of it: the rest of a longer line is read and dropped.
-line_read next_line(std::istream& in, std::string& line, std::size_t limit)
-{
-    line.clear();
-    std::streambuf* buffer = in.rdbuf();
-    std::size_t length = 0;
-    bool any = false;
-    char last = 0;
-    while (true) {
-        const auto c = buffer ? buffer->sbumpc() : std::char_traits<char>::eof();
-        if (std::char_traits<char>::eq_int_type(c, std::char_traits<char>::eof())) {
-            if (!any) {
-                in.setstate(std::ios::eofbit);
-                return line_read::end;
-            }
-            break;
-        }
-        any = true;
-        const char ch = std::char_traits<char>::to_char_type(c);
-        if (ch == '\n') break;
-        ++length;
-        last = ch;
-        if (line.size() <= limit) line.push_back(ch);
-    }
-    if (last == '\r') --length;
-    if (length > limit) return line_read::too_long;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    return line_read::line;
+    return shape;
 }
 
 // An integer value in [low, high]; JSON booleans and fractions are not integers.
@@ -93,9 +80,11 @@ std::string answer_request(std::string_view line, const cli_solve_settings& defa
 {
     // A NUL would end the JSON text there and let junk after it through.
     if (line.find('\0') != std::string_view::npos) return error_line("a request holds no NUL byte");
-    if (nested_deeper_than(line, request_max_depth)) {
-        return error_line("a request nests arrays and objects at most 64 deep");
-    }
+    // Refused before parsing: a parse that runs out of memory on a huge
+    // array cannot be unwound safely.
+    const request_shape shape = shape_of(line, request_max_depth, request_max_values);
+    if (shape.too_deep) return error_line("a request nests arrays and objects at most 64 deep");
+    if (shape.too_many) return error_line("a request holds at most 1024 values in its arrays and objects");
     const json request = json::parse(line.begin(), line.end(), nullptr, false);
     if (request.is_discarded()) return error_line("not a JSON text");
     if (!request.is_object()) return error_line("a request is a JSON object");

@@ -123,7 +123,12 @@ int solve_command(std::span<const std::string_view> args, std::istream& in, std:
     }
     if (cmd.batch) {
         const bool written = run_batch(in, out, cmd.settings);
-        return written && output_written(out) ? exit_solved : report_output_failed(err, "solve");
+        if (!written || !output_written(out)) return report_output_failed(err, "solve");
+        if (in.bad()) {
+            err << "quilvane-cli solve: could not read the requests from standard input\n";
+            return exit_usage;
+        }
+        return exit_solved;
     }
     const cli_answer answer = cli_solve(cmd.settings, cmd.texts);
     if (cmd.json) {

@@ -30,7 +30,7 @@ std::string read_all(const std::string& path)
 namespace {
 
 tool_run spawn_tool(const std::vector<std::string>& args, const std::string& input,
-                    const std::optional<broken_output> output)
+                    const std::optional<broken_output> output, const tool_setup& setup = {})
 {
     std::string dir_template = ::testing::TempDir() + "quilvane_cli_XXXXXX";
     const char* dir = mkdtemp(dir_template.data());
@@ -40,6 +40,11 @@ tool_run spawn_tool(const std::vector<std::string>& args, const std::string& inp
     std::ofstream(in_path, std::ios::binary) << input;
 
     std::vector<std::string> argv_text{QUILVANE_CLI};
+    if (setup.data_limit_kib > 0) {
+        // The shell sets the limit and becomes the tool.
+        argv_text = {"/bin/sh", "-c", "ulimit -d " + std::to_string(setup.data_limit_kib) + " && exec \"$0\" \"$@\"",
+                     QUILVANE_CLI};
+    }
     argv_text.insert(argv_text.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (std::string& a : argv_text) argv.push_back(a.data());
@@ -47,7 +52,8 @@ tool_run spawn_tool(const std::vector<std::string>& args, const std::string& inp
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, in_path.c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 0, setup.stdin_path.empty() ? in_path.c_str() : setup.stdin_path.c_str(),
+                                     O_RDONLY, 0);
     int pipe_ends[2] = {-1, -1};
     if (!output) {
         posix_spawn_file_actions_addopen(&actions, 1, out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -89,6 +95,11 @@ tool_run run_tool(const std::vector<std::string>& args, const std::string& input
 tool_run run_tool(const std::vector<std::string>& args, const std::string& input, broken_output output)
 {
     return spawn_tool(args, input, output);
+}
+
+tool_run run_tool(const std::vector<std::string>& args, const std::string& input, const tool_setup& setup)
+{
+    return spawn_tool(args, input, std::nullopt, setup);
 }
 
 }  // namespace quilvane::test

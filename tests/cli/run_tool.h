@@ -25,4 +25,13 @@ enum class broken_output {
 // As run_tool, with standard output `output`; out stays empty.
 tool_run run_tool(const std::vector<std::string>& args, const std::string& input, broken_output output);
 
+// How the tool is started, beyond its arguments and input.
+struct tool_setup {
+    std::string stdin_path;        // standard input opened from here (a folder too) instead of `input`
+    unsigned long data_limit_kib = 0;   // ulimit -d: the most heap and private memory, 0 no limit
+};
+
+// As run_tool, started as `setup` says.
+tool_run run_tool(const std::vector<std::string>& args, const std::string& input, const tool_setup& setup);
+
 }  // namespace quilvane::test

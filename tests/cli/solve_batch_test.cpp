@@ -42,6 +42,21 @@ std::string nested(int depth, const std::string& inside)
     return std::string(static_cast<std::size_t>(depth), '[') + inside + std::string(static_cast<std::size_t>(depth), ']');
 }
 
+std::string repeated(const std::string& piece, int times)
+{
+    std::string text;
+    for (int i = 0; i < times; ++i) text += piece;
+    return text;
+}
+
+// A good request with an unknown key "x" holding `n` zeros: 4 + n values in all.
+std::string with_elements(int n)
+{
+    std::string zeros = repeated("0,", n);
+    zeros.pop_back();
+    return R"({"fields":["3","4"],"x":[)" + zeros + "]}";
+}
+
 INSTANTIATE_TEST_SUITE_P(
     lines, BatchLine,
     ::testing::Values(
@@ -56,6 +71,12 @@ INSTANTIATE_TEST_SUITE_P(
         hostile_line{"brackets_inside_a_text", R"({"fields":["3","4"],"x":")" + std::string(1000, '[') + "\"}", 1},
         hostile_line{"escaped_quote_then_brackets",
                      R"({"fields":["3","4"],"x":"\"[[["})", 1},
+        hostile_line{"values_at_the_bound", with_elements(1020), 1},
+        hostile_line{"one_value_too_many", with_elements(1021), -2},
+        hostile_line{"half_a_million_elements", with_elements(500000), -2},
+        hostile_line{"many_empty_arrays", "[" + repeated("[],", 100000) + "[]]", -2},
+        hostile_line{"many_members", "{" + repeated(R"("k":0,)", 2000) + R"("fields":["3","4"]})", -2},
+        hostile_line{"commas_inside_a_text", R"({"fields":["3","4"],"x":")" + std::string(5000, ',') + "\"}", 1},
         hostile_line{"broken_utf8", "{\"fields\":[\"3\xFF\",\"4\"]}", -2},
         hostile_line{"empty", "", -2}),
     [](const auto& info) { return std::string(info.param.label); });

@@ -88,6 +88,9 @@ public:
     // label for the others.
     void process_button(const std::string& name, const std::string& label);
     static std::string command_of(const std::string& name, const std::string& label);
+    // Whether process_button ignores the command as a whole: the selected
+    // field's value is at its length limit and the command would lengthen it.
+    bool over_length_limit(const std::string& command) const;
     // The settings button: over to the settings screen.
     void btn_infoClick();
     void btn_bgClick();

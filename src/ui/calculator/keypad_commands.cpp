@@ -64,15 +64,22 @@ platform::text_field* calculator_screen::selected_field() const
     return ma_textFields[static_cast<std::size_t>(i)].get();
 }
 
+bool calculator_screen::over_length_limit(const std::string& command) const
+{
+    const platform::text_field* field = selected_field();
+    const std::string text = field ? strip_unit_marks(field->text()) : std::string();
+    // A value with a period after its first digit may run two characters longer.
+    const std::size_t limit = text.find('.', 1) != std::string::npos ? 9 : static_cast<std::size_t>(doc.mg_maxChars);
+    return utf16_length(text) >= limit && !one_of(past_the_limit, command);
+}
+
 void calculator_screen::process_button(const std::string& name, const std::string& label)
 {
     platform::text_field* field = selected_field();
     const std::string text = field ? strip_unit_marks(field->text()) : std::string();
     const std::string command = command_of(name, label);
 
-    // A value with a period after its first digit may run two characters longer.
-    const std::size_t limit = text.find('.', 1) != std::string::npos ? 9 : static_cast<std::size_t>(doc.mg_maxChars);
-    if (utf16_length(text) >= limit && !one_of(past_the_limit, command))
+    if (over_length_limit(command))
         return;
 
     if (doc.mg_is_solved && command == "=") {
