@@ -266,6 +266,13 @@ std::size_t characters_from(const std::string& text, std::size_t at)
     return count;
 }
 
+// What `type` says of the characters it refused.
+std::string refused_count(std::size_t refused)
+{
+    return refused == 1 ? "type refused 1 character"
+                        : "type stopped there: " + std::to_string(refused) + " characters refused";
+}
+
 // `type TEXT`: the keypad key of each character in turn, up to the first one
 // that is refused; the rest would be refused too (a full value takes no more
 // digits), so they are counted, not tried. A key that cannot be pressed is a
@@ -278,23 +285,18 @@ void type_text(const std::string& text, app_shell& shell, platform::qt_app& app,
         const std::size_t length = std::max<std::size_t>(utf8_sequence(text, at, code_point), 1);
         const std::string label = text.substr(at, length);
         const std::string id = keypad_key_id(app.stage(), label);
-        auto outcome = id.empty() ? platform::stage::tap_outcome::not_found : platform::stage::tap_outcome::tapped;
         const auto* key = id.empty() ? nullptr : dynamic_cast<const platform::push_button*>(app.stage().find_field(id));
-        const bool at_limit = key && shell.doc.mg_current_screen == 0 &&
-                              shell.calculator.over_length_limit(calculator_screen::command_of(key->name(), key->label()));
-        if (!at_limit && outcome == platform::stage::tap_outcome::tapped)
-            outcome = app.stage().tap_element(id);
-        const std::size_t refused = outcome == platform::stage::tap_outcome::tapped && !at_limit
-                                        ? 0
-                                        : characters_from(text, at);
-        if (refused > 0) {
-            const std::string rest =
-                refused > 1 ? "; type stopped there: " + std::to_string(refused) + " characters refused" : "";
-            if (at_limit)
-                note("the value is at its length limit, the key '" + label + "' adds nothing" +
-                     (refused > 1 ? rest : std::string("; type refused 1 character")));
-            else
-                fail("cannot press the key '" + label + "': it " + refusal(outcome) + rest);
+        if (key && shell.doc.mg_current_screen == 0 &&
+            shell.calculator.over_length_limit(calculator_screen::command_of(key->name(), key->label()))) {
+            note("the value is at its length limit, the key '" + label + "' adds nothing; " +
+                 refused_count(characters_from(text, at)));
+            return;
+        }
+        const auto outcome = id.empty() ? platform::stage::tap_outcome::not_found : app.stage().tap_element(id);
+        if (outcome != platform::stage::tap_outcome::tapped) {
+            const std::size_t refused = characters_from(text, at);
+            fail("cannot press the key '" + label + "': it " + refusal(outcome) +
+                 (refused > 1 ? "; " + refused_count(refused) : ""));
             return;
         }
         app.process_events();
