@@ -57,12 +57,12 @@ TEST_P(SessionLongLine, IsDroppedWithOneShortMessageAndTheSessionGoesOn)
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, SessionLongLine,
-    ::testing::Values(long_line_case{"comment_of_one_mebibyte", "#" + std::string(mebibyte - 1, 'x'), false},
-                      long_line_case{"comment_one_byte_over", "#" + std::string(mebibyte, 'x'), true},
-                      long_line_case{"comment_with_its_cr_at_the_limit", "#" + std::string(mebibyte - 1, 'x') + "\r",
+    ::testing::Values(long_line_case{"CommentOfOneMebibyte", "#" + std::string(mebibyte - 1, 'x'), false},
+                      long_line_case{"CommentOneByteOver", "#" + std::string(mebibyte, 'x'), true},
+                      long_line_case{"CommentWithItsCrAtTheLimit", "#" + std::string(mebibyte - 1, 'x') + "\r",
                                      false},
-                      long_line_case{"tap_of_three_mebibytes", "tap " + std::string(3 * mebibyte, 'a'), true},
-                      long_line_case{"unknown_command_of_three_mebibytes", std::string(3 * mebibyte, 'z'), true}),
+                      long_line_case{"TapOfThreeMebibytes", "tap " + std::string(3 * mebibyte, 'a'), true},
+                      long_line_case{"UnknownCommandOfThreeMebibytes", std::string(3 * mebibyte, 'z'), true}),
     [](const auto& info) { return std::string(info.param.label); });
 
 struct typing_case {
@@ -91,14 +91,14 @@ TEST_P(SessionType, StopsAtTheFirstRefusedCharacterAndSaysHowManyWereRefused)
 INSTANTIATE_TEST_SUITE_P(
     Texts, SessionType,
     ::testing::Values(
-        typing_case{"within_the_limit", "1.5", "1.5", 0, ""},
-        typing_case{"one_digit_over", "12345678", "1234567", 0,
+        typing_case{"WithinTheLimit", "1.5", "1.5", 0, ""},
+        typing_case{"OneDigitOver", "12345678", "1234567", 0,
                     "the value is at its length limit, the key '8' adds nothing; type refused 1 character"},
-        typing_case{"a_mebibyte_of_digits", std::string(mebibyte - 16, '1'), "1111111", 0,
+        typing_case{"AMebibyteOfDigits", std::string(mebibyte - 16, '1'), "1111111", 0,
                     "the value is at its length limit, the key '1' adds nothing; type stopped there: " +
                         std::to_string(mebibyte - 16 - 7) + " characters refused"},
-        typing_case{"no_such_key_last", "3x", "3", 1, "cannot press the key 'x': it is not on the screen"},
-        typing_case{"no_such_key_then_more", "3x4\xCB\x9A" "5", "3", 1,
+        typing_case{"NoSuchKeyLast", "3x", "3", 1, "cannot press the key 'x': it is not on the screen"},
+        typing_case{"NoSuchKeyThenMore", "3x4\xCB\x9A" "5", "3", 1,
                     "cannot press the key 'x': it is not on the screen; type stopped there: 4 characters refused"}),
     [](const auto& info) { return std::string(info.param.label); });
 
@@ -160,9 +160,9 @@ TEST_P(UnreadableStandardInput, IsAnErrorNotTheEndOfTheInput)
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, UnreadableStandardInput,
-    ::testing::Values(unreadable_case{"solve_batch", {"solve", "--batch"},
+    ::testing::Values(unreadable_case{"SolveBatch", {"solve", "--batch"},
                                       "quilvane-cli solve: could not read the requests from standard input"},
-                      unreadable_case{"session", {"session", "--data-dir", "DIR"},
+                      unreadable_case{"Session", {"session", "--data-dir", "DIR"},
                                       "quilvane-cli session: could not read the commands from standard input"}),
     [](const auto& info) { return std::string(info.param.label); });
 

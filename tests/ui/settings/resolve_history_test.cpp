@@ -69,13 +69,13 @@ TEST_P(SettingsRoundTrip, AddsAnEntryOnlyForAChangedResult)
 
 INSTANTIATE_TEST_SUITE_P(
     Trips, SettingsRoundTrip,
-    ::testing::Values(trip_case{"three_trips_that_change_nothing", {}, 3, 1},
-                      trip_case{"the_about_view_and_a_theme", {{"", "btncolor_1_0"}, {"", "btn_about"}}, 2, 1},
-                      trip_case{"new_decimal_places_then_nothing", {{"btn_DecimalPlaces", "4"}}, 3, 2},
-                      trip_case{"radians", {{"btn_AnglesFormat", "1"}}, 1, 2},
-                      trip_case{"radians_and_back_to_degrees",
+    ::testing::Values(trip_case{"ThreeTripsThatChangeNothing", {}, 3, 1},
+                      trip_case{"TheAboutViewAndATheme", {{"", "btncolor_1_0"}, {"", "btn_about"}}, 2, 1},
+                      trip_case{"NewDecimalPlacesThenNothing", {{"btn_DecimalPlaces", "4"}}, 3, 2},
+                      trip_case{"Radians", {{"btn_AnglesFormat", "1"}}, 1, 2},
+                      trip_case{"RadiansAndBackToDegrees",
                                 {{"btn_AnglesFormat", "1"}, {"btn_AnglesFormat", "0"}}, 1, 1},
-                      trip_case{"german_titles", {{"btn_language", "3"}}, 2, 2}),
+                      trip_case{"GermanTitles", {{"btn_language", "3"}}, 2, 2}),
     quilvane::test_support::case_names(&trip_case::label));
 
 }  // namespace

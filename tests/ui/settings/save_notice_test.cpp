@@ -202,7 +202,7 @@ TEST_P(SaveNoticeLanguages, FitsOneLineAt320Pixels)
 }
 
 INSTANTIATE_TEST_SUITE_P(AllLanguages, SaveNoticeLanguages, ::testing::Range(0, 19),
-                         [](const auto& info) { return "language_" + std::to_string(info.param); });
+                         [](const auto& info) { return "Language" + std::to_string(info.param); });
 
 }  // namespace
 }  // namespace quilvane
