@@ -10,7 +10,7 @@ PACKAGES := build-essential cmake pkg-config git \
             qt6-base-dev libgl-dev libdouble-conversion-dev nlohmann-json3-dev \
             libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev \
             fonts-texgyre fonts-dejavu-core fonts-wqy-microhei nodejs \
-            librsvg2-bin
+            librsvg2-bin xvfb xauth dbus at-spi2-core python3-pyatspi
 
 # What `make package` and its checks need beyond the build.
 PACKAGE_TOOLS := dpkg-dev file desktop-file-utils appstream groff-base lintian

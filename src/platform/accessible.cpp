@@ -11,6 +11,7 @@
 #include "platform/qt/accessible_impl.h"
 #include "platform/qt/object_impl.h"
 #include "platform/qt/web_view_impl.h"
+#include "platform/qt/stage_impl.h"
 
 namespace platform {
 
@@ -176,7 +177,11 @@ accessible_report report_of(QAccessibleInterface* iface)
         return r;
     r.role = role_word(iface->role());
     r.name = iface->text(QAccessible::Name).toStdString();
-    r.value = iface->text(QAccessible::Value).toStdString();
+    // What a reader reads: the text interface where there is one.
+    if (QAccessibleTextInterface* text = iface->textInterface())
+        r.value = text->text(0, text->characterCount()).toStdString();
+    else
+        r.value = iface->text(QAccessible::Value).toStdString();
     return r;
 }
 
@@ -186,8 +191,26 @@ void display_object::set_accessible_role(accessible_role role) { impl_->role = r
 accessible_role display_object::accessible_role_given() const { return impl_->role; }
 void display_object::set_accessible_name(const std::string& name) { impl_->accessible_name = name; }
 const std::string& display_object::accessible_name_given() const { return impl_->accessible_name; }
-void display_object::set_selected(bool selected) { impl_->selected = selected; }
+void display_object::set_selected(bool selected)
+{
+    if (selected == impl_->selected)
+        return;
+    impl_->selected = selected;
+    announce_selection(*this);
+}
+
 bool display_object::selected() const { return impl_->selected; }
+
+void display_object::set_caption(const display_object* caption)
+{
+    impl_->caption = caption;
+    impl_->caption_alive = caption ? std::weak_ptr<int>(caption->impl().alive) : std::weak_ptr<int>();
+}
+
+const display_object* display_object::caption() const
+{
+    return impl_->caption_alive.expired() ? nullptr : impl_->caption;
+}
 accessible_report display_object::accessible() const { return report_of(accessible_of(*this)); }
 
 accessible_report drop_down_list::item_accessible(int index) const

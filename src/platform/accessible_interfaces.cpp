@@ -6,8 +6,14 @@
 #include <QAccessibleActionInterface>
 #include <QAccessibleInterface>
 #include <QAccessibleWidget>
+#include <QAbstractTextDocumentLayout>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextLayout>
 #include <QWindow>
 
+#include <algorithm>
 #include <optional>
 
 #include "platform/qt/accessible_impl.h"
@@ -38,8 +44,69 @@ bool under_web_view(const stage::impl& s, const display_object& object)
     return false;
 }
 
+// A plain text as a reader reads it: the whole of it, character by
+// character, word by word or line by line, with no selection and the caret
+// where typing goes (the end while the text takes typing).
+class plain_text_interface : public QAccessibleTextInterface {
+public:
+    virtual QString whole_text() const = 0;
+    virtual bool typing_into() const { return false; }
+    virtual QRect box_of(int offset) const = 0;   // global pixels
+    virtual int offset_at(const QPoint& global) const = 0;
+
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return typing_into() ? characterCount() : 0; }
+    void setCursorPosition(int) override {}
+    QString text(int start, int end) const override
+    {
+        const QString all = whole_text();
+        const int size = static_cast<int>(all.size());
+        if (end < 0 || end > size)
+            end = size;
+        start = std::clamp(start, 0, end);
+        return all.mid(start, end - start);
+    }
+    int characterCount() const override { return static_cast<int>(whole_text().size()); }
+    QRect characterRect(int offset) const override
+    {
+        return offset >= 0 && offset < characterCount() ? box_of(offset) : QRect();
+    }
+    int offsetAtPoint(const QPoint& point) const override { return offset_at(point); }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* start, int* end) const override
+    {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+};
+
+}  // namespace
+
+QRectF character_box_in(const QTextDocument& document, int offset)
+{
+    const QTextBlock block = document.findBlock(offset);
+    const QTextLayout* layout = block.isValid() ? block.layout() : nullptr;
+    if (!layout)
+        return {};
+    const int in_block = offset - block.position();
+    const QTextLine line = layout->lineForTextPosition(in_block);
+    if (!line.isValid())
+        return {};
+    const double left = line.cursorToX(in_block);
+    const double right = line.cursorToX(in_block + 1);
+    return QRectF(layout->position().x() + std::min(left, right), layout->position().y() + line.y(),
+                  std::abs(right - left), line.height());
+}
+
+namespace {
+
 // One object of the stage.
-class object_accessible : public QAccessibleInterface, public QAccessibleActionInterface {
+class object_accessible : public QAccessibleInterface, public QAccessibleActionInterface, public plain_text_interface {
 public:
     explicit object_accessible(display_object& object) : object_(object), alive_(object.impl().alive) {}
 
@@ -79,6 +146,9 @@ public:
             return QString::fromStdString(accessible_name_of(object_));
         if (t == QAccessible::Value)
             return QString::fromStdString(accessible_value_of(object_));
+        // A list's choice, which a reader says after the list's name.
+        if (t == QAccessible::Description && effective_role(object_) == accessible_role::list)
+            return QString::fromStdString(accessible_value_of(object_));
         return {};
     }
     void setText(QAccessible::Text, const QString&) override {}
@@ -87,6 +157,26 @@ public:
     {
         const stage::impl* s = on();
         return s ? global_rect(*s, object_.impl().scene_box()) : QRect();
+    }
+
+    // A value field is labelled by its caption; the caption labels it.
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override
+    {
+        QList<QPair<QAccessibleInterface*, QAccessible::Relation>> found;
+        const stage::impl* s = on();
+        if (!s)
+            return found;
+        const object_impl& o = object_.impl();
+        if ((match & QAccessible::Label) && o.caption && !o.caption_alive.expired() &&
+            o.caption->impl().shown_on() == s)
+            if (QAccessibleInterface* caption = accessible_of(*o.caption))
+                found.append({caption, QAccessible::Label});
+        if (match & QAccessible::Labelled)
+            for (display_object* other : s->all_objects())
+                if (other->impl().caption == &object_ && !other->impl().caption_alive.expired())
+                    if (QAccessibleInterface* named = accessible_of(*other))
+                        found.append({named, QAccessible::Labelled});
+        return found;
     }
 
     QAccessible::Role role() const override
@@ -108,15 +198,46 @@ public:
         st.focused = s && s->focused() == &object_;
         st.selected = object_.impl().selected;
         st.selectable = r == accessible_role::editable_text;
-        st.readOnly = r == accessible_role::static_text;
+        st.readOnly = r == accessible_role::static_text ||
+                      (r == accessible_role::editable_text && !object_.impl().takes_input());
+        // Typed into now: the selected field of the keypad.
+        st.editable = r == accessible_role::editable_text && !st.readOnly && object_.impl().editing;
         return st;
     }
 
     void* interface_cast(QAccessible::InterfaceType type) override
     {
-        if (type == QAccessible::ActionInterface && isValid() && is_control(effective_role(object_)))
+        if (!isValid())
+            return nullptr;
+        const accessible_role r = effective_role(object_);
+        if (type == QAccessible::ActionInterface && is_control(r))
             return static_cast<QAccessibleActionInterface*>(this);
+        if (type == QAccessible::TextInterface && r == accessible_role::editable_text)
+            return static_cast<QAccessibleTextInterface*>(this);
         return nullptr;
+    }
+
+    // plain_text_interface: a value field's text.
+    QString whole_text() const override
+    {
+        return isValid() ? QString::fromStdString(object_.impl().plain_text()) : QString();
+    }
+    bool typing_into() const override { return isValid() && state().editable; }
+    QRect box_of(int offset) const override
+    {
+        const stage::impl* s = on();
+        if (!s)
+            return {};
+        const QRectF box = object_.impl().character_box(offset);
+        return box.isEmpty() ? QRect() : global_rect(*s, object_.impl().item().mapRectToScene(box));
+    }
+    int offset_at(const QPoint& global) const override
+    {
+        const stage::impl* s = on();
+        if (!s)
+            return -1;
+        const QPointF at = s->view->mapToScene(s->viewport()->mapFromGlobal(global));
+        return object_.impl().character_at(object_.impl().item().mapFromScene(at));
     }
 
     // QAccessibleActionInterface
@@ -186,6 +307,10 @@ public:
         st.disabled = !takes_taps(list_);
         st.selectable = true;
         st.selected = list_.impl().selected_item() == index_;
+        // Open, the row the arrows point at has the focus while its list has it.
+        st.focusable = list_.impl().items_open();
+        st.focused = st.focusable && s && const_cast<stage::impl*>(s)->focused() == &list_ &&
+                     list_.impl().pointed_item() == index_;
         return st;
     }
     void* interface_cast(QAccessible::InterfaceType type) override
@@ -217,7 +342,7 @@ private:
 };
 
 // The results panel's web view.
-class document_accessible : public QAccessibleInterface {
+class document_accessible : public QAccessibleInterface, public plain_text_interface {
 public:
     explicit document_accessible(const web_view& view) : view_(view) {}
 
@@ -263,6 +388,28 @@ public:
         st.readOnly = true;
         return st;
     }
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::TextInterface ? static_cast<QAccessibleTextInterface*>(this) : nullptr;
+    }
+
+    // plain_text_interface: the document's text, line by line as it reads.
+    QString whole_text() const override { return QString::fromStdString(view_.text()); }
+    QRect box_of(int offset) const override
+    {
+        const closed_browser& b = *view_.self().browser;
+        QTextDocument* document = b.document();
+        QRectF box = character_box_in(*document, offset);
+        if (box.isEmpty())
+            return {};
+        box.translate(-b.horizontalScrollBar()->value(), -b.verticalScrollBar()->value());
+        return QRect(b.viewport()->mapToGlobal(box.topLeft().toPoint()), box.size().toSize());
+    }
+    int offset_at(const QPoint& global) const override
+    {
+        const closed_browser& b = *view_.self().browser;
+        return b.cursorForPosition(b.viewport()->mapFromGlobal(global)).position();
+    }
 
 private:
     const web_view& view_;
@@ -284,14 +431,20 @@ std::vector<element> elements_of(const stage::impl& s)
         const platform::rect r = w->viewport();
         found.push_back({accessible_of(*w), QRectF(r.x, r.y, r.width, r.height)});
     }
-    std::vector<QRectF> boxes;
-    boxes.reserve(found.size());
-    for (const element& e : found)
-        boxes.push_back(e.box);
+    // What shows is read first, in lines of its own: the tall figure hidden
+    // behind the keypad must not pull the keypad's rows into one line.
+    std::stable_partition(found.begin(), found.end(), [](const element& e) { return !e.iface->state().invisible; });
+    const auto hidden = std::find_if(found.begin(), found.end(),
+                                     [](const element& e) { return e.iface->state().invisible; });
     std::vector<element> ordered;
     ordered.reserve(found.size());
-    for (std::size_t i : reading_order(boxes))
-        ordered.push_back(found[i]);
+    for (const auto& [from, to] : {std::pair{found.begin(), hidden}, std::pair{hidden, found.end()}}) {
+        std::vector<QRectF> boxes;
+        for (auto it = from; it != to; ++it)
+            boxes.push_back(it->box);
+        for (std::size_t i : reading_order(boxes))
+            ordered.push_back(*(from + static_cast<std::ptrdiff_t>(i)));
+    }
     return ordered;
 }
 
@@ -403,16 +556,6 @@ void forget_accessible(unsigned& id)
     if (id)
         QAccessible::deleteAccessibleInterface(id);
     id = 0;
-}
-
-void announce_focus(const display_object& object)
-{
-    if (!QAccessible::isActive())
-        return;
-    if (QAccessibleInterface* iface = accessible_of(object)) {
-        QAccessibleEvent event(iface, QAccessible::Focus);
-        QAccessible::updateAccessibility(&event);
-    }
 }
 
 }  // namespace platform

@@ -181,11 +181,11 @@ double display_object::rotation() const { return impl_->item().rotation(); }
 
 void display_object::set_visible(bool visible)
 {
-    if (visible != impl_->visible)
-        if (stage::impl* s = impl_->shown_on())
-            s->listing_changed = true;
+    const bool changed = visible != impl_->visible;
     impl_->visible = visible;
     impl_->item().setVisible(visible);
+    if (changed)
+        announce_shown(*this, visible);
 }
 
 bool display_object::visible() const { return impl_->visible; }
@@ -200,10 +200,13 @@ void display_object::set_hand_cursor(bool hand)
 
 void display_object::set_enabled(bool enabled)
 {
+    const bool changed = enabled != impl_->enabled;
     impl_->enabled = enabled;
     impl_->update_hit_testing();
     impl_->enabling_changed();
     impl_->item().update();
+    if (changed)
+        announce_enabling(*this);
 }
 
 bool display_object::enabled() const { return impl_->enabled; }
@@ -226,7 +229,7 @@ void display_object::add_child(display_object& child)
     c.item().setZValue(impl_->next_child_z++);
     c.update_hit_testing();
     if (stage::impl* s = impl_->shown_on())
-        s->listing_changed = true;
+        announce_arrival(*s, child);
 }
 
 void display_object::remove_child(display_object& child)
@@ -235,6 +238,7 @@ void display_object::remove_child(display_object& child)
     const auto at = std::find(kids.begin(), kids.end(), &child);
     if (at == kids.end())
         return;
+    announce_departure(child);   // while it still answers
     kids.erase(at);
     object_impl& c = child.impl();
     c.parent = nullptr;
@@ -243,8 +247,6 @@ void display_object::remove_child(display_object& child)
     c.item().setParentItem(nullptr);
     c.update_hit_testing();
     c.left_stage();
-    if (stage::impl* s = impl_->shown_on())
-        s->listing_changed = true;
 }
 
 display_object* display_object::parent() const { return impl_->parent; }

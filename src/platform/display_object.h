@@ -97,6 +97,10 @@ public:
     // solving mode in force, the theme's swatch. Screen readers hear it.
     void set_selected(bool selected);
     bool selected() const;
+    // The text on the screen that names this object (a value field's title):
+    // a screen reader hears it as its label. nullptr for none; dropped when the caption goes.
+    void set_caption(const display_object* caption);
+    const display_object* caption() const;
     // What the accessibility interface reports of this object now.
     accessible_report accessible() const;
 

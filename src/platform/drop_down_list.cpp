@@ -8,6 +8,7 @@
 #include <cmath>
 #include <optional>
 
+#include "platform/qt/accessible_impl.h"
 #include "platform/qt/object_impl.h"
 #include "platform/qt/qt_font.h"
 
@@ -144,6 +145,7 @@ struct list_impl : object_impl {
     }
     int selected_item() const override { return selected; }
     bool items_open() const override { return popup != nullptr; }
+    int pointed_item() const override { return popup ? popup->hover() : -1; }
     bool item_shown(int index) const override
     {
         return popup && index >= first_row && index < first_row + shown_rows();
@@ -295,7 +297,9 @@ void list_impl::close()
 {
     if (!popup)
         return;
+    const int pointed = popup->hover();
     drop_popup();
+    announce_pointed_item(*owner, pointed, -1);
     raise(&list_impl::close_h);
 }
 
@@ -304,8 +308,10 @@ void list_impl::choose(int index)
     if (index < 0 || index >= static_cast<int>(items.size()))
         return;
     const bool changed = index != selected;
+    const int before = selected;
     selected = index;
     item_.update();
+    announce_choice(*owner, before, selected);
     const std::weak_ptr<int> here = alive;
     if (changed)
         raise(&list_impl::change_h);
@@ -323,8 +329,10 @@ bool list_impl::focus_key(int key)
     case Qt::Key_Down: {
         const int step = key == Qt::Key_Down ? 1 : -1;
         const int row = std::clamp(current < 0 ? 0 : current + step, 0, std::max(0, item_count() - 1));
+        const int before = popup->hover();
         scroll_to(row);
         popup->set_hover(row);
+        announce_pointed_item(*owner, before, row);
         return true;
     }
     case Qt::Key_Return:
@@ -376,8 +384,10 @@ const std::vector<list_item>& drop_down_list::items() const { return self(*this)
 void drop_down_list::set_selected_index(int index)
 {
     list_impl& l = self(*this);
+    const int before = l.selected;
     l.selected = index >= 0 && index < static_cast<int>(l.items.size()) ? index : -1;
     l.item_.update();
+    announce_choice(*this, before, l.selected);
 }
 
 int drop_down_list::selected_index() const { return self(*this).selected; }

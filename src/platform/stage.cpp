@@ -155,6 +155,7 @@ void stage::impl::press_release(QPointF scene_point)
 
 void stage::impl::erase(display_object& object)
 {
+    announce_departure(object);   // while it still answers
     const auto at = std::find(objects.begin(), objects.end(), &object);
     if (at != objects.end())
         objects.erase(at);
@@ -163,7 +164,6 @@ void stage::impl::erase(display_object& object)
         scene->removeItem(&o.item());
     o.on = nullptr;
     o.left_stage();
-    listing_changed = true;
 }
 
 // ---- stage ----
@@ -242,8 +242,10 @@ void stage::add(display_object& object)
         impl_->scene->addItem(&o.item());
     o.item().setZValue(impl_->next_z++);
     impl_->objects.push_back(&object);
+    const bool arriving = o.on != impl_.get();
     o.on = impl_.get();
-    impl_->listing_changed = true;
+    if (arriving)
+        announce_arrival(*impl_, object);
 }
 
 void stage::remove(display_object& object)

@@ -98,13 +98,7 @@ void stage::impl::focus_on(display_object* object)
 void stage::impl::settle()
 {
     refresh_focus_ring();
-    if (!listing_changed)
-        return;
-    listing_changed = false;
-    if (QAccessible::isActive()) {
-        QAccessibleEvent event(view, QAccessible::ObjectReorder);
-        QAccessible::updateAccessibility(&event);
-    }
+    announce_settled(*this);
 }
 
 void stage::impl::refresh_focus_ring()

@@ -1,5 +1,6 @@
 #include "platform/text_field.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -17,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/qt/accessible_impl.h"
 #include "platform/qt/object_impl.h"
 #include "platform/qt/qt_font.h"
 
@@ -52,6 +54,16 @@ struct text_impl : object_impl {
 
     object_item& item() override { return item_; }
     std::string plain_text() const override { return document.toPlainText().toStdString(); }
+    bool takes_input() const override { return selectable; }
+    QRectF character_box(int offset) const override
+    {
+        document.size();   // laid out at the box width
+        return character_box_in(document, offset);
+    }
+    int character_at(QPointF point) const override
+    {
+        return document.documentLayout()->hitTest(point, Qt::ExactHit);
+    }
     void size_changed() override
     {
         layout_width();
@@ -251,6 +263,7 @@ text_field::text_field() : display_object(std::make_unique<text_impl>()) {}
 void text_field::set_html(const std::string& html)
 {
     text_impl& t = self(*this);
+    const std::string before = t.plain_text();
     t.html = html;
     t.present = {};
     t.layout_defaults();
@@ -258,11 +271,13 @@ void text_field::set_html(const std::string& html)
     t.fill_defaults();
     t.fit_face();
     t.paint_area_changed();
+    announce_text_change(*this, before, t.plain_text());
 }
 
 void text_field::set_text(const std::string& text)
 {
     text_impl& t = self(*this);
+    const std::string before = t.plain_text();
     t.html = QString::fromStdString(text).toHtmlEscaped().toStdString();
     t.present = {};
     t.layout_defaults();
@@ -270,6 +285,7 @@ void text_field::set_text(const std::string& text)
     t.fill_defaults();
     t.fit_face();
     t.paint_area_changed();
+    announce_text_change(*this, before, t.plain_text());
 }
 
 std::string text_field::text() const { return self(*this).plain_text(); }
@@ -299,6 +315,8 @@ text_format text_field::format() const
 
 void text_field::set_selectable(bool selectable) { self(*this).selectable = selectable; }
 bool text_field::selectable() const { return self(*this).selectable; }
+void text_field::set_editing(bool editing) { self(*this).editing = editing; }
+bool text_field::editing() const { return self(*this).editing; }
 
 void text_field::set_multiline(bool multiline)
 {

@@ -26,6 +26,8 @@ public:
 
     void set_selectable(bool selectable);         // the app's flag: may the user pick this field
     bool selectable() const;
+    void set_editing(bool editing);               // typing goes into it now (a screen reader hears it editable)
+    bool editing() const;
     void set_multiline(bool multiline);           // wrap at the box width (default: one line)
     bool multiline() const;
     // A text shorter than the box drawn in its middle (to the whole pixel

@@ -151,22 +151,22 @@ void web_view::put_on(stage& s, const rect& viewport)
         b.setParent(s.self().viewport());
         s.self().web_views.push_back(this);
         impl_->on = &s;
+        announce_document(*this, true);
     }
     b.setGeometry(static_cast<int>(viewport.x), static_cast<int>(viewport.y),
                   static_cast<int>(viewport.width), static_cast<int>(viewport.height));
     impl_->fit_scroll_bars();
     b.raise();
     b.show();
-    s.self().listing_changed = true;
 }
 
 void web_view::take_off()
 {
     if (!impl_->on)
         return;
+    announce_document(*this, false);   // while it is still listed
     auto& views = impl_->on->self().web_views;
     views.erase(std::remove(views.begin(), views.end(), this), views.end());
-    impl_->on->self().listing_changed = true;
     impl_->browser->hide();
     impl_->browser->setParent(nullptr);   // keeps the document; a parentless hidden widget shows nowhere
     impl_->on = nullptr;

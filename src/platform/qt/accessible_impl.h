@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QRectF>
+#include <QTextDocument>
 
 #include <cstddef>
 #include <string>
@@ -34,6 +35,26 @@ void forget_accessible(unsigned& id);
 // Tells a listening screen reader that the object has the keyboard focus.
 void announce_focus(const display_object& object);
 
+// What a listening screen reader hears of changes, in the events Qt's bridge
+// forwards intact (it mangles a reorder of the view's children, so objects
+// that come and go are told one by one). Nothing is sent for an object whose
+// interface no reader has seen, nor for one off the stage.
+// The object and its children came on the stage: told once the event in hand is done.
+void announce_arrival(stage::impl& on, display_object& object);
+// The object and its children leave the stage: told while they still answer.
+void announce_departure(display_object& object);
+// The arrivals still on the stage, and the focus where a rebuild moved it.
+void announce_settled(stage::impl& on);
+void announce_text_change(const display_object& object, const std::string& before, const std::string& after);
+void announce_selection(const display_object& object);
+void announce_shown(const display_object& object, bool shown);
+void announce_enabling(const display_object& object);
+// The results panel put on (after) or taken off (before) the stage.
+void announce_document(const web_view& view, bool arriving);
+// A list's choice, and the row the arrows point at while it is open.
+void announce_choice(display_object& list, int before, int after);
+void announce_pointed_item(display_object& list, int before, int after);   // -1: none, the list closed
+
 // The Qt role of a role, and the word of a Qt role ("none" for any other).
 QAccessible::Role qt_role(accessible_role role);
 const char* role_word(QAccessible::Role role);
@@ -44,6 +65,8 @@ std::string accessible_name_of(const display_object& object);
 std::string accessible_value_of(const display_object& object);
 // The interface of item `index` of a list (made and registered on first use).
 QAccessibleInterface* item_accessible_of(display_object& list, int index);
+// The box of character `offset` of a laid-out document, in its coordinates.
+QRectF character_box_in(const QTextDocument& document, int offset);
 // The interface's report in the role_name() words; "none" and empty texts for nullptr.
 accessible_report report_of(QAccessibleInterface* iface);
 

@@ -54,6 +54,10 @@ struct object_impl {
     accessible_role role = accessible_role::automatic;
     std::string accessible_name;
     bool selected = false;
+    bool editing = false;              // typing goes into it now
+    // The caption that names it on the screen (a value field's title), while it lives.
+    const display_object* caption = nullptr;
+    std::weak_ptr<int> caption_alive;
     unsigned accessible_id = 0;        // the QAccessible::Id of its interface, once asked for
 
     virtual object_item& item() = 0;
@@ -71,6 +75,12 @@ struct object_impl {
     virtual void size_changed() {}
     virtual void left_stage() {}     // taken off the stage (or the stage went away)
     virtual std::string plain_text() const { return {}; }
+    // A value field: whether the app lets the user pick it to type into.
+    virtual bool takes_input() const { return false; }
+    // The box of character `offset` of plain_text() (UTF-16 units), in the
+    // object's coordinates, and the character at a point of it (-1 for none).
+    virtual QRectF character_box(int /*offset*/) const { return {}; }
+    virtual int character_at(QPointF /*point*/) const { return -1; }
     virtual std::string label_text() const { return {}; }
     // The label as a reader takes it: "" when its face draws it as a pictogram.
     virtual std::string readable_label() const { return {}; }
@@ -84,6 +94,7 @@ struct object_impl {
     virtual std::string item_label(int) const { return {}; }
     virtual int selected_item() const { return -1; }
     virtual bool items_open() const { return false; }
+    virtual int pointed_item() const { return -1; }   // the open row the arrows or the pointer point at
     virtual bool item_shown(int) const { return false; }   // its row is open and scrolled into view
     virtual std::optional<QPointF> item_point(int) { return std::nullopt; }
     std::vector<unsigned> item_accessible_ids;   // the items' QAccessible::Ids, once asked for

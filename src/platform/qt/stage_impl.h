@@ -65,9 +65,12 @@ struct stage::impl {
     display_object* focused();               // found again by its id when it left the stage
     void focus_on(display_object* object);
     void refresh_focus_ring();
-    // Objects came, went, showed or hid: a listening screen reader hears of
-    // it once the event in hand is done (settle).
-    bool listing_changed = false;
+    // Objects that came on since the last settle: those still here then are
+    // announced to a listening screen reader, once the event in hand is done.
+    std::vector<std::pair<display_object*, std::weak_ptr<int>>> arrived;
+    // The control a screen reader was last told has the focus.
+    const display_object* announced_focus = nullptr;
+    std::weak_ptr<int> announced_focus_alive;
     void settle();   // after an event: the ring where the focus is now, the screen reader told
     // Tab, Shift+Tab, Space and Enter that the app's handler left; true when used.
     bool focus_key(const QKeyEvent& event);

@@ -130,6 +130,9 @@ private:
     // Tab and Shift+Tab: a tap on the next or previous field that takes
     // input; false when no field takes input.
     bool tab_to_field(bool forward);
+    // After a solve the keyboard focus lands on the first computed value, so
+    // that a screen reader says the result at once and Tab reads on.
+    void focus_first_result();
     // The keypad view is up: what is typed goes to the selected value field.
     bool typing_in_progress() const;
     // A mode button: closes the keypad or the panel, and brings mode N's fields back.

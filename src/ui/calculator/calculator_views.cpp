@@ -51,6 +51,10 @@ void calculator_screen::show_hide()
             result_webview->put_on(*layout.stage(), panel_rect());
     }
     show_captions_around_panel();
+    // Typing goes into the selected field while the keypad is up.
+    for (int i = 0; i < update_ml_num(); ++i)
+        if (platform::text_field* field = ma_textFields[static_cast<std::size_t>(i)].get())
+            field->set_editing(doc.mg_keyboard && field->selected() && field->selectable());
 
     set_shown(r_black, doc.mg_keyboard);
     // The empty cell never shows: it holds no key.

@@ -93,6 +93,20 @@ bool calculator_screen::tab_to_field(bool forward)
     return true;
 }
 
+void calculator_screen::focus_first_result()
+{
+    platform::stage* stage = layout.stage();
+    if (!stage)
+        return;
+    for (int i = 0; i < update_ml_num(); ++i) {
+        platform::text_field* field = ma_textFields[static_cast<std::size_t>(i)].get();
+        if (field && stage->contains(*field) && field->visible() && !field->selectable() && !field->text().empty()) {
+            stage->set_focus(field);
+            return;
+        }
+    }
+}
+
 bool calculator_screen::typing_in_progress() const
 {
     return doc.mg_keyboard;

@@ -78,6 +78,7 @@ void calculator_screen::process_button(const std::string& name, const std::strin
     platform::text_field* field = selected_field();
     const std::string text = field ? strip_unit_marks(field->text()) : std::string();
     const std::string command = command_of(name, label);
+    bool solved_now = false;
 
     if (over_length_limit(command))
         return;
@@ -164,7 +165,8 @@ void calculator_screen::process_button(const std::string& name, const std::strin
         }
     } else if (command == "=") {
         doc.mg_result.clear();
-        if (calculate() == 1)
+        solved_now = calculate() == 1;
+        if (solved_now)
             doc.mg_is_solved = true;
     } else if (command == "btn_info") {
         button_show();
@@ -191,6 +193,8 @@ void calculator_screen::process_button(const std::string& name, const std::strin
 
     update_buttons_view();
     update_toolbar();
+    if (solved_now)
+        focus_first_result();
 }
 
 void calculator_screen::switch_mode(int mode)

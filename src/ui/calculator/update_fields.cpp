@@ -311,6 +311,8 @@ void calculator_screen::build_value_fields(const figure_layout& figure)
         // Named by its title, also where the figure's letters stand in for the title.
         field->set_accessible_role(platform::accessible_role::editable_text);
         field->set_accessible_name(title_in_full);
+        if (!angle_title_hidden)
+            field->set_caption(title.get());
 
         if (shown) {
             if (!angle_title_hidden)

@@ -43,6 +43,7 @@ void calculator_screen::update_frames(bool recompute)
         const bool selected = doc.mg_selected_index1 == i && doc.mg_selected_index2 == 0;
         field->set_selected(selected);
         const bool selectable = field->selectable();
+        field->set_editing(doc.mg_keyboard && selected && selectable);
         const rect box = frame_rect(rows[static_cast<std::size_t>(i)]);
         const frame_look look{frame,
                               selected ? recalculate(4, 1, true) : recalculate(2, 1, true),

@@ -389,8 +389,9 @@ TEST(KeyboardFocus, space_opens_the_keypad_on_a_field_and_the_keypad_rule_takes_
     run_steps(screen, {"press 4", "press Return"});
     EXPECT_TRUE(screen.doc->mg_is_solved) << "Return is the calculate key while typing";
     EXPECT_EQ(field_text(*screen.screen, 2), "5");
+    EXPECT_EQ(focused_field(screen), "ma_textFields[2]") << "the focus lands on the first result";
     run_steps(screen, {"press Tab"});
-    EXPECT_EQ(focused_field(screen), "ma_textFields[2]") << "the fields view: on from the focused field";
+    EXPECT_EQ(focused_field(screen), "ma_textFields[3]") << "the fields view: on from the focused field";
 }
 
 TEST(KeyboardFocus, ctrl_tab_leaves_the_fields_for_the_keys)
