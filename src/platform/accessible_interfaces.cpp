@@ -7,7 +7,6 @@
 #include <QAccessibleInterface>
 #include <QAccessibleWidget>
 #include <QAbstractTextDocumentLayout>
-#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextLayout>
@@ -90,8 +89,11 @@ public:
 QRectF character_box_in(const QTextDocument& document, int offset)
 {
     const QTextBlock block = document.findBlock(offset);
-    const QTextLayout* layout = block.isValid() ? block.layout() : nullptr;
-    if (!layout)
+    if (!block.isValid() || !document.documentLayout())
+        return {};
+    document.documentLayout()->blockBoundingRect(block);   // lays the block out, if it was not yet
+    const QTextLayout* layout = block.layout();
+    if (!layout || layout->lineCount() == 0)
         return {};
     const int in_block = offset - block.position();
     const QTextLine line = layout->lineForTextPosition(in_block);
@@ -398,12 +400,15 @@ public:
     QRect box_of(int offset) const override
     {
         const closed_browser& b = *view_.self().browser;
-        QTextDocument* document = b.document();
-        QRectF box = character_box_in(*document, offset);
-        if (box.isEmpty())
-            return {};
-        box.translate(-b.horizontalScrollBar()->value(), -b.verticalScrollBar()->value());
-        return QRect(b.viewport()->mapToGlobal(box.topLeft().toPoint()), box.size().toSize());
+        // The browser's own caret boxes: from before the character to after it, scrolled as shown.
+        QTextCursor at(b.document());
+        at.setPosition(offset);
+        const QRect before = b.cursorRect(at);
+        at.setPosition(offset + 1);
+        const QRect after = b.cursorRect(at);
+        const int right = after.top() == before.top() ? after.left() : before.left() + before.height() / 2;
+        const QRect box(before.left(), before.top(), std::max(1, right - before.left()), before.height());
+        return QRect(b.viewport()->mapToGlobal(box.topLeft()), box.size());
     }
     int offset_at(const QPoint& global) const override
     {

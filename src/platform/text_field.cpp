@@ -57,7 +57,6 @@ struct text_impl : object_impl {
     bool takes_input() const override { return selectable; }
     QRectF character_box(int offset) const override
     {
-        document.size();   // laid out at the box width
         return character_box_in(document, offset);
     }
     int character_at(QPointF point) const override

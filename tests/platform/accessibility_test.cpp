@@ -215,6 +215,108 @@ TEST_F(Accessible, a_web_view_on_screen_is_a_document_with_its_text)
     EXPECT_FALSE(listed(screen, under)->state().invisible);
 }
 
+TEST_F(Accessible, shown_objects_are_read_in_lines_of_their_own)
+{
+    // A tall hidden drawing over two rows of keys must not join the rows into one line.
+    shape& figure = put<shape>("figure", 0, 0);
+    figure.begin_fill(0x000000);
+    figure.draw_rect(0, 90, 300, 200);
+    figure.set_accessible_role(accessible_role::graphic);
+    figure.set_accessible_name("Figure");
+    figure.set_visible(false);
+    labelled("k4", "4", "Helvetica", 10, 160);
+    labelled("k7", "7", "Helvetica", 10, 100);
+    labelled("k8", "8", "Helvetica", 100, 100);
+    labelled("k5", "5", "Helvetica", 100, 160);
+    std::vector<std::string> names;
+    for (QAccessibleInterface* c : quilvane::testing::children_of(view_interface(screen)))
+        names.push_back(name_of(c));
+    EXPECT_EQ(names, (std::vector<std::string>{"7", "8", "4", "5", "Figure"}));
+}
+
+// ---- the text interface ----
+
+TEST_F(Accessible, a_value_field_is_read_through_its_text_interface)
+{
+    text_field& field = put<text_field>("field_3_0", 10, 10, 120, 30);
+    field.set_accessible_role(accessible_role::editable_text);
+    field.set_text("36.87\xCB\x9A");
+    text_field& caption = put<text_field>("title_3_0", 10, 50);
+    caption.set_text("Angle \xCE\xB1");
+    QAccessibleTextInterface* text = listed(screen, field)->textInterface();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->characterCount(), 6);
+    EXPECT_EQ(text->text(3, 5).toStdString(), "87");
+    EXPECT_EQ(text->text(0, -1).toStdString(), "36.87\xCB\x9A");
+    EXPECT_EQ(text->selectionCount(), 0);
+    const QRect first = text->characterRect(0);
+    const QRect second = text->characterRect(1);
+    EXPECT_TRUE(listed(screen, field)->rect().contains(first)) << "a character lies in its field";
+    EXPECT_GT(second.left(), first.left());
+    EXPECT_EQ(text->offsetAtPoint(second.center()), 1);
+    EXPECT_EQ(listed(screen, caption)->textInterface(), nullptr) << "a caption is read by its name";
+    field.set_text("");
+    EXPECT_EQ(text->characterCount(), 0);
+}
+
+TEST_F(Accessible, a_value_field_is_read_only_until_it_takes_input_and_editable_while_typed_into)
+{
+    text_field& field = put<text_field>("field_0_0", 10, 10);
+    field.set_accessible_role(accessible_role::editable_text);
+    QAccessibleInterface* iface = listed(screen, field);
+    EXPECT_TRUE(iface->state().readOnly);
+    EXPECT_FALSE(iface->state().editable);
+    field.set_selectable(true);
+    EXPECT_FALSE(iface->state().readOnly);
+    EXPECT_FALSE(iface->state().editable) << "it takes input, yet typing goes elsewhere";
+    field.set_editing(true);
+    EXPECT_TRUE(iface->state().editable);
+    EXPECT_EQ(iface->textInterface()->cursorPosition(), 0);
+    field.set_text("12");
+    EXPECT_EQ(iface->textInterface()->cursorPosition(), 2) << "the caret where typing goes";
+    field.set_selectable(false);
+    EXPECT_FALSE(iface->state().editable) << "a field that takes no input is never editable";
+}
+
+TEST_F(Accessible, a_value_field_is_labelled_by_its_caption_while_the_caption_lives)
+{
+    text_field& field = put<text_field>("field_0_0", 10, 40);
+    field.set_accessible_role(accessible_role::editable_text);
+    auto caption = std::make_unique<text_field>();
+    caption->set_text("Height(h)");
+    caption->set_size(100, 20);
+    screen.add(*caption);
+    field.set_caption(caption.get());
+    QAccessibleInterface* field_iface = listed(screen, field);
+    QAccessibleInterface* caption_iface = listed(screen, *caption);
+    const auto labels = field_iface->relations(QAccessible::Label);
+    ASSERT_EQ(labels.size(), 1);
+    EXPECT_EQ(labels[0].first, caption_iface);
+    const auto labelled = caption_iface->relations(QAccessible::Labelled);
+    ASSERT_EQ(labelled.size(), 1);
+    EXPECT_EQ(labelled[0].first, field_iface);
+    caption.reset();
+    EXPECT_TRUE(field_iface->relations(QAccessible::Label).isEmpty());
+    EXPECT_EQ(field.caption(), nullptr);
+}
+
+TEST_F(Accessible, the_results_document_is_read_through_its_text_interface)
+{
+    web_view panel;
+    panel.set_accessible_name("Results");
+    panel.load_html("<p>c = 5</p><p>\xCE\xB1 = 36.87</p>");
+    panel.put_on(screen, {10, 10, 200, 200});
+    QAccessibleInterface* iface = quilvane::testing::child_named(screen, QAccessible::Document, "Results");
+    ASSERT_NE(iface, nullptr);
+    QAccessibleTextInterface* text = iface->textInterface();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(0, text->characterCount()).toStdString(), "c = 5\n\xCE\xB1 = 36.87");
+    int start = 0, end = 0;
+    EXPECT_EQ(text->textAtOffset(7, QAccessible::LineBoundary, &start, &end).toStdString(), "\xCE\xB1 = 36.87");
+    EXPECT_TRUE(iface->rect().contains(text->characterRect(0))) << "its characters lie in the panel";
+    panel.take_off();
+}
+
 // ---- states ----
 
 TEST_F(Accessible, states_follow_the_object_and_its_parents)
@@ -315,6 +417,25 @@ TEST_F(AccessibleList, its_items_are_list_items_and_a_press_chooses_as_two_taps_
     EXPECT_EQ(value_of(iface), "4");
     EXPECT_TRUE(four->state().selected);
     EXPECT_TRUE(clicks.size() == 1) << "the list's own tap opened it";
+}
+
+TEST_F(AccessibleList, its_choice_is_its_description_and_the_focus_follows_the_arrows)
+{
+    QAccessibleInterface* iface = listed(screen, list);
+    EXPECT_EQ(iface->text(QAccessible::Description).toStdString(), "1");
+    screen.set_focus(&list);
+    screen.press_key("Space");
+    screen.press_key("Down");
+    EXPECT_TRUE(iface->child(2)->state().focused) << "the row the arrows point at";
+    EXPECT_FALSE(iface->child(1)->state().focused);
+    screen.press_key("Down");
+    EXPECT_TRUE(iface->child(3)->state().focused);
+    EXPECT_FALSE(iface->child(2)->state().focused);
+    screen.press_key("Return");
+    EXPECT_EQ(iface->text(QAccessible::Description).toStdString(), "3");
+    EXPECT_TRUE(iface->child(3)->state().selected);
+    EXPECT_FALSE(iface->child(3)->state().focused) << "closed, the focus is back on the list";
+    EXPECT_TRUE(iface->state().focused);
 }
 
 TEST_F(AccessibleList, an_item_of_a_hidden_list_takes_no_press)
