@@ -50,6 +50,7 @@ public:
     void clear_data_in();                      // empties the mode's coefficient row
     void clear_fields_text(int first);         // empties fields first..7 without a change event
     int update_field0_font(int length);        // value text size for a text length
+    void recolour_field(platform::text_field& field);   // the present text's colour for its selectability
     void field_changed(platform::display_object& field);
     int update_ml_num() const;                 // number of value fields
 

@@ -31,6 +31,7 @@ void calculator_screen::field_changed(platform::display_object& changed)
     platform::text_format size;
     size.size = update_field0_font(static_cast<int>(utf16_length(field->text())));
     restyle(*field, size);
+    recolour_field(*field);
 }
 
 }  // namespace quilvane

@@ -64,11 +64,7 @@ void calculator_screen::update_frames(bool recompute)
             drawn = look;
         }
 
-        platform::text_format colour;
-        colour.colour = selectable ? key_text_colour : theme_colour(theme.textcolor2);
-        if (selectable)
-            colour.bold = false;
-        restyle(*field, colour);
+        recolour_field(*field);
     }
 
     // The keypad state follows the selected field's text.
@@ -90,6 +86,19 @@ void calculator_screen::update_frames(bool recompute)
                 doc.mg_LastKey = 4;
         }
     }
+}
+
+// A field that takes input shows its text in the keys' grey, any other in
+// the theme's second text colour. Setting a text brings back the field's
+// default colour, so every change of the text comes through here.
+void calculator_screen::recolour_field(platform::text_field& field)
+{
+    platform::text_format colour;
+    const bool selectable = field.selectable();
+    colour.colour = selectable ? key_text_colour : theme_colour(current_theme().textcolor2);
+    if (selectable)
+        colour.bold = false;
+    restyle(field, colour);
 }
 
 int calculator_screen::update_field0_font(int length)

@@ -191,8 +191,9 @@ TEST(ThemeOnReturn, theme_6_greys_the_calculator_screen_and_theme_1_colours_the_
     ASSERT_TRUE(screen.stage->tap("btn_ok"));
     const calculator_screen& ui = *screen.screen;
     ASSERT_EQ(screen.doc->mg_current_screen, 0);
-    // Typed values, computed values and the toolbar's glyphs are all 0x313131.
-    EXPECT_EQ(ui.ma_textFields[0]->format().colour, 0x313131u);
+    // Computed values and the toolbar's glyphs are 0x313131; a typed value,
+    // in a field that takes input, the keys' grey.
+    EXPECT_EQ(ui.ma_textFields[0]->format().colour, 0x5a5b5bu);
     EXPECT_EQ(ui.ma_textFields[2]->format().colour, 0x313131u) << ui.ma_textFields[2]->text();
     EXPECT_EQ(ui.ma_textFields[2]->text(), "5") << "solved again on return";
     EXPECT_EQ(ui.btn_info_text->default_format().colour, 0x313131u);
