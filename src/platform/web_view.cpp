@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -84,11 +85,13 @@ double last_text_bottom(QTextDocument& document)
 void web_view::impl::fit_scroll_bars()
 {
     closed_browser& b = *browser;
-    QTextDocument& document = *b.document();
-    document.documentLayout()->documentSize();   // lays the document out
-    const bool too_wide = document.size().width() > b.width();
+    // Laid out on a copy at the view's width: the browser lays its own out
+    // only once it is shown.
+    const std::unique_ptr<QTextDocument> document(b.document()->clone());
+    document->setTextWidth(b.width());
+    const bool too_wide = document->idealWidth() > b.width();
     const double room = b.height() - (too_wide ? b.horizontalScrollBar()->sizeHint().height() : 0);
-    const bool fits = last_text_bottom(document) <= room;
+    const bool fits = last_text_bottom(*document) <= room;
     b.setVerticalScrollBarPolicy(fits ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
     if (fits)
         b.verticalScrollBar()->setValue(0);
