@@ -1,5 +1,6 @@
 #include "platform/push_button.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 
 #include <algorithm>
@@ -100,9 +101,26 @@ void button_item::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
     const text_format f = complete(button_.enabled ? button_.label_format : button_.disabled_format);
     painter->setRenderHint(QPainter::Antialiasing, true);
     const QString drawn = QString::fromStdString(pictogram_text(*f.face, button_.label));
-    painter->setFont(qt_font(f, drawn));
+    const QFont font = qt_font(f, drawn);
+    painter->setFont(font);
     painter->setPen(qt_colour(*f.colour));
-    painter->drawText(box.adjusted(2, 0, -2, 0), static_cast<int>(qt_align(*f.align) | Qt::AlignVCenter), drawn);
+    const QRectF text_box = box.adjusted(2, 0, -2, 0);
+    if (drawn.toStdString() == button_.label) {
+        painter->drawText(text_box, static_cast<int>(qt_align(*f.align) | Qt::AlignVCenter), drawn);
+        return;
+    }
+    // A pictogram is a picture, not a line of text: its own ink stands in the
+    // middle of the face, not the line box of letters it has none of.
+    const QFontMetricsF metrics(font);
+    const QRectF ink = metrics.tightBoundingRect(drawn);
+    const double advance = metrics.horizontalAdvance(drawn);
+    double x = text_box.left();
+    if (*f.align == text_align::centre)
+        x = text_box.center().x() - advance / 2;
+    else if (*f.align == text_align::right)
+        x = text_box.right() - advance;
+    const double baseline = box.center().y() - (ink.top() + ink.height() / 2);
+    painter->drawText(QPointF(x, baseline), drawn);
 }
 
 button_impl& self(const push_button& b) { return static_cast<button_impl&>(b.impl()); }
