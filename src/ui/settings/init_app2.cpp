@@ -150,7 +150,10 @@ void settings_screen::build_rights_notice()
     for (std::size_t at = notice.find('\n'); at != std::string::npos; at = notice.find('\n', at))
         notice.replace(at, 1, "<br>");
     m_rights->set_html(notice);
-    m_rights->move(e0.x, e0.y);
+    // In the middle of the band as far as it lies in the usable area (what
+    // runs on below it is a notched phone's unsafe edge, or off the screen).
+    m_rights->set_vertically_centred(true);
+    m_rights->move(e0.x, usable_bottom - e0.height);
     m_rights->set_size(doc.mg_screen_width, e0.height);
     stage.add(*m_rights);
 }
