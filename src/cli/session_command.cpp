@@ -273,10 +273,10 @@ std::string refused_count(std::size_t refused)
                         : "type stopped there: " + std::to_string(refused) + " characters refused";
 }
 
-// `type TEXT`: the keypad key of each character in turn, up to the first one
-// that is refused; the rest would be refused too (a full value takes no more
-// digits), so they are counted, not tried. A key that cannot be pressed is a
-// failure; a key the app ignores at the value's length limit is only said.
+// `type TEXT`: the keypad key of each character in turn. At the value's length
+// limit the rest would be refused too (a full value takes no more digits), so
+// they are counted, not tried, and only said. A key that cannot be pressed is
+// a failure.
 template <typename Fail, typename Note>
 void type_text(const std::string& text, app_shell& shell, platform::qt_app& app, Fail& fail, Note& note)
 {
@@ -293,12 +293,10 @@ void type_text(const std::string& text, app_shell& shell, platform::qt_app& app,
             return;
         }
         const auto outcome = id.empty() ? platform::stage::tap_outcome::not_found : app.stage().tap_element(id);
-        if (outcome != platform::stage::tap_outcome::tapped) {
-            const std::size_t refused = characters_from(text, at);
-            fail("cannot press the key '" + label + "': it " + refusal(outcome) +
-                 (refused > 1 ? "; " + refused_count(refused) : ""));
-            return;
-        }
+        // A character that is no key is said and skipped, as it always was;
+        // the characters after it are still typed.
+        if (outcome != platform::stage::tap_outcome::tapped)
+            fail("cannot press the key '" + label + "': it " + refusal(outcome));
         app.process_events();
         at += length;
     }
