@@ -48,7 +48,9 @@ heard names_heard(int language)
             if (e["visible"] != true || e["accessible"]["role"] == "none" || name.empty())
                 continue;
             std::string key = std::string(e["field"]) + "/" + std::string(e["name"]);
-            key += "#" + std::to_string(seen[key]++);
+            // Appended piece by piece: GCC 12 at -O3 warns (-Wrestrict) on "#" + a temporary.
+            key += '#';
+            key += std::to_string(seen[key]++);
             names[key] = name;
         }
         out.push_back(names);
@@ -121,8 +123,10 @@ TEST_P(SessionLanguageNames, NoNameStaysEnglishButWordsTheLanguageWritesSo)
         {0, "btn_back"}, {1, "ma_btns[3]/3#0"}, {2, "result_webview"}, {3, "ma_btn_colors[0]"}, {4, "m_HelpBtn"}};
     for (const auto& [d, element] : on_screen) {
         bool found = false;
+        std::string tail = "/";
+        tail += element;
         for (const auto& [key, name] : in_language[d])
-            found = found || key.starts_with(element) || key.find("/" + std::string(element)) != std::string::npos;
+            found = found || key.starts_with(element) || key.find(tail) != std::string::npos;
         EXPECT_TRUE(found) << "dump " << d << " has no " << element;
     }
 }
