@@ -6,8 +6,14 @@
 #include <QKeyEvent>
 #include <QPainter>
 
-#include <algorithm>
+#include <QImage>
 
+#include <algorithm>
+#include <array>
+#include <map>
+#include <optional>
+
+#include "platform/contrast.h"
 #include "platform/qt/accessible_impl.h"
 #include "platform/qt/object_impl.h"
 #include "platform/qt/qt_font.h"
@@ -29,13 +35,19 @@ public:
         setVisible(false);
     }
 
-    void place(const QRectF& around, std::uint32_t colour)
+    // outer: the band that meets what lies round the control, side by side
+    // (top, bottom, left, right: a neighbour's face may lie under one side);
+    // inner: the band that meets the control, where no one colour stands apart
+    // from both (none: a gap, so that the ring reads as a ring and not as the
+    // frame of a field or the edge of a face of its colour).
+    void place(const QRectF& around, const std::array<std::uint32_t, 4>& outer, std::optional<std::uint32_t> inner)
     {
-        if (around == around_ && colour == colour_ && isVisible())
+        if (around == around_ && outer == outer_ && inner == inner_ && isVisible())
             return;
         prepareGeometryChange();
         around_ = around;
-        colour_ = colour;
+        outer_ = outer;
+        inner_ = inner;
         setVisible(true);
         update();
     }
@@ -45,19 +57,26 @@ public:
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override
     {
         painter->setRenderHint(QPainter::Antialiasing, false);
-        painter->setBrush(Qt::NoBrush);
-        painter->setPen(QPen(qt_colour(colour_), band, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-        painter->drawRect(around_.adjusted(band / 2, band / 2, -band / 2, -band / 2));
+        const auto sides = [](const QRectF& r) {
+            return std::array<QRectF, 4>{QRectF(r.left(), r.top(), r.width(), band),
+                                         QRectF(r.left(), r.bottom() - band, r.width(), band),
+                                         QRectF(r.left(), r.top() + band, band, r.height() - 2 * band),
+                                         QRectF(r.right() - band, r.top() + band, band, r.height() - 2 * band)};
+        };
+        const std::array<QRectF, 4> outer = sides(around_);
+        for (std::size_t i = 0; i < outer.size(); ++i)
+            painter->fillRect(outer[i], qt_colour(outer_[i]));
+        if (inner_)
+            for (const QRectF& side : sides(around_.adjusted(band, band, -band, -band)))
+                painter->fillRect(side, qt_colour(*inner_));
     }
 
-    // The ring stands a gap away from the control's box, so that it reads as
-    // a ring and not as the frame of a field or the edge of a face of its colour.
-    static constexpr double gap = 2;
-    static constexpr double band = 2;
+    static constexpr double band = 2;   // each of its two bands (the inner one may be a gap)
 
 private:
     QRectF around_;
-    std::uint32_t colour_ = 0;
+    std::array<std::uint32_t, 4> outer_{};
+    std::optional<std::uint32_t> inner_;
 };
 
 void stage::impl::make_focus_ring()
@@ -101,26 +120,130 @@ void stage::impl::settle()
     announce_settled(*this);
 }
 
+namespace {
+
+// How far a frame drawn round a control (a value field's box) may reach
+// beyond it and still count as part of it: the ring goes round the frame.
+constexpr double frame_reach = 8;
+
+std::map<std::uint32_t, int> colour_counts(const QImage& picture, const QRect& area)
+{
+    std::map<std::uint32_t, int> counts;
+    const QRect inside = area.intersected(picture.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            ++counts[picture.pixel(x, y) & 0xffffff];
+    return counts;
+}
+
+// The colours that cover a good share of the area (a neighbour's face under
+// one row of a band counts as much as the screen under the other).
+void add_colours_of(const QImage& picture, const QRect& area, std::vector<std::uint32_t>& out)
+{
+    const std::map<std::uint32_t, int> counts = colour_counts(picture, area);
+    int total = 0;
+    for (const auto& [colour, count] : counts)
+        total += count;
+    for (const auto& [colour, count] : counts)
+        if (count * 8 >= total * 3)
+            out.push_back(colour);
+}
+
+// The colour most of the area's pixels have.
+std::uint32_t commonest(const QImage& picture, const QRect& area)
+{
+    const std::map<std::uint32_t, int> counts = colour_counts(picture, area);
+    std::uint32_t best = 0;
+    int most = -1;
+    for (const auto& [colour, count] : counts)
+        if (count > most) {
+            most = count;
+            best = colour;
+        }
+    return best;
+}
+
+}  // namespace
+
+// The control's box, with a frame that lies closely round it.
+QRectF stage::impl::focus_box(const display_object& target) const
+{
+    QRectF box = const_cast<display_object&>(target).impl().scene_box();
+    const QRectF reach = box.adjusted(-frame_reach, -frame_reach, frame_reach, frame_reach);
+    QRectF framed = box;
+    for (display_object* o : all_objects()) {
+        if (o == &target || o->kind() != object_kind::shape || !shown(*o))
+            continue;
+        const QRectF frame = o->impl().scene_box();
+        if (frame.contains(box) && reach.contains(frame))
+            framed = framed.united(frame);
+    }
+    return framed;
+}
+
 void stage::impl::refresh_focus_ring()
 {
     if (!ring)
         return;
     const display_object* target = focused();
-    if (!target || !shown(*target)) {
+    // A control that can take the focus no more (hidden, disabled, covered) shows no ring.
+    if (!target || !shown(*target) || !takes_taps(*target) || !free_point(*target)) {
         ring->setVisible(false);
         return;
     }
-    // Round the control's box, kept inside the surface so that a control at
-    // its edge still shows the whole ring.
-    const double outset = focus_ring::gap + focus_ring::band;
-    QRectF around = target->impl().scene_box().adjusted(-outset, -outset, outset, outset);
+    // Round the control and its frame, kept inside the surface so that a
+    // control at its edge still shows the whole ring.
+    const double outset = 2 * focus_ring::band;
+    const QRectF box = focus_box(*target);
+    QRectF around = box.adjusted(-outset, -outset, outset, outset);
     const QRectF surface(0, 0, width, height);
     around = around.intersected(surface.adjusted(0, 0, -1, -1));
     if (around.isEmpty()) {
         ring->setVisible(false);
         return;
     }
-    ring->place(around, focus_colour);
+    // In the focus colour where it stands apart from both the control's fill
+    // and what lies round it, else in black, white or a grey that does.
+    const QRect area = around.toAlignedRect();
+    QImage under(area.size(), QImage::Format_RGB32);
+    under.fill(scene->backgroundBrush().color());
+    {
+        const bool was_visible = ring->isVisible();
+        ring->setVisible(false);
+        QPainter painter(&under);
+        scene->render(&painter, QRectF(0, 0, area.width(), area.height()), QRectF(area));
+        painter.end();
+        ring->setVisible(was_visible);
+    }
+    const QRect local = around.toAlignedRect().translated(-area.topLeft());
+    const int b = static_cast<int>(focus_ring::band);
+    const QRect fill_area = const_cast<display_object*>(target)->impl().scene_box().toAlignedRect().translated(-area.topLeft());
+    const std::uint32_t fill = commonest(under, fill_area);
+    const std::array<QRect, 4> sides{QRect(local.left(), local.top(), local.width(), b),
+                                     QRect(local.left(), local.bottom() - b + 1, local.width(), b),
+                                     QRect(local.left(), local.top(), b, local.height()),
+                                     QRect(local.right() - b + 1, local.top(), b, local.height())};
+    std::array<std::vector<std::uint32_t>, 4> beneath;
+    std::vector<std::uint32_t> all{fill};
+    for (std::size_t i = 0; i < sides.size(); ++i) {
+        add_colours_of(under, sides[i], beneath[i]);
+        all.insert(all.end(), beneath[i].begin(), beneath[i].end());
+    }
+    const std::vector<std::uint32_t> colours{focus_colour, 0x000000, 0xffffff, 0x595959,
+                                             0x767676, 0x949494, 0x3a3a3a, 0xb0b0b0};
+    const auto stands_apart = [](std::uint32_t c, const std::vector<std::uint32_t>& from) {
+        return std::all_of(from.begin(), from.end(), [&](std::uint32_t f) { return contrast_ratio(c, f) >= 3.0; });
+    };
+    const std::uint32_t one = most_distinct(colours, all, 3.0);
+    if (stands_apart(one, all)) {
+        ring->place(around, {one, one, one, one}, std::nullopt);
+        return;
+    }
+    // Else each side stands apart from what lies under it, and an inner band from the fill.
+    std::array<std::uint32_t, 4> outer{};
+    for (std::size_t i = 0; i < sides.size(); ++i)
+        outer[i] = most_distinct(colours, beneath[i], 3.0);
+    ring->place(around, outer, most_distinct(colours, {fill}, 3.0));
 }
 
 std::vector<display_object*> stage::focus_chain() const

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/contrast.h"
 #include "platform/drop_down_list.h"
 #include "platform/push_button.h"
 #include "platform/shape.h"
@@ -549,26 +550,39 @@ TEST_F(Accessible, the_focus_follows_a_rebuild_by_field_tag)
     EXPECT_EQ(screen.focused(), &again);
 }
 
-TEST_F(Accessible, the_focused_control_shows_a_ring_in_the_focus_colour)
+TEST_F(Accessible, the_focused_control_shows_a_ring_that_stands_apart_from_its_face_and_the_screen)
 {
-    const QColor ring(0x0f, 0x15, 0x96);
     push_button& b = labelled("b", "OK", "Helvetica", 100, 100);   // 60 x 30
-    b.set_skins({.fill = 0x0f1596});   // a face of the very colour: the ring still stands apart from it
+    b.set_skins({.fill = 0x0f1596});   // a face of the focus colour itself
     screen.set_background(0xffffff);
     screen.set_focus_colour(0x0f1596);
     const QRect band(100, 96, 60, 2);   // above the button, past a gap of two pixels
     const QRect gap(100, 98, 60, 2);
+    const QColor white(0xff, 0xff, 0xff);
     using quilvane::testing::ink;
     using quilvane::testing::shot;
-    EXPECT_TRUE(ink(shot(screen), band, ring, 10).isEmpty());
+    EXPECT_EQ(ink(shot(screen), band, white, 0), band);
     screen.set_focus(&b);
     const QImage with_ring = shot(screen);
-    EXPECT_EQ(ink(with_ring, band, ring, 10), band) << "a band of the focus colour all along";
-    EXPECT_TRUE(ink(with_ring, gap, ring, 10).isEmpty()) << "parted from the face by a gap";
-    EXPECT_EQ(ink(with_ring, QRect(96, 100, 2, 30), ring, 10), QRect(96, 100, 2, 30)) << "and round the sides";
+    const QColor ring = with_ring.pixelColor(band.topLeft());
+    EXPECT_GE(contrast_ratio(ring.rgb() & 0xffffff, 0x0f1596), 3.0) << "apart from the face";
+    EXPECT_GE(contrast_ratio(ring.rgb() & 0xffffff, 0xffffff), 3.0) << "apart from the screen";
+    EXPECT_EQ(ink(with_ring, band, ring, 0), band) << "a band of one colour all along";
+    EXPECT_EQ(ink(with_ring, gap, white, 0), gap) << "parted from the face by a gap";
+    EXPECT_EQ(ink(with_ring, QRect(96, 100, 2, 30), ring, 0), QRect(96, 100, 2, 30)) << "and round the sides";
     b.set_visible(false);
     screen.press_key("Shift");   // any key refreshes the ring
-    EXPECT_TRUE(ink(shot(screen), band, ring, 10).isEmpty()) << "a hidden control shows no ring";
+    EXPECT_EQ(ink(shot(screen), band, white, 0), band) << "a hidden control shows no ring";
+}
+
+TEST_F(Accessible, the_ring_is_in_the_focus_colour_where_that_stands_apart)
+{
+    push_button& b = labelled("b", "OK", "Helvetica", 100, 100);
+    b.set_skins({.fill = 0xffffff});
+    screen.set_background(0xd3d3cb);
+    screen.set_focus_colour(0x0f1596);
+    screen.set_focus(&b);
+    EXPECT_EQ(quilvane::testing::shot(screen).pixel(100, 96) & 0xffffff, 0x0f1596u);
 }
 
 }  // namespace

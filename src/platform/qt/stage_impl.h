@@ -65,6 +65,7 @@ struct stage::impl {
     display_object* focused();               // found again by its id when it left the stage
     void focus_on(display_object* object);
     void refresh_focus_ring();
+    QRectF focus_box(const display_object& target) const;   // what the ring goes round
     // Objects that came on since the last settle: those still here then are
     // announced to a listening screen reader, once the event in hand is done.
     std::vector<std::pair<display_object*, std::weak_ptr<int>>> arrived;

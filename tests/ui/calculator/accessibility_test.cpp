@@ -2,11 +2,10 @@
 // real screen through Qt's accessibility interfaces: every control it shows is
 // named in the current language and has its role, hidden controls say so, a
 // solve works through press actions alone, and Tab, Space and Enter reach
-// every control with the focus ring in the theme colour.
+// every control with a focus ring round it.
 
 #include <gtest/gtest.h>
 
-#include <QColor>
 #include <QImage>
 
 #include <algorithm>
@@ -42,21 +41,6 @@ std::string trimmed(std::string text)
     while (!text.empty() && text.back() == ' ')
         text.pop_back();
     return text;
-}
-
-// The smallest rectangle holding every pixel of area within tolerance of colour.
-QRect ink(const QImage& picture, QRect area, QColor colour, int tolerance)
-{
-    QRect box;
-    area = area.intersected(picture.rect());
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x) {
-            const QColor p = picture.pixelColor(x, y);
-            if (std::abs(p.red() - colour.red()) <= tolerance && std::abs(p.green() - colour.green()) <= tolerance &&
-                std::abs(p.blue() - colour.blue()) <= tolerance)
-                box = box.united(QRect(x, y, 1, 1));
-        }
-    return box;
 }
 
 const std::string& message(int language, int n)
@@ -430,34 +414,40 @@ TEST(KeyboardFocus, enter_presses_the_focused_mode_button_and_the_focus_stays_on
 struct ring_case {
     const char* name;
     int theme;
-    QColor colour;   // the theme's bgcolor
 };
 
 void PrintTo(const ring_case& c, std::ostream* out) { *out << c.name; }
 
 const ring_case ring_cases[] = {
-    {"red", 4, QColor(0xd5, 0x13, 0x20)},
-    {"green", 2, QColor(0x7b, 0xad, 0x0f)},
+    {"red", 4},
+    {"green", 2},   // its green stands too close to the white screen: the ring takes another colour
 };
 
 class FocusRing : public ::testing::TestWithParam<ring_case> {};
 
-TEST_P(FocusRing, shows_round_the_focused_control_in_the_theme_colour)
+TEST_P(FocusRing, shows_round_the_focused_field_clear_of_its_frame)
 {
-    const ring_case& c = GetParam();
     screen_setup setup;
-    setup.theme = c.theme;
+    setup.theme = GetParam().theme;
     screen_fixture screen(setup);
-    const platform::rect field = screen.screen->ma_textFields[6]->stage_bounds();
-    // Just outside the perimeter field, where its grey frame and the white screen are.
-    const QRect band(static_cast<int>(field.x), static_cast<int>(field.y + field.height + 1),
-                     static_cast<int>(field.width), 2);
-    EXPECT_TRUE(ink(screen.picture().convertToFormat(QImage::Format_RGB32), band, c.colour, 12).isEmpty());
+    const platform::rect frame = screen.stage->find("rect_6_0")->stage_bounds();
+    const int left = static_cast<int>(frame.x);
+    const int width = static_cast<int>(frame.width);
+    const int below = static_cast<int>(frame.y + frame.height);
+    const QImage plain = screen.picture().convertToFormat(QImage::Format_RGB32);
     for (int i = 0; i < 9; ++i)
         screen.stage->press_key("Tab");
     ASSERT_EQ(focused_field(screen), "ma_textFields[6]");
-    const QRect ring = ink(screen.picture().convertToFormat(QImage::Format_RGB32), band, c.colour, 12);
-    EXPECT_GE(ring.width(), field.width * 0.9) << "the ring runs along the field";
+    const QImage focused = screen.picture().convertToFormat(QImage::Format_RGB32);
+    const auto changed_along = [&](int y) {
+        int n = 0;
+        for (int x = left; x < left + width; ++x)
+            n += plain.pixel(x, y) != focused.pixel(x, y);
+        return n;
+    };
+    EXPECT_EQ(changed_along(below - 1), 0) << "the frame stays as it is";
+    EXPECT_EQ(changed_along(below), 0) << "a gap parts the ring from the frame";
+    EXPECT_GE(changed_along(below + 2), width * 0.9) << "the ring runs along the field, below its frame";
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, FocusRing, ::testing::ValuesIn(ring_cases), test_support::case_names(&ring_case::name));
