@@ -124,8 +124,10 @@ void BM_settings_round_trip(benchmark::State& state)
         const auto t3 = clock_type::now();
         calculator_bare.build_draw_remove();
         const auto t4 = clock_type::now();
-        a.shell.doc.save_dat();
+        const bool saved = a.shell.doc.save_dat();
         const auto t5 = clock_type::now();
+        if (!saved)
+            state.SkipWithError("the data file could not be saved");
         save += micros(t4, t5);
         if (!a.shell.doc.mg_is_solved || a.shell.doc.mg_current_screen != 0)
             state.SkipWithError("the round trip did not come back solved");

@@ -124,7 +124,7 @@ public:
     // Writes settings and history, replacing the file atomically. False when it
     // could not be written; the old file is then kept as it was. True without
     // writing when the runtime has no storage on purpose.
-    bool save_dat();
+    [[nodiscard]] bool save_dat();
     // Every occasion's save (deactivation, exit, OK and About): what could
     // not be saved stays in the state and is marked unsaved, so that the
     // next occasion writes it again and the settings screen can say so; the

@@ -12,7 +12,7 @@ namespace quilvane {
 inline constexpr int exit_output_failed = 3;
 
 // Flushes `out` and tells whether everything written to it got through.
-bool output_written(std::ostream& out);
+[[nodiscard]] bool output_written(std::ostream& out);
 
 // The one line on `err` that says so: "quilvane-cli COMMAND: could not write
 // to standard output". Returns exit_output_failed.

@@ -37,6 +37,6 @@ inline constexpr std::size_t request_max_values = 1024;
 // request_max_line (its line break and a CR before it not counted) answers
 // status -2. Stops early only when `out` fails, or at a read error of `in`
 // (its badbit set then); returns whether every answer was written.
-bool run_batch(std::istream& in, std::ostream& out, const cli_solve_settings& defaults);
+[[nodiscard]] bool run_batch(std::istream& in, std::ostream& out, const cli_solve_settings& defaults);
 
 }  // namespace quilvane

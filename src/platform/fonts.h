@@ -7,7 +7,7 @@
 namespace platform {
 
 // Registers the embedded fonts once; true when every file loaded. Needs a QGuiApplication.
-bool load_fonts();
+[[nodiscard]] bool load_fonts();
 
 // The font family that draws face: "Helvetica" -> the embedded Helvetica-like
 // family, the pictogram faces -> DejaVu Sans, anything else unchanged.

@@ -37,6 +37,6 @@ std::optional<std::string> read_regular_file(const std::filesystem::path& path,
 // The folder is created when missing. False when the text is not known to be
 // on disk: also when only the final flush of the folder failed (the new text
 // is in place then, but a power cut may still undo the rename).
-bool replace_file(const std::filesystem::path& folder, const std::string& name, std::string_view text);
+[[nodiscard]] bool replace_file(const std::filesystem::path& folder, const std::string& name, std::string_view text);
 
 }  // namespace platform

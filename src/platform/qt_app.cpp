@@ -62,7 +62,8 @@ struct qt_app::impl {
             QApplication::setApplicationName(QStringLiteral("Quilvane"));
             QApplication::setApplicationVersion(QStringLiteral(QUILVANE_VERSION));
         }
-        load_fonts();
+        // A font that did not load is drawn by the system's fallback: the app still runs.
+        static_cast<void>(load_fonts());
         stage = std::make_unique<platform::stage>(options.width, options.height, options.show);
     }
 };

@@ -49,7 +49,7 @@ public:
     bool has_storage() const override;
     std::optional<std::string> read_file(const std::string& name) const override;
     bool file_exists(const std::string& name) const override;   // true too when the folder cannot be looked into
-    bool write_file(const std::string& name, const std::string& text) override;   // replace_file
+    [[nodiscard]] bool write_file(const std::string& name, const std::string& text) override;   // replace_file
 
     double now_ms() const override;                // since this runtime was made
 

@@ -40,7 +40,7 @@ public:
     // be read can be told from a first start. The default cannot tell them apart.
     virtual bool file_exists(const std::string& name) const { return read_file(name).has_value(); }
     // Replaces the file atomically; false when it could not, the old file kept.
-    virtual bool write_file(const std::string& name, const std::string& text) = 0;
+    [[nodiscard]] virtual bool write_file(const std::string& name, const std::string& text) = 0;
 
     // Milliseconds of a monotonic clock.
     virtual double now_ms() const = 0;
@@ -90,7 +90,7 @@ public:
     bool has_storage() const override { return !folder.empty(); }
     std::optional<std::string> read_file(const std::string& name) const override;
     bool file_exists(const std::string& name) const override;
-    bool write_file(const std::string& name, const std::string& text) override;
+    [[nodiscard]] bool write_file(const std::string& name, const std::string& text) override;
     double now_ms() const override;
     void open_address(const std::string& address, const std::string&) override { opened.push_back(address); }
 };

@@ -76,7 +76,7 @@ public:
     // wholly covered, line by line from the top, left to right in a line.
     std::vector<display_object*> focus_chain() const;
     // To the next (or previous) control of the chain, round the end; false when there is none.
-    bool move_focus(bool forward);
+    [[nodiscard]] bool move_focus(bool forward);
 
     // Key presses on the window go to the handler, which returns true when it
     // used the key; Ctrl+R turns the surface before any handler sees it. Of
@@ -90,7 +90,7 @@ public:
     // "Shift+Tab", "Ctrl+R"). False when it names no single key.
     bool press_key(const std::string& sequence);
 
-    bool screenshot(const std::string& png_path) const;   // the surface as drawn, web views included
+    [[nodiscard]] bool screenshot(const std::string& png_path) const;   // the surface as drawn, web views included
 
     struct impl;
     impl& self() const { return *impl_; }    // for the platform's own code

@@ -289,7 +289,7 @@ bool stage::impl::focus_key(const QKeyEvent& event)
     }
     if (event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab) {
         const bool back = event.key() == Qt::Key_Backtab || (mods & Qt::ShiftModifier);
-        owner->move_focus(!back);
+        static_cast<void>(owner->move_focus(!back));
         return true;   // also with nothing to reach: Qt's own focus stays where it is
     }
     const bool press = event.key() == Qt::Key_Space || event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;

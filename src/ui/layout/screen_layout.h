@@ -66,7 +66,7 @@ public:
     void resize_elements2();
     // Chooses the safe-area insets for a measured size; writes mg_marginTop and
     // mg_marginBottom; true when a safe area applies.
-    bool is_safe_area(int width, int height);
+    [[nodiscard]] bool is_safe_area(int width, int height);
 
     // Layout requests: the queue of their stamps and the guard.
     std::vector<double> mga_stack;
