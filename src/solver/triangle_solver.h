@@ -2,9 +2,9 @@
 // The triangle solver as a pure function: the texts and flags of the value
 // fields of one solving mode, with the settings that shape a solve, give
 // either a solved row of the coefficient table with its result text, or a
-// failure message. document_class::calculate wraps it: it hands over its
-// fields and state, then writes back the entries, the field texts, the
-// history and the results panel.
+// failure message. calculator_screen::calculate wraps it: it hands over the
+// screen's fields and the document's state, then writes back the entries,
+// the field texts, the history and the results panel.
 
 #include <array>
 #include <string>

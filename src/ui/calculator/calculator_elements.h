@@ -1,6 +1,6 @@
 #pragma once
-// The display objects of the calculator screen, as fields of the application
-// object. Every build creates them anew (init_app); the tear-downs take them
+// The display objects of the calculator screen, held by calculator_screen
+// itself. Every build creates them anew (init_app); the tear-downs take them
 // off the stage (clear_fields, clear_screen). Only the results web view is
 // made once and kept for the whole run.
 
