@@ -6,6 +6,7 @@
 
 #include "cli/json_line.h"
 #include "cli/solve_facts.h"
+#include "cli/solve_steps_output.h"
 #include "solver/field_rules.h"
 #include "solver/unit_mark.h"
 
@@ -24,6 +25,25 @@ std::string with_unit_degree_marks(std::string_view text)
         text.remove_prefix(at + degree_sign.size());
     }
     return out.append(text);
+}
+
+// The text without its HTML tags ("<font color='#E51B16'>" and "</font>"):
+// a tag starts with '<' and a letter or '/', and ends at the next '>'.
+std::string without_tags(const std::string& text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char next = i + 1 < text.size() ? text[i + 1] : '\0';
+        const bool tag = text[i] == '<' && (next == '/' || (next >= 'a' && next <= 'z') || (next >= 'A' && next <= 'Z'));
+        const std::size_t end = tag ? text.find('>', i) : std::string::npos;
+        if (end == std::string::npos) {
+            out += text[i];
+        } else {
+            i = end;
+        }
+    }
+    return out;
 }
 
 }  // namespace
@@ -55,17 +75,21 @@ solve_request cli_request(const cli_solve_settings& settings, const typed_fields
 cli_answer cli_solve(const cli_solve_settings& settings, const typed_fields& texts)
 {
     const solve_request rq = cli_request(settings, texts);
-    cli_answer answer{solve_triangle(rq), {}, false, {}, {}, settings.language};
+    cli_answer answer{solve_triangle(rq), {}, false, {}, {}, {}, settings.language};
     if (answer.outcome.status == 1) {
         for (int i = 0; i < field_count; ++i) answer.fields[i] = answer.outcome.entries[i].value;
     } else {
         for (std::size_t i = 0; i < texts.size(); ++i) answer.fields[i] = texts[i];
         for (const converted_angle& angle : answer.outcome.converted) answer.fields[angle.field] = angle.text;
     }
-    if (settings.facts) {
-        answer.facts_asked = true;
-        answer.facts = facts_of(rq, answer.outcome);
-        answer.titles = rq.titles;
+    if (settings.facts || settings.steps) {
+        std::optional<triangle_facts> facts = facts_of(rq, answer.outcome);
+        if (settings.steps) answer.steps = steps_of(rq, answer.outcome, facts);
+        if (settings.facts) {
+            answer.facts_asked = true;
+            answer.facts = std::move(facts);
+            answer.titles = rq.titles;
+        }
     }
     return answer;
 }
@@ -78,6 +102,7 @@ std::string answer_json(const cli_answer& answer)
     line["result"] = answer.outcome.text;
     std::string text = json_line(line);
     if (answer.facts_asked) text.insert(text.size() - 1, ",\"facts\":" + facts_json(answer.facts));
+    if (answer.steps) text.insert(text.size() - 1, ",\"steps\":" + steps_json(*answer.steps, answer.language));
     return text;
 }
 
@@ -94,8 +119,13 @@ std::string answer_plain(const cli_answer& answer)
         from = at + br.size();
     }
     out.append(text, from);
+    out = without_tags(out);
     if (out.empty() || out.back() != '\n') out += '\n';
     if (answer.facts_asked && answer.facts) out += facts_plain(*answer.facts, answer.titles, answer.language);
+    if (answer.steps && !answer.steps->steps.empty()) {
+        if (out.size() < 2 || out.compare(out.size() - 2, 2, "\n\n") != 0) out += '\n';
+        out += steps_plain(*answer.steps, answer.language);
+    }
     return out;
 }
 

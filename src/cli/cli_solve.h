@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "facts/solve_steps.h"
 #include "facts/triangle_facts.h"
 #include "i18n/catalogue.h"
 #include "solver/triangle_solver.h"
@@ -21,6 +22,7 @@ struct cli_solve_settings {
     std::optional<int> from_unit;   // set: the silent re-solve after a unit change from it
     int language = english;         // titles and message 1
     bool facts = false;             // add the measures and the second triangle to the answer
+    bool steps = false;             // add how it was solved to the answer
 };
 
 using typed_fields = std::array<std::string, 6>;
@@ -31,7 +33,8 @@ struct cli_answer {
     bool facts_asked = false;                     // the settings asked for the facts
     std::optional<triangle_facts> facts;          // those facts, when the solve succeeded
     std::array<std::string, field_count> titles;  // the field titles, when facts were asked
-    int language = english;                       // of the titles and the facts' words
+    std::optional<solve_steps> steps;             // how it was solved, when the steps were asked
+    int language = english;                       // of the titles, the facts' and the steps' words
 };
 
 // The request of the screen with these texts typed: fields 6 and 7 empty
@@ -49,12 +52,16 @@ cli_answer cli_solve(const cli_solve_settings& settings, const typed_fields& tex
 // The answer as one JSON line without the line break:
 // {"status":1,"fields":[eight texts],"result":"..."}, result being the
 // result text or the failure message, HTML as it is; with the facts asked
-// a "facts" object follows (null for a failed solve, see facts_json).
+// a "facts" object follows (null for a failed solve, see facts_json), and
+// with the steps asked a "steps" array (see steps_json; empty for a solve
+// that failed before computing).
 std::string answer_json(const cli_answer& answer);
 
 // The answer as plain text: the result text or the failure message with every
-// "<br>" as a line break, ending in one; with the facts asked and a
-// solution, the lines of facts_plain follow.
+// "<br>" as a line break and any other HTML tag left out (a message reads
+// "Incorrect value", not its colour markup), ending in one; with the facts
+// asked and a solution, the lines of facts_plain follow, and with the steps
+// asked a blank line and the lines of steps_plain.
 std::string answer_plain(const cli_answer& answer);
 
 }  // namespace quilvane

@@ -128,6 +128,10 @@ std::string answer_request(std::string_view line, const cli_solve_settings& defa
         if (!it->is_boolean()) return error_line("\"facts\" must be true or false");
         settings.facts = it->get<bool>();
     }
+    if (const auto it = request.find("steps"); it != request.end()) {
+        if (!it->is_boolean()) return error_line("\"steps\" must be true or false");
+        settings.steps = it->get<bool>();
+    }
 
     const auto fields = request.find("fields");
     if (fields == request.end() || !fields->is_array() || fields->size() > 6) {

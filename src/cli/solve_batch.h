@@ -17,7 +17,8 @@ namespace quilvane {
 // empty) is required; a key left out takes its value from `defaults`, and
 // "from_unit": null asks for no re-solve; "lang" is a code or index as
 // --lang takes it ("de", "3") or the index as a number; "facts": true adds
-// the "facts" object of --facts, false leaves it out. Unknown keys are ignored.
+// the "facts" object of --facts, false leaves it out; "steps": true adds the
+// "steps" array of --steps. Unknown keys are ignored.
 // A line that is not such an object answers {"status":-2,"error":"..."}:
 // also one nested deeper than request_max_depth, one holding more than
 // request_max_values values, one holding a NUL byte, and

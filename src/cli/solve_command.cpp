@@ -16,9 +16,9 @@ namespace {
 
 constexpr std::string_view usage =
     "usage: quilvane-cli solve [--mode 0|1] [--unit 0|1] [--dp 0..8] [--from-unit 0|1] [--lang CODE]\n"
-    "                          [--json] [--facts] [--svg FILE] [I=TEXT ...]\n"
+    "                          [--json] [--facts] [--steps] [--svg FILE] [I=TEXT ...]\n"
     "       quilvane-cli solve --batch [--mode 0|1] [--unit 0|1] [--dp 0..8] [--from-unit 0|1] [--lang CODE]\n"
-    "                          [--facts]\n"
+    "                          [--facts] [--steps]\n"
     "  I=TEXT   the text of value field I (0 to 5), as typed; it may carry a unit mark or be empty\n"
     "  --mode   0 right triangle (default), 1 triangle\n"
     "  --unit   0 degrees (default), 1 radians\n"
@@ -29,6 +29,8 @@ constexpr std::string_view usage =
     "  --json   answer {\"status\":1,\"fields\":[...],\"result\":\"...\"} on one line\n"
     "  --facts  add the heights, medians, angle bisectors, inradius, circumradius and kind, and the\n"
     "           second triangle of a side-side-angle solve (JSON: a \"facts\" object)\n"
+    "  --steps  add how it was solved: the given values, each computed value with its rule, the\n"
+    "           numbers put in and the result, in the solver's order (JSON: a \"steps\" array)\n"
     "  --svg FILE  write the solved triangle, drawn to scale, to FILE as SVG\n"
     "  --batch  read one JSON request a line from standard input, answer one JSON line each;\n"
     "           the options give the values a request leaves out\n"
@@ -63,6 +65,8 @@ std::optional<std::string> parse(std::span<const std::string_view> args, parsed_
             cmd.batch = true;
         } else if (arg == "--facts") {
             cmd.settings.facts = true;
+        } else if (arg == "--steps") {
+            cmd.settings.steps = true;
         } else if (arg == "--svg") {
             if (i + 1 == args.size() || args[i + 1].starts_with("-")) return std::string("--svg needs a file name");
             cmd.svg = std::string(args[++i]);

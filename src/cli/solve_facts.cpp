@@ -51,16 +51,29 @@ void put_json_string(std::string& out, std::string_view text)
     }
 }
 
+// The measures of one triangle and its kind, a line each, in `language`.
+void put_measures(std::string& out, const shown_measures& m, const shown_triangle& t, int language)
+{
+    const auto word = [language](own_word_id id) -> const std::string& { return own_word(language, id); };
+    put_three(out, word(own_word_id::height), "h_", m.heights);
+    put_three(out, word(own_word_id::median), "m_", m.medians);
+    put_three(out, word(own_word_id::angle_bisector), "l_", m.bisectors);
+    put_line(out, word(own_word_id::inradius), m.inradius);
+    put_line(out, word(own_word_id::circumradius), m.circumradius);
+    put_line(out, word(own_word_id::type), kinds_in(language, t.sides, t.angles));
+}
+
 }  // namespace
 
 std::string facts_plain(const triangle_facts& facts, const std::array<std::string, field_count>& titles,
                         int language)
 {
-    const auto word = [language](own_word_id id) -> const std::string& { return own_word(language, id); };
     std::string out;
     out.reserve(facts.second ? 640 : 320);
+    put_measures(out, facts.measures, facts.first, language);
     if (facts.second) {
-        out += word(own_word_id::second_triangle);
+        out += '\n';
+        out += own_word(language, own_word_id::second_triangle);
         out += '\n';
         // The titles end in a blank, as in the result lines.
         for (int i = 0; i < field_count; ++i) {
@@ -70,14 +83,8 @@ std::string facts_plain(const triangle_facts& facts, const std::array<std::strin
             out += '\n';
         }
         out += '\n';
+        put_measures(out, facts.second_measures, *facts.second, language);
     }
-    const shown_measures& m = facts.measures;
-    put_three(out, word(own_word_id::height), "h_", m.heights);
-    put_three(out, word(own_word_id::median), "m_", m.medians);
-    put_three(out, word(own_word_id::angle_bisector), "l_", m.bisectors);
-    put_line(out, word(own_word_id::inradius), m.inradius);
-    put_line(out, word(own_word_id::circumradius), m.circumradius);
-    put_line(out, word(own_word_id::type), kinds_in(language, facts.first.sides, facts.first.angles));
     return out;
 }
 
@@ -98,25 +105,31 @@ std::string facts_json(const std::optional<triangle_facts>& facts)
         }
         out += ']';
     };
-    const shown_measures& m = facts->measures;
+    // The measures and kind of one triangle, members of an object already open.
+    const auto put_measures_json = [&](const shown_measures& m, const shown_triangle& t) {
+        put_array("heights", m.heights);
+        out += ',';
+        put_array("medians", m.medians);
+        out += ',';
+        put_array("bisectors", m.bisectors);
+        out += ",\"inradius\":";
+        put_json_string(out, m.inradius);
+        out += ",\"circumradius\":";
+        put_json_string(out, m.circumradius);
+        out += ",\"kind\":{\"sides\":";
+        put_json_string(out, kind_name(t.sides));
+        out += ",\"angles\":";
+        put_json_string(out, kind_name(t.angles));
+        out += '}';
+    };
     out += '{';
-    put_array("heights", m.heights);
-    out += ',';
-    put_array("medians", m.medians);
-    out += ',';
-    put_array("bisectors", m.bisectors);
-    out += ",\"inradius\":";
-    put_json_string(out, m.inradius);
-    out += ",\"circumradius\":";
-    put_json_string(out, m.circumradius);
-    out += ",\"kind\":{\"sides\":";
-    put_json_string(out, kind_name(facts->first.sides));
-    out += ",\"angles\":";
-    put_json_string(out, kind_name(facts->first.angles));
-    out += "},\"second\":";
+    put_measures_json(facts->measures, facts->first);
+    out += ",\"second\":";
     if (facts->second) {
         out += '{';
         put_array("fields", facts->second->fields);
+        out += ',';
+        put_measures_json(facts->second_measures, *facts->second);
         out += '}';
     } else {
         out += "null";

@@ -74,6 +74,17 @@ void show_second(const triangle& second, const shown_triangle& first, const disp
     form.put(out.fields[7], form.internal(a * b * sine_of(second.C, k) / 2));
 }
 
+void show_measures(const triangle_measures& m, const display_form& form, shown_measures& shown)
+{
+    for (int i = 0; i < 3; ++i) {
+        form.put(shown.heights[i], form.internal(m.heights[i]));
+        form.put(shown.medians[i], form.internal(m.medians[i]));
+        form.put(shown.bisectors[i], form.internal(m.bisectors[i]));
+    }
+    form.put(shown.inradius, form.internal(m.inradius));
+    form.put(shown.circumradius, form.internal(m.circumradius));
+}
+
 }  // namespace
 
 std::string shown_value(double x, int decimal_places, int decimal_max)
@@ -95,15 +106,7 @@ std::optional<triangle_facts> facts_of(const solve_request& rq, const solve_outc
     for (int i = 0; i < field_count; ++i) facts.first.fields[i] = outcome.entries[i].value;
     decide_kinds(facts.first, k);
 
-    const triangle_measures m = measure_triangle(outcome.solved, k);
-    shown_measures& shown = facts.measures;
-    for (int i = 0; i < 3; ++i) {
-        form.put(shown.heights[i], form.internal(m.heights[i]));
-        form.put(shown.medians[i], form.internal(m.medians[i]));
-        form.put(shown.bisectors[i], form.internal(m.bisectors[i]));
-    }
-    form.put(shown.inradius, form.internal(m.inradius));
-    form.put(shown.circumradius, form.internal(m.circumradius));
+    show_measures(measure_triangle(outcome.solved, k), form, facts.measures);
 
     if (const std::optional<triangle> second = second_triangle(outcome.solved, rq.mode, outcome.solved_case, k)) {
         shown_triangle& s = facts.second.emplace();
@@ -112,6 +115,7 @@ std::optional<triangle_facts> facts_of(const solve_request& rq, const solve_outc
             facts.second.reset();  // the same triangle at these decimals
         } else {
             decide_kinds(s, k);
+            show_measures(measure_triangle(*second, k), form, facts.second_measures);
         }
     }
     return result;

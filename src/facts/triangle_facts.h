@@ -36,6 +36,7 @@ struct triangle_facts {
     shown_triangle first;                 // the solver's triangle: its fields are the solve's entries
     shown_measures measures;              // of the first triangle
     std::optional<shown_triangle> second; // the other side-side-angle triangle, when there is one
+    shown_measures second_measures;       // of the second triangle, when there is one
 };
 
 // The facts of a successful solve of `request`; none when the solve failed.

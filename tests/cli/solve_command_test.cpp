@@ -98,7 +98,9 @@ INSTANTIATE_TEST_SUITE_P(
         failure_case{"NoTriangle", {"solve", "--mode", "1", "0=1", "1=10", "3=30"},
                      "ERROR: No triangle exists with these values\n"},
         failure_case{"NoCase", {"solve", "0=0", "1=5"}, "ERROR: No triangle exists with these values\n"},
-        failure_case{"Rejected", {"solve", "0=abc", "1=4"}, "<font color='#E51B16'>Incorrect value</font>\n"},
+        // The message as text: its colour markup is for the results panel.
+        failure_case{"Rejected", {"solve", "0=abc", "1=4"}, "Incorrect value\n"},
+        failure_case{"RejectedGerman", {"solve", "--lang", "de", "0=abc", "1=4"}, "Falscher Wert\n"},
         failure_case{"Missing", {"solve", "0=3", "1="}, "Please fill in all necessary values\n"},
         failure_case{"Hypotenuse", {"solve", "0=5", "2=4"},
                      "ERROR: Wrong values\nHypotenuse should be greater(longer) than Height and Base\n"},

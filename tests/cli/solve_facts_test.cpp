@@ -133,13 +133,19 @@ TEST(SolveFacts, SideSideAnglePrintsBothTrianglesAndTheMeasures)
     EXPECT_EQ(run.out,
               "Side a : 5\nSide b : 7\nSide c : 9.63\nAngle \xCE\xB1 : 30\nAngle \xCE\xB2 : 44.43\n"
               "Angle \xCE\xB3 : 105.57\nPerimeter : 21.63\nArea : 16.86\n\n"
-              "Second triangle\n"
-              "Side a : 5\nSide b : 7\nSide c : 2.49\nAngle \xCE\xB1 : 30\nAngle \xCE\xB2 : 135.57\n"
-              "Angle \xCE\xB3 : 14.43\nPerimeter : 14.49\nArea : 4.36\n\n"
               "Height h_a : 6.74\nHeight h_b : 4.82\nHeight h_c : 3.5\n"
               "Median m_a : 8.04\nMedian m_b : 6.83\nMedian m_c : 3.72\n"
               "Angle bisector l_a : 7.83\nAngle bisector l_b : 6.09\nAngle bisector l_c : 3.53\n"
-              "Inradius : 1.56\nCircumradius : 5\nType : scalene, obtuse\n");
+              "Inradius : 1.56\nCircumradius : 5\nType : scalene, obtuse\n\n"
+              "Second triangle\n"
+              "Side a : 5\nSide b : 7\nSide c : 2.49\nAngle \xCE\xB1 : 30\nAngle \xCE\xB2 : 135.57\n"
+              "Angle \xCE\xB3 : 14.43\nPerimeter : 14.49\nArea : 4.36\n\n"
+              // Its own measures: the height on c and the circumradius are the
+              // first one's (the same b, alpha and a), the rest are not.
+              "Height h_a : 1.74\nHeight h_b : 1.25\nHeight h_c : 3.5\n"
+              "Median m_a : 4.62\nMedian m_b : 1.83\nMedian m_c : 5.95\n"
+              "Angle bisector l_a : 3.55\nAngle bisector l_b : 1.26\nAngle bisector l_c : 5.79\n"
+              "Inradius : 0.60\nCircumradius : 5\nType : scalene, obtuse\n");
     EXPECT_EQ(run.err, "");
 }
 
@@ -215,7 +221,11 @@ TEST(SolveFacts, JsonCarriesTheFactsObject)
     EXPECT_EQ(facts["inradius"], "1.56");
     EXPECT_EQ(facts["circumradius"], "5");
     EXPECT_EQ(facts["kind"].dump(), R"({"sides":"scalene","angles":"obtuse"})");
-    EXPECT_EQ(facts["second"].dump(), R"({"fields":["5","7","2.49","30","135.57","14.43","14.49","4.36"]})");
+    EXPECT_EQ(facts["second"].dump(),
+              R"({"fields":["5","7","2.49","30","135.57","14.43","14.49","4.36"],)"
+              R"("heights":["1.74","1.25","3.5"],"medians":["4.62","1.83","5.95"],)"
+              R"("bisectors":["3.55","1.26","5.79"],"inradius":"0.60","circumradius":"5",)"
+              R"("kind":{"sides":"scalene","angles":"obtuse"}})");
 
     const tool_run equilateral = run_tool({"solve", "--mode", "1", "--json", "--facts", "0=1", "1=1", "2=1"});
     const json one = json::parse(equilateral.out)["facts"];
