@@ -6,8 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/json_line.h"
-#include "facts/step_words.h"
 #include "facts/steps_text.h"
+#include "i18n/own_words.h"
 
 namespace quilvane {
 namespace {
@@ -36,7 +36,7 @@ int count_of(triangle_count fits) { return fits == triangle_count::two ? 2 : fit
 std::string steps_plain(const solve_steps& steps, int language)
 {
     if (steps.steps.empty()) return {};
-    std::string out = step_word_text(language, step_word::how_it_was_solved) + '\n';
+    std::string out = own_word(language, own_word_id::how_it_was_solved) + '\n';
     for (const std::string& line : steps_lines(steps, language)) {
         out += line;
         out += '\n';

@@ -2,7 +2,8 @@
 
 #include <string_view>
 
-#include "facts/step_words.h"
+#include "i18n/catalogue.h"
+#include "i18n/own_words.h"
 
 namespace quilvane {
 namespace {
@@ -74,21 +75,26 @@ struct line_writer {
     std::string rule_name(const solve_step& s, int language) const
     {
         switch (s.rule) {
-        case step_rule::given: return step_word_text(language, step_word::given);
-        case step_rule::angle_sum: return step_word_text(language, step_word::angle_sum);
-        case step_rule::pythagoras: return step_word_text(language, step_word::pythagoras);
+        case step_rule::given: return own_word(language, own_word_id::given);
+        case step_rule::angle_sum: return own_word(language, own_word_id::angle_sum);
+        case step_rule::pythagoras: return own_word(language, own_word_id::pythagorean_theorem);
         case step_rule::right_sine:
         case step_rule::right_cosine: return ratio(s);
-        case step_rule::law_of_sines: return step_word_text(language, step_word::law_of_sines);
-        case step_rule::law_of_cosines: return step_word_text(language, step_word::law_of_cosines);
-        case step_rule::area: return step_word_text(language, step_word::area);
-        case step_rule::perimeter: return step_word_text(language, step_word::perimeter);
+        case step_rule::law_of_sines: return own_word(language, own_word_id::law_of_sines);
+        case step_rule::law_of_cosines: return own_word(language, own_word_id::law_of_cosines);
+        case step_rule::area: return own_word(language, own_word_id::area);
+        case step_rule::perimeter: {
+            // The perimeter's field title, without its closing blank.
+            std::string title = field_title(language, 1, 6);
+            while (!title.empty() && title.back() == ' ') title.pop_back();
+            return title;
+        }
         case step_rule::side_side_angle: break;
         }
-        const step_word verdict = s.fits == triangle_count::two   ? step_word::two_triangles_fit
-                                  : s.fits == triangle_count::one ? step_word::one_triangle_fits
-                                                                  : step_word::no_triangle_fits;
-        return step_word_text(language, verdict);
+        const own_word_id verdict = s.fits == triangle_count::two   ? own_word_id::two_triangles_fit
+                                    : s.fits == triangle_count::one ? own_word_id::one_triangle_fits
+                                                                    : own_word_id::no_triangle_fits;
+        return own_word(language, verdict);
     }
 
     std::string given(const solve_step& s) const

@@ -40,6 +40,23 @@ TEST(SolveStepsCommand, AfterTheFactsWithABlankLine)
         << run.out;
 }
 
+// The words are the screen's, in the language of --lang; the formulas are
+// the same everywhere.
+TEST(SolveStepsCommand, WordsFollowTheLanguage)
+{
+    const tool_run german = run_tool({"solve", "--lang", "de", "--steps", "0=3", "1=4"});
+    EXPECT_NE(german.out.find("Umfang : 12\nFläche : 6\n\nLösungsweg\nGegeben: h = 3, b = 4\n"
+                              "Satz des Pythagoras: H = √(h² + b²) = √(3² + 4²) = 5\n"),
+              std::string::npos)
+        << german.out;
+    EXPECT_NE(german.out.find("Fläche: S = h·b / 2 = 3·4 / 2 = 6\nUmfang: P = h + b + H = 3 + 4 + 5 = 12\n"),
+              std::string::npos)
+        << german.out;
+    const tool_run japanese = run_tool({"solve", "--lang", "ja", "--mode", "1", "--steps", "0=1", "1=10", "3=30"});
+    EXPECT_NE(japanese.out.find("三角形はできない: a = 1 < b·sin α = 10·sin 30˚ = 5\n"), std::string::npos)
+        << japanese.out;
+}
+
 // A solve that found no triangle says why; one that failed before computing
 // has no steps to show.
 TEST(SolveStepsCommand, FailuresShowWhatWasWorked)
