@@ -151,6 +151,9 @@ void stage::impl::press_release(QPointF scene_point)
     send_mouse(target, QEvent::MouseMove, local, Qt::NoButton, Qt::NoButton);
     send_mouse(target, QEvent::MouseButtonPress, local, Qt::LeftButton, Qt::LeftButton);
     send_mouse(target, QEvent::MouseButtonRelease, local, Qt::LeftButton, Qt::NoButton);
+    // What a tap on a web view's link set off runs after the tap, as it does
+    // in the event loop (a link's handler may replace the document it is in).
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
 }
 
 void stage::impl::erase(display_object& object)

@@ -1,11 +1,14 @@
 #include "platform/web_view.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
+#include <QSvgRenderer>
 #include <QTextBlock>
-#include <QTextLayout>
 #include <QTextCharFormat>
 #include <QTextCursor>
+#include <QTextLayout>
 #include <QTextDocument>
 
 #include <algorithm>
@@ -97,15 +100,49 @@ void web_view::impl::fit_scroll_bars()
         b.verticalScrollBar()->setValue(0);
 }
 
-QVariant closed_browser::loadResource(int, const QUrl&)
+namespace {
+
+// The drawing at its size in pixels times the pixel ratio, on white.
+QImage rendered(const web_image& image, qreal ratio)
 {
-    return {};
+    const QSize size(std::max(1, static_cast<int>(image.width * ratio + 0.5)),
+                     std::max(1, static_cast<int>(image.height * ratio + 0.5)));
+    QImage out(size, QImage::Format_ARGB32_Premultiplied);
+    out.fill(Qt::white);
+    QSvgRenderer svg(QByteArray::fromStdString(image.svg));
+    if (svg.isValid()) {
+        QPainter painter(&out);
+        painter.setRenderHint(QPainter::Antialiasing);
+        svg.setAspectRatioMode(Qt::KeepAspectRatio);
+        svg.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    }
+    out.setDevicePixelRatio(ratio);
+    return out;
+}
+
+}  // namespace
+
+QVariant closed_browser::loadResource(int type, const QUrl& name)
+{
+    if (type != QTextDocument::ImageResource)
+        return {};
+    const auto found = images.find(name.toString());
+    return found == images.end() ? QVariant() : QVariant(found->second);
 }
 
 web_view::web_view() : impl_(std::make_unique<impl>())
 {
     impl_->browser = std::make_unique<closed_browser>();
     impl_->browser->hide();
+    QObject::connect(impl_->browser.get(), &QTextBrowser::anchorClicked, [this](const QUrl& href) {
+        // The handler may load a new document into this very view: after the click.
+        if (impl_->link_handler) {
+            const std::function<void(const std::string&)> handler = impl_->link_handler;
+            const std::string target = href.toString().toStdString();
+            QMetaObject::invokeMethod(impl_->browser.get(), [handler, target] { handler(target); },
+                                      Qt::QueuedConnection);
+        }
+    });
 }
 
 web_view::~web_view()
@@ -114,12 +151,68 @@ web_view::~web_view()
     forget_accessible(impl_->accessible_id);
 }
 
-void web_view::load_html(const std::string& html)
+void web_view::load_html(const std::string& html) { load_html(html, {}); }
+
+void web_view::load_html(const std::string& html, const std::vector<web_image>& images)
 {
+    closed_browser& b = *impl_->browser;
+    b.images.clear();
+    const qreal ratio = b.devicePixelRatioF();
+    for (const web_image& image : images)
+        b.images[QString::fromStdString(image.name)] = rendered(image, ratio);
     impl_->html = html;
-    impl_->browser->setHtml(QString::fromStdString(html));
-    fit_faces(*impl_->browser->document());
+    b.setHtml(QString::fromStdString(html));
+    fit_faces(*b.document());
     impl_->fit_scroll_bars();
+}
+
+void web_view::on_link(std::function<void(const std::string& href)> handler)
+{
+    impl_->link_handler = std::move(handler);
+}
+
+rect web_view::link_rect(const std::string& href) const
+{
+    if (!impl_->on)
+        return {};
+    closed_browser& b = *impl_->browser;
+    const QString wanted = QString::fromStdString(href);
+    for (QTextBlock block = b.document()->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.isValid() || !fragment.charFormat().isAnchor() ||
+                fragment.charFormat().anchorHref() != wanted)
+                continue;
+            // Where the layout puts the link's text in the document.
+            QAbstractTextDocumentLayout* layout = b.document()->documentLayout();
+            // A view that is not drawn (a stage never shown) has not laid its
+            // document out: at its width, as drawing it would.
+            if (!b.isVisible())
+                b.document()->setTextWidth(impl_->viewport.width -
+                                           b.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &b));
+            b.document()->idealWidth();   // lays the whole document out, not only its first screen
+            const QRectF block_box = layout->blockBoundingRect(block);
+            const int from = fragment.position() - block.position();
+            const int to = from + fragment.length();
+            const QTextLine line = block.layout()->lineForTextPosition(from);
+            if (!line.isValid())
+                return {};
+            const QRectF in_document(block_box.x() + line.cursorToX(from), block_box.y() + line.y(),
+                                     line.cursorToX(to) - line.cursorToX(from), line.height());
+            // Scrolled into view, as a finger scrolls to it before the tap.
+            QScrollBar* down = b.verticalScrollBar();
+            const int visible = b.viewport()->height();
+            if (in_document.top() < down->value() || in_document.bottom() > down->value() + visible)
+                down->setValue(static_cast<int>(in_document.center().y()) - visible / 2);
+            QScrollBar* across = b.horizontalScrollBar();
+            const QPointF in_viewport = in_document.topLeft() - QPointF(across->value(), down->value());
+            const QPoint at = b.viewport()->mapTo(&b, in_viewport.toPoint()) + b.pos();
+            const QRect box(at, in_document.size().toSize());
+            return {static_cast<double>(box.x()), static_cast<double>(box.y()), static_cast<double>(box.width()),
+                    static_cast<double>(box.height())};
+        }
+    }
+    return {};
 }
 
 void web_view::set_text_size(double pixels)
@@ -133,9 +226,13 @@ void web_view::set_text_size(double pixels)
     if (sized == b.document()->defaultFont())
         return;
     b.document()->setDefaultFont(sized);
-    // The document's sizes were resolved against the old size when it was read.
-    if (!impl_->html.empty())
-        load_html(std::string(impl_->html));
+    // The document's sizes were resolved against the old size when it was
+    // read; its drawings stay as they were rendered.
+    if (!impl_->html.empty()) {
+        b.setHtml(QString::fromStdString(impl_->html));
+        fit_faces(*b.document());
+        impl_->fit_scroll_bars();
+    }
 }
 
 double web_view::text_size() const { return impl_->text_size; }

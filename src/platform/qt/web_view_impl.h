@@ -2,10 +2,13 @@
 // Internal to the platform: the web view's Qt side, a text browser that
 // renders the document and reaches for nothing outside it.
 
+#include <QImage>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVariant>
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -14,11 +17,13 @@
 
 namespace platform {
 
-// Follows no link and loads no image, style sheet or file the document names.
+// Follows no link and loads no image, style sheet or file the document
+// names: only the drawings handed over with the document.
 class closed_browser : public QTextBrowser {
 public:
     closed_browser();
     QVariant loadResource(int type, const QUrl& name) override;
+    std::map<QString, QImage> images;
 };
 
 struct web_view::impl {
@@ -33,6 +38,7 @@ struct web_view::impl {
     // A scroll bar only for a text that does not fit: the document's closing
     // blank lines alone never make one.
     void fit_scroll_bars();
+    std::function<void(const std::string&)> link_handler;
 };
 
 }  // namespace platform
