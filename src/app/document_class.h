@@ -66,6 +66,7 @@ public:
     int mg_textcolor = 4;
     bool mg_keyboard = false;
     bool mg_ishistory = false;
+    bool mg_details = false;    // the panel is up with the details of the shown solution
     bool mg_about = false;
 
     // --- History: the store fields come from the base history_store (results/)

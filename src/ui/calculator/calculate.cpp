@@ -32,24 +32,14 @@ int calculator_screen::calculate()
     doc.mg_selected_index1 = -1;
     update_frames(false);
 
-    solve_request rq;
-    rq.mode = doc.mg_format;
-    rq.unit = doc.mg_format2;
-    rq.recalculate = doc.m_recalculate;
-    rq.old_unit = doc.mg_format2_old;
-    rq.decimal_places = doc.mg_DP_max;
-    rq.decimal_max = doc.mg_decimal_max;
+    coefficient_row fields;
     for (int i = 0; i < field_count; ++i) {
         const std::size_t at = static_cast<std::size_t>(i);
         // Without a built screen the table stands in for the fields.
         const platform::text_field* field = field_at(i);
-        rq.fields[at] = field ? coefficient{field->text(), field->selectable()} : row[at];
+        fields[at] = field ? coefficient{field->text(), field->selectable()} : row[at];
     }
-    rq.entries = row;
-    rq.filled = doc.mga_filledin[mode];
-    rq.min_filled = doc.mga_min_filledin[mode];
-    rq.titles = field_titles(doc.mg_language, doc.mg_format);
-    rq.incorrect_value = doc.ma_mg_message[static_cast<std::size_t>(doc.mg_language)][1];
+    const solve_request rq = request_of(fields);
 
     solve_outcome outcome = solve_triangle(rq);
     row = outcome.entries;
@@ -75,6 +65,14 @@ int calculator_screen::calculate()
         return -1;
     }
 
+    show_solution(std::move(outcome.text));
+    return 1;
+}
+
+void calculator_screen::show_solution(std::string result)
+{
+    const coefficient_row& row = doc.ma_mg_Coefficients[static_cast<std::size_t>(doc.mg_format)];
+    auto field_at = [this](int i) { return ma_textFields[static_cast<std::size_t>(i)].get(); };
     // The angle fields get their unit marks at once, which their change
     // handler below would add anyway: one layout of each text instead of two.
     for (int i = 0; i < field_count; ++i) {
@@ -82,7 +80,7 @@ int calculator_screen::calculate()
         if (platform::text_field* field = field_at(i))
             field->set_text(i >= 3 && i <= 5 ? with_unit_mark(value, doc.mg_format2) : value);
     }
-    doc.mg_result = std::move(outcome.text);
+    doc.mg_result = std::move(result);
     doc.m_result = doc.mg_result;
 
     // The history keeps the values bare, without the unit marks.
@@ -101,7 +99,25 @@ int calculator_screen::calculate()
             field->dispatch_change();
     doc.mg_result = kept;
     show_results(doc.mg_result, 10);
-    return 1;
+}
+
+solve_request calculator_screen::request_of(const coefficient_row& fields) const
+{
+    const std::size_t mode = static_cast<std::size_t>(doc.mg_format);
+    solve_request rq;
+    rq.mode = doc.mg_format;
+    rq.unit = doc.mg_format2;
+    rq.recalculate = doc.m_recalculate;
+    rq.old_unit = doc.mg_format2_old;
+    rq.decimal_places = doc.mg_DP_max;
+    rq.decimal_max = doc.mg_decimal_max;
+    rq.fields = fields;
+    rq.entries = doc.ma_mg_Coefficients[mode];
+    rq.filled = doc.mga_filledin[mode];
+    rq.min_filled = doc.mga_min_filledin[mode];
+    rq.titles = field_titles(doc.mg_language, doc.mg_format);
+    rq.incorrect_value = doc.ma_mg_message[static_cast<std::size_t>(doc.mg_language)][1];
+    return rq;
 }
 
 }  // namespace quilvane

@@ -36,6 +36,8 @@ void calculator_elements::retire_elements(bool whole_screen)
     retire(r, ma_textFields);
     retire(r, ma_Titles);
     retire(r, ma_Rect);
+    retire(r, m_details_cue_text);
+    retire(r, m_details_cue);
     retire(r, m_Triangle);
     retire(r, ma_angles);
     retire(r, ma_angles2);

@@ -82,6 +82,10 @@ struct calculator_elements {
     std::array<own<text>, 3> ma_angles;   // alpha, beta, gamma
     std::array<own<shape>, 3> ma_angles2; // corner marks; only [2], the right angle, is drawn
     std::array<own<text>, 3> ma_sides;    // side labels of fields 0, 1, 2
+    // The figure's cue that it opens the details ("i", or "2" when two
+    // triangles fit): a badge with its text, children of the figure.
+    own<shape> m_details_cue;
+    own<text> m_details_cue_text;
 
     // The results panel; made with the first build, kept across rebuilds.
     own<platform::web_view> result_webview;

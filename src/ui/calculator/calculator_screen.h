@@ -6,12 +6,15 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/document_class.h"
 #include "platform/display_object.h"
 #include "platform/key_press.h"
+#include "facts/details_document.h"
 #include "ui/calculator/calculator_elements.h"
 #include "ui/calculator/triangle_figure.h"
 #include "ui/layout/screen_layout.h"
@@ -45,6 +48,9 @@ public:
     // --- Solving -----------------------------------------------------------
     // Solves the mode's value fields: 1 when a solution was written, -1 on a failure.
     int calculate();
+    // The mode's coefficient row, solved, into the fields, the history and
+    // the panel with its result text.
+    void show_solution(std::string result);
     void clear_results();                      // empties the fields the solver filled
     void update_data_out();                    // the coefficient table into the value fields
     void clear_data_in();                      // empties the mode's coefficient row
@@ -80,7 +86,20 @@ public:
 
     // --- Results panel: the document's frame in the theme, and loading a text
     void update_header_font();
-    void show_results(const std::string& text, int kind);
+    // Kind 1 a message, 2 the history, 10 a result, 3 the details of the
+    // shown solution with their drawing (`images`).
+    void show_results(const std::string& text, int kind, const std::vector<platform::web_image>& images = {});
+
+    // --- Details of the shown solution: the figure opens them in the panel
+    // The request that solves the fields as they stand (`fields`: each
+    // value field's text and selectable flag).
+    solve_request request_of(const coefficient_row& fields) const;
+    // The details of the solution the fields show, or none (no solution shown).
+    std::optional<solve_details> shown_details() const;
+    void btn_figureClick();        // the details while a solution is shown, else a background tap
+    void show_details();           // the details document into the panel, which opens
+    void show_triangle(int which); // a triangle of the details into the fields, as a solve of it
+    void update_figure_control();  // the figure a control with its cue while a solution is shown
     std::string m_header, m_header1, m_footter1;
 
     // --- Tap and touch-end handlers ------------------------------------------
@@ -153,6 +172,7 @@ private:
     void build_mode_buttons();
     figure_layout build_figure();
     void keep_base_label_on_screen(const figure_layout& figure);
+    void build_details_cue(const figure_layout& figure, int font);
     void build_value_fields(const figure_layout& figure);
     void keep_above_fields();
 

@@ -64,6 +64,10 @@ void calculator_screen::show_hide()
 
     update_show_hide_button();
     update_buttons_view();
+    // The details go with the panel.
+    if (doc.mg_keyboard || !doc.mg_ishistory)
+        doc.mg_details = false;
+    update_figure_control();
 }
 
 void calculator_screen::show_captions_around_panel()

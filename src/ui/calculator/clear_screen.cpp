@@ -56,8 +56,11 @@ void calculator_screen::clear_fields(bool /*flag*/)
         take_off(stage, ma_Rect[n]);
     }
 
-    if (m_Triangle)
+    if (m_Triangle) {
         m_Triangle->clear();
+        if (m_details_cue)
+            m_Triangle->remove_child(*m_details_cue);
+    }
     mRemoveChild("m_Triangle");
 
     for (std::size_t c = 0; c < 3; ++c) {

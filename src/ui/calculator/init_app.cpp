@@ -51,6 +51,11 @@ void calculator_screen::make_controls(bool first)
     // The results panel lives for the whole run.
     if (first && !result_webview) {
         result_webview = make_named<platform::web_view>("result_webview", "result_webview");
+        // The details' "show this triangle" links.
+        result_webview->on_link([this](const std::string& href) {
+            if (const std::optional<int> which = triangle_of_link(href))
+                show_triangle(*which);
+        });
     }
     if (result_webview)
         result_webview->set_text_size(recalculate(panel_text_size, 2, false));

@@ -14,17 +14,20 @@ void calculator_screen::update_header_font()
     m_footter1 = pieces.m_footter1;
 }
 
-void calculator_screen::show_results(const std::string& text, int kind)
+void calculator_screen::show_results(const std::string& text, int kind, const std::vector<platform::web_image>& images)
 {
     if (kind != 2)
         doc.mg_selected_index1 = -1;
     button_hide();
-    if (kind == 1)
+    // A message and the details open the panel; the details stay in it
+    // until it closes or another text is loaded.
+    if (kind == 1 || kind == 3)
         doc.mg_ishistory = true;
+    doc.mg_details = kind == 3;
     const std::string tidied = tidy_results_text(text);
     update_header_font();
     if (result_webview)
-        result_webview->load_html(compose_results_document({m_header, m_header1, m_footter1}, tidied));
+        result_webview->load_html(compose_results_document({m_header, m_header1, m_footter1}, tidied), images);
     show_hide();
 }
 

@@ -162,6 +162,10 @@ figure_layout calculator_screen::build_figure()
     m_Triangle->end_fill();
     m_Triangle->set_accessible_role(platform::accessible_role::graphic);
     m_Triangle->set_accessible_name(caption_in_full(doc.mg_language, 19 + (doc.mg_format == 1)));
+    // While a solution is shown the figure opens its details; otherwise a
+    // tap on it is a tap on the background, as it always was.
+    m_Triangle->on_click([this](platform::display_object&) { btn_figureClick(); });
+    build_details_cue(figure, rows[first_corner].font);
     stage.add(*m_Triangle);
 
     auto make_label = [&](const std::string& name, const std::string& field, const figure_label& at,
@@ -255,6 +259,38 @@ void calculator_screen::keep_base_label_on_screen(const figure_layout& figure)
     const double lift = std::min(std::ceil(overhang), std::max(0.0, std::floor(room)));
     if (lift > 0)
         base.move(base.x(), base.y() - lift);
+}
+
+// The cue that the figure opens the details: a small badge in the accent
+// colour in the empty top-left corner of the figure's box, shown by
+// update_figure_control while a solution is shown.
+void calculator_screen::build_details_cue(const figure_layout& figure, int font)
+{
+    const theme_colors& theme = current_theme();
+    double left = figure.triangle[0].x, top = figure.triangle[0].y;
+    for (const figure_point& p : figure.triangle) {
+        left = std::min<double>(left, p.x);
+        top = std::min<double>(top, p.y);
+    }
+    const double side = std::max(12, font * 4 / 3);
+    const double x = left + figure.outline, y = top + figure.outline;
+    m_details_cue = make_named<platform::shape>("details_cue", "m_details_cue");
+    m_details_cue->begin_fill(theme_colour(theme.btnovercolor));
+    m_details_cue->draw_rect(x, y, side, side);
+    m_details_cue->end_fill();
+    m_details_cue->set_accessible_role(platform::accessible_role::none);
+    m_details_cue->on_click([this](platform::display_object&) { btn_figureClick(); });
+    m_details_cue->set_visible(false);
+
+    m_details_cue_text = make_named<platform::text_field>("details_cue_text", "m_details_cue_text");
+    m_details_cue_text->set_default_format(helvetica(font, theme_colour(theme.screencolor), platform::text_align::centre));
+    m_details_cue_text->set_selectable(false);
+    m_details_cue_text->set_accessible_role(platform::accessible_role::none);
+    m_details_cue_text->move(x, y + (side - font * 1.25) / 2);
+    m_details_cue_text->set_size(side, side);
+    m_details_cue_text->set_text("i");
+    m_details_cue->add_child(*m_details_cue_text);
+    m_Triangle->add_child(*m_details_cue);
 }
 
 // The value fields with their captions and frames.

@@ -295,7 +295,10 @@ void calculator_screen::restore_view()
         result_webview->put_on(*layout.stage(), panel_rect());
 
     update_show_hide_button();
-    if (doc.mg_ishistory)
+    // The details are made again at the new panel's size.
+    if (doc.mg_details)
+        show_details();
+    else if (doc.mg_ishistory)
         show_results(doc.mg_history, 2);
     update_toolbar();
     select_frame();

@@ -79,15 +79,17 @@ const screen_case screen_cases[] = {
 };
 
 // The role each visible object of the screen must report; NoRole: not listed.
-QAccessible::Role expected_role(const platform::display_object& o)
+QAccessible::Role expected_role(const platform::display_object& o, bool opens_details)
 {
     const std::string& f = o.field();
     if (f.starts_with("ma_textFields["))
         return QAccessible::EditableText;
+    // The figure is a control while it opens the details of a shown
+    // solution, which its cue tells.
     if (f == "m_Triangle")
-        return QAccessible::Graphic;
-    if (f == "btn_bg" || f == "btn_info_text" || f.starts_with("ma_btnText["))
-        return QAccessible::NoRole;   // the background, and captions that name their buttons
+        return opens_details ? QAccessible::Button : QAccessible::Graphic;
+    if (f == "btn_bg" || f == "btn_info_text" || f.starts_with("ma_btnText[") || f == "m_details_cue_text")
+        return QAccessible::NoRole;   // the background, and captions that name their buttons or the figure
     switch (o.kind()) {
     case platform::object_kind::button: return QAccessible::Button;
     case platform::object_kind::text: return QAccessible::StaticText;
@@ -110,7 +112,8 @@ TEST_P(ScreenReader, names_every_visible_control_with_its_role_in_two_languages)
                 continue;
             SCOPED_TRACE(o->field());
             QAccessibleInterface* iface = listed(*screen.stage, *o);
-            const QAccessible::Role role = expected_role(*o);
+            const QAccessible::Role role =
+                expected_role(*o, screen.screen->m_details_cue && screen.screen->m_details_cue->visible());
             if (role == QAccessible::NoRole) {
                 EXPECT_EQ(iface, nullptr);
                 continue;
@@ -159,7 +162,8 @@ TEST(ScreenReaderNames, ComeFromTheCatalogueAndOurOwnWordsInTheScreensLanguage)
         auto word = [&](own_word_id id) { return own_word(language, id); };
         EXPECT_EQ(name(*ui.ma_btnFormats[0]), word(own_word_id::right_triangle));
         EXPECT_EQ(name(*ui.ma_btnFormats[1]), trimmed(message(language, 20)));
-        EXPECT_EQ(name(*ui.m_Triangle), word(own_word_id::right_triangle));
+        // Solved, the figure says what it opens.
+        EXPECT_EQ(name(*ui.m_Triangle), word(own_word_id::details));
         EXPECT_EQ(name(*ui.ma_btns[13]), trimmed(message(language, 14)));
         for (int i = 0; i < 8; ++i) {
             if (i == 2)

@@ -1,0 +1,107 @@
+// The details of the shown solution: the figure opens them in the results
+// panel (the drawing to scale, both triangles where two fit, their measures
+// and kinds, how it was solved), and a link there puts the other triangle
+// into the fields as a solve of it.
+
+#include <algorithm>
+
+#include "ui/calculator/calculator_screen.h"
+#include "i18n/full_captions.h"
+#include "i18n/own_words.h"
+#include "platform/stage.h"
+
+namespace quilvane {
+
+std::optional<solve_details> calculator_screen::shown_details() const
+{
+    // A solution is shown while the fields hold a result and no failure.
+    if (doc.mg_result.empty())
+        return std::nullopt;
+    const coefficient_row& row = doc.ma_mg_Coefficients[static_cast<std::size_t>(doc.mg_format)];
+    solve_request rq = request_of(row);
+    rq.recalculate = false;
+    std::optional<solve_details> details = details_of(rq, row);
+    // Fields that are not what that solve gives (edited since) show no solution.
+    if (details && !same_values(triangle_row(*details, details->shown), row))
+        return std::nullopt;
+    return details;
+}
+
+void calculator_screen::btn_figureClick()
+{
+    const bool fields_view = !doc.mg_keyboard && !doc.mg_ishistory;
+    if (fields_view && shown_details())
+        show_details();
+    else
+        btn_bgClick();
+}
+
+void calculator_screen::show_details()
+{
+    const std::optional<solve_details> details = shown_details();
+    if (!details)
+        return;
+    const theme_colors& theme = current_theme();
+    drawing_colours colours;
+    colours.paper = theme_colour(theme.screencolor);
+    colours.fill = theme_colour(theme.bgcolor);
+    colours.outline = theme_colour(theme.textcolor);
+    colours.values = theme_colour(theme.textcolor2);
+    colours.marks = theme_colour(theme.btnovercolor);
+    // The drawing fills the panel's width inside the body's margins and the
+    // room of a scroll bar, and leaves at least a third of a low panel (a
+    // landscape one) for the text below it.
+    const platform::rect panel = panel_rect();
+    const double aspect = details_drawing_aspect(*details);
+    const double widest = std::max(40.0, panel.width - 60);
+    const double highest = std::max(40.0, panel.height * 2 / 3);
+    const int width = static_cast<int>(std::min(widest, highest * aspect));
+    const int height = static_cast<int>(width / aspect);
+    const std::vector<platform::web_image> drawing{
+        {std::string(details_drawing_name), details_svg(*details, colours), static_cast<double>(width),
+         static_cast<double>(height)}};
+    show_results(details_text(*details, doc.mg_language, width, height), 3, drawing);
+}
+
+void calculator_screen::show_triangle(int which)
+{
+    const std::optional<solve_details> details = shown_details();
+    if (!details || !details->facts.second)
+        return;
+    // The panel closes on the fields, which then show that triangle as solved.
+    doc.mg_ishistory = false;
+    doc.mg_details = false;
+    doc.mg_selected_index1 = -1;
+    doc.mg_LastKey = 0;
+    doc.mg_period = false;
+    doc.ma_mg_Coefficients[static_cast<std::size_t>(doc.mg_format)] = triangle_row(*details, which);
+    update_frames(false);
+    show_solution(result_text_of(details->request.titles, triangle_row(*details, which)));
+    doc.mg_is_solved = true;
+    show_hide();
+    update_toolbar();
+}
+
+void calculator_screen::update_figure_control()
+{
+    if (!m_Triangle)
+        return;
+    const bool fields_view = !doc.mg_keyboard && !doc.mg_ishistory;
+    const std::optional<solve_details> details = fields_view ? shown_details() : std::nullopt;
+    const int language = doc.mg_language;
+    if (details) {
+        const bool two = details->facts.second.has_value();
+        m_Triangle->set_accessible_role(platform::accessible_role::button);
+        m_Triangle->set_accessible_name(
+            own_word(language, two ? own_word_id::details_two_triangles : own_word_id::details));
+        if (m_details_cue_text)
+            m_details_cue_text->set_text(two ? "2" : "i");
+    } else {
+        m_Triangle->set_accessible_role(platform::accessible_role::graphic);
+        m_Triangle->set_accessible_name(caption_in_full(language, 19 + (doc.mg_format == 1)));
+    }
+    if (m_details_cue)
+        m_details_cue->set_visible(details.has_value());
+}
+
+}  // namespace quilvane

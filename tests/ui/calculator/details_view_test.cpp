@@ -1,0 +1,241 @@
+// The details of the shown solution: the figure opens them in the results
+// panel, the panel's close controls and a rebuild treat them as the panel,
+// and "show this triangle" puts the second triangle into the fields as a
+// solve of it. All through taps on the real platform.
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QColor>
+#include <QImage>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "i18n/own_words.h"
+#include "facts/details_document.h"
+#include "support/accessibility.h"
+#include "support/case_names.h"
+#include "support/screen_steps.h"
+
+namespace quilvane::testing {
+namespace {
+
+constexpr int german = 3;
+
+const std::vector<typed> two_triangles{{0, "5"}, {1, "7"}, {3, "30"}};
+
+screen_setup general(int language = 1)
+{
+    screen_setup s = sized(410, 640, 1);
+    s.language = language;
+    return s;
+}
+
+bool cue_shown(const screen_fixture& screen)
+{
+    const auto& cue = screen.screen->m_details_cue;
+    return cue && cue->info().visible;
+}
+
+std::string panel_text(const screen_fixture& screen) { return screen.screen->result_webview->text(); }
+
+bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// Taps the link of the panel's document through the view, where it is drawn.
+bool tap_link(screen_fixture& screen, const std::string& href)
+{
+    const platform::rect at = screen.screen->result_webview->link_rect(href);
+    if (at.width <= 0)
+        return false;
+
+    screen.stage->tap_at(at.x + at.width / 2, at.y + at.height / 2);
+    return true;
+}
+
+std::vector<std::string> fields_shown(const screen_fixture& screen)
+{
+    std::vector<std::string> texts;
+    for (int i = 0; i < 8; ++i) texts.push_back(field_text(*screen.screen, i));
+    return texts;
+}
+
+const std::vector<std::string> first_fields{"5", "7", "9.63", "30˚", "44.43˚", "105.57˚", "21.63", "16.86"};
+const std::vector<std::string> second_fields{"5", "7", "2.49", "30˚", "135.57˚", "14.43˚", "14.49", "4.36"};
+
+TEST(DetailsView, TheFigureTellsThatTwoTrianglesFitAndOpensBoth)
+{
+    screen_fixture screen(general());
+    EXPECT_FALSE(cue_shown(screen)) << "no solution, no details";
+    ASSERT_TRUE(solve(screen, two_triangles));
+    ASSERT_EQ(view_shown(screen), "fields");
+    ASSERT_TRUE(cue_shown(screen));
+    EXPECT_EQ(screen.screen->m_details_cue_text->text(), "2");
+    EXPECT_EQ(screen.screen->m_Triangle->accessible().role, "button");
+    EXPECT_EQ(screen.screen->m_Triangle->accessible().name, "Details: two triangles");
+
+    ASSERT_TRUE(tap(screen, "m_Triangle"));
+    EXPECT_EQ(view_shown(screen), "panel");
+    EXPECT_TRUE(screen.doc->mg_details);
+    const std::string text = panel_text(screen);
+    for (const char* part : {"First triangle", "Side c : 9.63", "Second triangle", "Side c : 2.49",
+                             "Angle β : 135.57˚", "Height hb: 1.25", "Type: scalene, obtuse", "Show this triangle",
+                             "How it was solved", "Two triangles fit: b·sin α = 7·sin 30˚ = 3.5 < a = 5 < b = 7"})
+        EXPECT_TRUE(contains(text, part)) << part << "\n" << text;
+    // The drawing is in the document, drawn: the figure's fill colour shows
+    // in the top of the panel.
+    const QImage picture = screen.picture();
+    const platform::rect panel = screen.screen->panel_rect();
+    const QColor fill(0xd5, 0x13, 0x20);
+    int tinted = 0;
+    for (int y = static_cast<int>(panel.y); y < static_cast<int>(panel.y + panel.width / 2); y += 2)
+        for (int x = static_cast<int>(panel.x); x < static_cast<int>(panel.x + panel.width); x += 2) {
+            const QColor c = picture.pixelColor(x, y);
+            tinted += c.red() > 200 && c.green() < 200 && c.blue() < 200 && c != QColor(Qt::white);
+        }
+    EXPECT_GT(tinted, 50) << "the drawing is not drawn";
+}
+
+TEST(DetailsView, ShowThisTrianglePutsTheSecondIntoTheFieldsAsASolve)
+{
+    screen_fixture screen(general());
+    ASSERT_TRUE(solve(screen, two_triangles));
+    const int entries = screen.doc->mg_history_count;
+    ASSERT_TRUE(tap(screen, "m_Triangle"));
+    ASSERT_TRUE(tap_link(screen, show_triangle_link(1)));
+
+    EXPECT_EQ(view_shown(screen), "fields");
+    EXPECT_EQ(fields_shown(screen), second_fields);
+    EXPECT_EQ(screen.doc->mg_history_count, entries + 1);
+    EXPECT_TRUE(contains(screen.doc->mg_result, "Side c : 2.49<br>")) << screen.doc->mg_result;
+    EXPECT_TRUE(screen.screen->btn_email2->info().visible) << "the e-mail of a result";
+
+    // Its details show it as the one in the fields: the link goes to the first.
+    ASSERT_TRUE(tap(screen, "m_Triangle"));
+    EXPECT_TRUE(screen.screen->result_webview->link_rect(show_triangle_link(1)).width == 0);
+    ASSERT_TRUE(tap_link(screen, show_triangle_link(0)));
+    EXPECT_EQ(fields_shown(screen), first_fields);
+    EXPECT_EQ(screen.doc->mg_history_count, entries + 2);
+
+    // Back and forward browse them as solves: the newest entry first, then
+    // the second triangle, then the first solve.
+    const std::vector<std::pair<const char*, std::vector<std::string>>> browsing{
+        {"btn_back", first_fields}, {"btn_back", second_fields}, {"btn_back", first_fields},
+        {"btn_forward", second_fields}};
+    for (const auto& [button, fields] : browsing) {
+        ASSERT_TRUE(tap(screen, button)) << button;
+        EXPECT_EQ(fields_shown(screen), fields) << button;
+    }
+    // A browsed entry has its details too.
+    ASSERT_TRUE(tap(screen, "m_Triangle"));
+    EXPECT_TRUE(contains(panel_text(screen), "Second triangle"));
+}
+
+// The panel's show/hide button and a background tap close the details as
+// they close the panel; a turn or a resize keeps them open, made anew.
+struct closing_case {
+    const char* name;
+    std::vector<std::string> steps;
+    bool open_after;
+};
+
+void PrintTo(const closing_case& c, std::ostream* os) { *os << c.name; }
+
+class DetailsPanel : public ::testing::TestWithParam<closing_case> {};
+
+TEST_P(DetailsPanel, ClosesAndKeepsAsThePanel)
+{
+    screen_fixture screen(general());
+    ASSERT_TRUE(solve(screen, two_triangles));
+    ASSERT_TRUE(tap(screen, "m_Triangle"));
+    for (const std::string& step : GetParam().steps) {
+        if (step == "turn")
+            screen.stage->turn();
+        else if (step == "resize")
+            screen.stage->resize(480, 800);
+        else
+            ASSERT_TRUE(tap(screen, step)) << step;
+    }
+    EXPECT_EQ(view_shown(screen), GetParam().open_after ? "panel" : "fields");
+    EXPECT_EQ(screen.doc->mg_details, GetParam().open_after);
+    if (GetParam().open_after) {
+        EXPECT_TRUE(contains(panel_text(screen), "How it was solved"));
+    } else {
+        EXPECT_TRUE(cue_shown(screen)) << "the solution is still shown";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, DetailsPanel,
+                         ::testing::Values(closing_case{"ShowHideButton", {"btn_show_hide"}, false},
+                                           closing_case{"BackgroundTap", {"btn_bg"}, false},
+                                           closing_case{"Turn", {"turn"}, true},
+                                           closing_case{"TurnTwice", {"turn", "turn"}, true},
+                                           closing_case{"Resize", {"resize"}, true}),
+                         test_support::case_names(&closing_case::name));
+
+TEST(DetailsView, WithoutASolutionTheFigureIsTheBackground)
+{
+    screen_fixture screen(general());
+    run_steps(screen, {"tap field_0_0", "type 5"});
+    ASSERT_EQ(view_shown(screen), "keypad");
+    // The figure is under the keypad in that view; from the fields view a
+    // tap on it deselects as a background tap does.
+    run_steps(screen, {"tap btn_bg"});
+    EXPECT_EQ(screen.screen->m_Triangle->accessible().role, "graphic");
+    ASSERT_TRUE(tap(screen, "m_Triangle"));
+    EXPECT_EQ(view_shown(screen), "fields");
+    EXPECT_FALSE(screen.doc->mg_details);
+
+    // Edited after a solve, the fields show no solution any more.
+    screen_fixture edited(general());
+    ASSERT_TRUE(solve(edited, two_triangles));
+    run_steps(edited, {"tap field_0_0", "type 6", "tap btn_bg"});
+    EXPECT_FALSE(cue_shown(edited));
+    ASSERT_TRUE(tap(edited, "m_Triangle"));
+    EXPECT_FALSE(edited.doc->mg_details);
+}
+
+TEST(DetailsView, KeyAndScreenReaderPressOpenThem)
+{
+    screen_fixture by_key(general());
+    ASSERT_TRUE(solve(by_key, two_triangles));
+    by_key.stage->set_focus(by_key.screen->m_Triangle.get());
+    ASSERT_TRUE(by_key.stage->press_key("Space"));
+    EXPECT_TRUE(by_key.doc->mg_details);
+
+    screen_fixture by_reader(general());
+    ASSERT_TRUE(solve(by_reader, two_triangles));
+    EXPECT_TRUE(press(listed(*by_reader.stage, *by_reader.screen->m_Triangle)));
+    EXPECT_TRUE(by_reader.doc->mg_details);
+}
+
+TEST(DetailsView, InTheScreensLanguage)
+{
+    screen_fixture screen(general(german));
+    ASSERT_TRUE(solve(screen, two_triangles));
+    EXPECT_EQ(screen.screen->m_Triangle->accessible().name, own_word(german, own_word_id::details_two_triangles));
+    ASSERT_TRUE(tap(screen, "m_Triangle"));
+    const std::string text = panel_text(screen);
+    for (const own_word_id id : {own_word_id::second_triangle, own_word_id::how_it_was_solved,
+                                 own_word_id::two_triangles_fit, own_word_id::show_this_triangle,
+                                 own_word_id::law_of_sines})
+        EXPECT_TRUE(contains(text, own_word(german, id))) << own_word(german, id) << "\n" << text;
+}
+
+TEST(DetailsView, ARightTriangleHasOne)
+{
+    screen_fixture screen(sized(410, 640));
+    ASSERT_TRUE(solve(screen, {{0, "3"}, {1, "4"}}));
+    ASSERT_TRUE(cue_shown(screen));
+    EXPECT_EQ(screen.screen->m_details_cue_text->text(), "i");
+    EXPECT_EQ(screen.screen->m_Triangle->accessible().name, "Details");
+    ASSERT_TRUE(tap(screen, "m_Triangle"));
+    const std::string text = panel_text(screen);
+    EXPECT_FALSE(contains(text, "Second triangle"));
+    EXPECT_TRUE(contains(text, "Pythagorean theorem: H = √(h² + b²) = √(3² + 4²) = 5")) << text;
+    EXPECT_TRUE(contains(text, "Type: scalene, right")) << text;
+}
+
+}  // namespace
+}  // namespace quilvane::testing
