@@ -106,7 +106,7 @@ void BM_figure_tap_against_bare_browser(benchmark::State& state)
     const platform::rect panel = ui.panel_rect();
     bare.browser.resize(static_cast<int>(panel.width), static_cast<int>(panel.height));
     const std::optional<solve_details> details = ui.shown_details();
-    bare.svg = details_svg(*details, drawing_colours{});
+    bare.svg = details_svg(*details, drawing_colours{}, english);
     const std::size_t at = bare.html.find("width=\"");
     const int width = at == std::string::npos ? 300 : std::stoi(bare.html.substr(at + 7));
     bare.drawing = QSize(width, width / 2);

@@ -136,11 +136,12 @@ std::string details_text(const solve_details& d, int language, int drawing_width
     return out;
 }
 
-std::string details_svg(const solve_details& d, const drawing_colours& colours)
+std::string details_svg(const solve_details& d, const drawing_colours& colours, int language)
 {
     std::vector<shown_triangle> triangles{d.facts.first};
     if (d.facts.second) triangles.push_back(*d.facts.second);
-    return triangle_svg(triangles, d.request.mode, d.request.unit, colours);
+    return triangle_svg(triangles, d.request.mode, d.request.unit, colours,
+                        {own_word(language, own_word_id::first_triangle), own_word(language, own_word_id::second_triangle)});
 }
 
 double details_drawing_aspect(const solve_details& d) { return d.facts.second ? 2.0 : 1.0; }

@@ -47,7 +47,8 @@ std::string details_text(const solve_details& details, int language, int drawing
 
 // The drawing of the details: both triangles side by side when two fit, so
 // twice as wide as high; one otherwise.
-std::string details_svg(const solve_details& details, const drawing_colours& colours);
+// The captions above the two are in `language`.
+std::string details_svg(const solve_details& details, const drawing_colours& colours, int language);
 double details_drawing_aspect(const solve_details& details);   // width over height
 
 // The fields of triangle `which` (0 or 1) as a shown solution: every value

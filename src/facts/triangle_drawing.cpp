@@ -419,10 +419,23 @@ void draw(std::string& svg, const layout& l, const drawing_colours& colours)
     }
 }
 
+// A caption as XML character data.
+std::string escaped_text(std::string_view text)
+{
+    std::string out;
+    for (const char ch : text) {
+        if (ch == '<') out += "&lt;";
+        else if (ch == '>') out += "&gt;";
+        else if (ch == '&') out += "&amp;";
+        else out += ch;
+    }
+    return out;
+}
+
 }  // namespace
 
 std::string triangle_svg(std::span<const shown_triangle> triangles, int mode, int unit,
-                         const drawing_colours& colours)
+                         const drawing_colours& colours, std::array<std::string_view, 2> captions)
 {
     if (triangles.empty()) return {};
     const angle_unit k = make_angle_unit(unit);
@@ -461,13 +474,12 @@ std::string triangle_svg(std::span<const shown_triangle> triangles, int mode, in
               "\" viewBox=\"0 0 ", num(width), " ", num(drawing_panel), "\" font-family=\"Helvetica, Arial, sans-serif\">\n"});
     put(svg, {"<rect width=\"", num(width), "\" height=\"", num(drawing_panel), "\" fill=\"", colour(colours.paper),
               "\"/>\n"});
-    static constexpr std::string_view captions[] = {"First triangle", "Second triangle"};
     for (std::size_t n = 0; n < laid.size(); ++n) {
         svg += "<g>\n";
         if (laid.size() > 1) {
             put(svg, {"<text x=\"", num(drawing_panel * static_cast<double>(n) + edge),
                       "\" y=\"28\" font-size=\"13\" font-weight=\"bold\" fill=\"", colour(colours.values), "\">",
-                      captions[std::min<std::size_t>(n, 1)], "</text>\n"});
+                      escaped_text(captions[std::min<std::size_t>(n, 1)]), "</text>\n"});
         }
         draw(svg, laid[n], colours);
         svg += "</g>\n";

@@ -5,9 +5,11 @@
 // 400 x 400 panel with a margin; a second triangle stands in a second panel
 // to the right, at the same scale, so their common sides look alike.
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "facts/triangle_facts.h"
 
@@ -30,8 +32,10 @@ inline constexpr double drawing_margin = 56;   // at least between a panel's edg
 // call them; 1: a, b, c) and `unit` the angles' mark (0 "˚", 1 " rad").
 // The vertices are placed with A at the left end of side b, which lies
 // level, C at its right end and B above: the polygon's points are A, B, C
-// in that order. An empty span gives an empty text.
+// in that order. An empty span gives an empty text. Two triangles carry
+// `captions` above them, in the reader's language (text, not markup).
 std::string triangle_svg(std::span<const shown_triangle> triangles, int mode, int unit,
-                         const drawing_colours& colours);
+                         const drawing_colours& colours,
+                         std::array<std::string_view, 2> captions = {"First triangle", "Second triangle"});
 
 }  // namespace quilvane

@@ -69,6 +69,10 @@ TEST(DetailsDocument, RecognisesTheSecondTriangleInTheFields)
     EXPECT_NE(text.find(show_triangle_link(0)), std::string::npos);
     EXPECT_EQ(text.find(show_triangle_link(1)), std::string::npos);
     EXPECT_EQ(details_drawing_aspect(*again), 2.0);
+    // Both drawn, captioned in the reader's language.
+    const std::string german_svg = details_svg(*again, drawing_colours{}, 3);
+    EXPECT_NE(german_svg.find(">Erstes Dreieck</text>"), std::string::npos);
+    EXPECT_NE(german_svg.find(">Zweites Dreieck</text>"), std::string::npos);
 }
 
 TEST(DetailsDocument, StepsAreTextNotMarkup)

@@ -58,7 +58,7 @@ void calculator_screen::show_details()
     const int width = static_cast<int>(std::min(widest, highest * aspect));
     const int height = static_cast<int>(width / aspect);
     const std::vector<platform::web_image> drawing{
-        {std::string(details_drawing_name), details_svg(*details, colours), static_cast<double>(width),
+        {std::string(details_drawing_name), details_svg(*details, colours, doc.mg_language), static_cast<double>(width),
          static_cast<double>(height)}};
     show_results(details_text(*details, doc.mg_language, width, height), 3, drawing);
 }
