@@ -131,5 +131,31 @@ TEST(SessionTaps, desktop_keys_and_the_backspace_spellings)
     EXPECT_EQ(d[1]["orientation"], 1);
 }
 
+// The figure of a solved side-side-angle triangle says that two fit and opens
+// both; "show this triangle" is a link of the panel, tested on the screen.
+TEST(SessionTaps, TheFigureOpensTheDetailsOfTwoTriangles)
+{
+    const auto run = run_tool({"session", "--data-dir", fresh_dir("details")},
+                              "tap btn_format_1\ntap field_0_0\ntype 5\ntap field_1_0\ntype 7\ntap field_3_0\n"
+                              "type 30\nkey =\ndump\ntap m_Triangle\ndump\ntap btn_show_hide\ndump\nquit\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<json> d = dumps(run.out);
+    ASSERT_EQ(d.size(), 3u);
+    const json figure = element(d[0], "m_Triangle");
+    EXPECT_EQ(figure["accessible"]["role"], "button");
+    EXPECT_EQ(figure["accessible"]["name"], "Details: two triangles");
+    EXPECT_EQ(element(d[0], "m_details_cue_text")["text"], "2");
+    EXPECT_EQ(element(d[0], "m_details_cue")["visible"], true);
+
+    EXPECT_EQ(d[1]["panel"]["on_screen"], true);
+    const std::string html = d[1]["panel"]["html"];
+    for (const char* part : {"Second triangle", "Side c : 2.49", "How it was solved", "<img src=\"details-drawing\""})
+        EXPECT_NE(html.find(part), std::string::npos) << part;
+    EXPECT_EQ(d[1]["state"]["mg_history_count"], 1) << "opening the details solves nothing anew";
+
+    EXPECT_EQ(d[2]["panel"]["on_screen"], false);
+    EXPECT_EQ(element(d[2], "m_details_cue")["visible"], true);
+}
+
 }  // namespace
 }  // namespace quilvane
