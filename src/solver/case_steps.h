@@ -2,9 +2,12 @@
 // The solving cases of both modes once more, as a reader writes them on
 // paper: which values each case is given, and each value it computes, in the
 // solver's order, with the rule that gives it and the formula as written.
-// Each step carries the same arithmetic as the solver's case, so a test can
-// replay every case and demand the solver's doubles to the last bit: the
-// written working cannot drift from what was computed.
+// Each step carries the solver's plain arithmetic for its case, so a test
+// replays every case and demands the solver's doubles to the last bit: the
+// written working cannot drift from what is computed. Where a plain formula
+// would lose digits the fields show (a needle-like or flat triangle), the
+// solver turns to an equivalent well-conditioned form; the step still
+// writes the school rule, and its result is the solver's value.
 
 #include <array>
 #include <span>

@@ -98,6 +98,7 @@ public:
     std::optional<solve_details> shown_details() const;
     void btn_figureClick();        // the details while a solution is shown, else a background tap
     void show_details();           // the details document into the panel, which opens
+    void show_details(const solve_details& details);
     void show_triangle(int which); // a triangle of the details into the fields, as a solve of it
     void update_figure_control();  // the figure a control with its cue while a solution is shown
     std::string m_header, m_header1, m_footter1;

@@ -30,17 +30,21 @@ std::optional<solve_details> calculator_screen::shown_details() const
 void calculator_screen::btn_figureClick()
 {
     const bool fields_view = !doc.mg_keyboard && !doc.mg_ishistory;
-    if (fields_view && shown_details())
-        show_details();
+    std::optional<solve_details> details = fields_view ? shown_details() : std::nullopt;
+    if (details)
+        show_details(*details);
     else
         btn_bgClick();
 }
 
 void calculator_screen::show_details()
 {
-    const std::optional<solve_details> details = shown_details();
-    if (!details)
-        return;
+    if (const std::optional<solve_details> details = shown_details())
+        show_details(*details);
+}
+
+void calculator_screen::show_details(const solve_details& details)
+{
     const theme_colors& theme = current_theme();
     drawing_colours colours;
     colours.paper = theme_colour(theme.screencolor);
@@ -52,15 +56,15 @@ void calculator_screen::show_details()
     // room of a scroll bar, and leaves at least a third of a low panel (a
     // landscape one) for the text below it.
     const platform::rect panel = panel_rect();
-    const double aspect = details_drawing_aspect(*details);
+    const double aspect = details_drawing_aspect(details);
     const double widest = std::max(40.0, panel.width - 60);
     const double highest = std::max(40.0, panel.height * 2 / 3);
     const int width = static_cast<int>(std::min(widest, highest * aspect));
     const int height = static_cast<int>(width / aspect);
     const std::vector<platform::web_image> drawing{
-        {std::string(details_drawing_name), details_svg(*details, colours, doc.mg_language), static_cast<double>(width),
+        {std::string(details_drawing_name), details_svg(details, colours, doc.mg_language), static_cast<double>(width),
          static_cast<double>(height)}};
-    show_results(details_text(*details, doc.mg_language, width, height), 3, drawing);
+    show_results(details_text(details, doc.mg_language, width, height), 3, drawing);
 }
 
 void calculator_screen::show_triangle(int which)
