@@ -150,14 +150,10 @@ private:
     platform::push_button* keypad_key(const std::string& label) const;
     // Tab and Shift+Tab: a tap on the next or previous field that takes
     // input; false when no field takes input.
-<<<<<<< HEAD
-    bool tab_to_field(bool forward);
+    [[nodiscard]] bool tab_to_field(bool forward);
     // After a solve the keyboard focus lands on the first computed value, so
     // that a screen reader says the result at once and Tab reads on.
     void focus_first_result();
-=======
-    [[nodiscard]] bool tab_to_field(bool forward);
->>>>>>> 4726d67 ([[nodiscard]] on the calls that say whether they did it)
     // The keypad view is up: what is typed goes to the selected value field.
     bool typing_in_progress() const;
     // A mode button: closes the keypad or the panel, and brings mode N's fields back.
