@@ -179,7 +179,8 @@ class ScreenReader(unittest.TestCase):
         output = self.app_output()
         for mark in ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:"):
             self.assertNotIn(mark, output)
-        self.assertEqual(self.bus.problems, [])
+        problems, self.bus.problems = self.bus.problems, []
+        self.assertEqual(problems, [])
 
     # ---- finding and acting ----
 
