@@ -83,12 +83,15 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
 install(TARGETS quilvane quilvane-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The session program, where quilvane-cli looks for it (see src/cli).
+install(TARGETS quilvane-cli-session RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/quilvane)
 # The compilers' version notes (.comment) mean nothing to a user of the
 # installed programs; Debian's own packages leave them out too.
 install(CODE "
-  foreach(program quilvane quilvane-cli)
+  foreach(program ${CMAKE_INSTALL_BINDIR}/quilvane ${CMAKE_INSTALL_BINDIR}/quilvane-cli
+                  ${CMAKE_INSTALL_LIBEXECDIR}/quilvane/quilvane-cli-session)
     execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
-                            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/\${program}\"
+                            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${program}\"
                     COMMAND_ERROR_IS_FATAL ANY)
   endforeach()")
 install(FILES ${PROJECT_SOURCE_DIR}/data/quilvane.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

@@ -1,6 +1,7 @@
 #include "cli/line_reader.h"
 
 #include <istream>
+#include <ostream>
 #include <streambuf>
 
 namespace quilvane {
@@ -22,7 +23,7 @@ traits::int_type next_byte(std::istream& in, std::streambuf* buffer)
 
 }  // namespace
 
-line_read next_line(std::istream& in, std::string& line, std::size_t limit)
+line_read next_line(std::istream& in, std::string& line, std::size_t limit, std::ostream* answers)
 {
     line.clear();
     std::streambuf* buffer = in.rdbuf();
@@ -30,6 +31,8 @@ line_read next_line(std::istream& in, std::string& line, std::size_t limit)
     bool any = false;
     char last = 0;
     while (true) {
+        if (answers && buffer && buffer->in_avail() <= 0)
+            answers->flush();
         const auto c = next_byte(in, buffer);
         if (traits::eq_int_type(c, traits::eof())) {
             if (!any || in.bad()) {

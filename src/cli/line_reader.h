@@ -21,7 +21,11 @@ enum class line_read {
 // The next line of `in` without its line break (and a CR before it). Keeps at
 // most `limit` bytes of it: the rest of a longer line is read and dropped,
 // and its length (line break and CR not counted) decides too_long. An error
-// of the stream buffer ends the input with badbit set.
-line_read next_line(std::istream& in, std::string& line, std::size_t limit = max_line_length);
+// of the stream buffer ends the input with badbit set. With `answers`, that
+// stream is flushed before the reader waits for input that has not come yet:
+// a caller that writes one line and waits gets its answer, and a stream of
+// lines is answered in big writes.
+line_read next_line(std::istream& in, std::string& line, std::size_t limit = max_line_length,
+                    std::ostream* answers = nullptr);
 
 }  // namespace quilvane

@@ -7,13 +7,13 @@
 #include <string_view>
 #include <vector>
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include "cli/descriptor_input.h"
 #include "cli/output_check.h"
-#include "cli/session_command.h"
+#include "cli/session_launch.h"
 #include "cli/solve_command.h"
+#include "cli/standard_streams.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ struct command {
 // One line per command.
 constexpr command commands[] = {
     {"solve", "solve a triangle from its field texts (--help for the options)", quilvane::solve_command},
-    {"session", "run the app offscreen, driven by commands on standard input", quilvane::session_command},
+    {"session", "run the app offscreen, driven by commands on standard input", quilvane::launch_session},
 };
 
 int usage(std::ostream& to)
@@ -39,30 +39,17 @@ int usage(std::ostream& to)
     return 2;
 }
 
-// A standard stream that was closed (`>&-`) must stay unusable: the first
-// file the tool opens would otherwise take its number and receive the
-// answers. A read-only /dev/null there makes every write fail, as it should.
-void hold_closed_standard_streams()
-{
-    for (int fd = 0; fd <= 2; ++fd) {
-        if (::fcntl(fd, F_GETFD) == -1) {
-            const int held = ::open("/dev/null", O_RDONLY);
-            if (held >= 0 && held != fd) {
-                ::dup2(held, fd);
-                ::close(held);
-            }
-        }
-    }
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    hold_closed_standard_streams();
+    quilvane::hold_closed_standard_streams();
     // A reader that went away is an answer not written (exit status 3), not a
     // silent death by signal.
     std::signal(SIGPIPE, SIG_IGN);
+    // Answers go out through a buffer of our own, in big writes: a batch
+    // flushes it only when no more input is waiting (see run_batch).
+    std::ios::sync_with_stdio(false);
     if (argc < 2) {
         std::cerr << "quilvane-cli: no command given\n";
         return usage(std::cerr);

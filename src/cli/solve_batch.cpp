@@ -162,12 +162,12 @@ bool run_batch(std::istream& in, std::ostream& out, const cli_solve_settings& de
 {
     std::string line;
     while (true) {
-        const line_read read = next_line(in, line, request_max_line);
+        const line_read read = next_line(in, line, request_max_line, &out);
         if (read == line_read::end) return true;
         const std::string answer = read == line_read::too_long
                                        ? error_line("a request line is at most 1 MiB long")
                                        : answer_request_line(line, defaults);
-        out << answer << '\n' << std::flush;  // a caller may wait for each answer
+        out << answer << '\n';   // flushed when no more input is waiting (next_line)
         if (!out) return false;  // nobody reads the answers any more
     }
 }

@@ -36,8 +36,10 @@ inline constexpr std::size_t request_max_values = 1024;
 
 // Answers every line of `in`, one line each, in order; a line longer than
 // request_max_line (its line break and a CR before it not counted) answers
-// status -2. Stops early only when `out` fails, or at a read error of `in`
-// (its badbit set then); returns whether every answer was written.
+// status -2. `out` is flushed whenever no more input is waiting in `in`, so
+// each answer reaches a caller that waits for it. Stops early only when
+// `out` fails, or at a read error of `in` (its badbit set then); returns
+// whether every answer was written.
 [[nodiscard]] bool run_batch(std::istream& in, std::ostream& out, const cli_solve_settings& defaults);
 
 }  // namespace quilvane

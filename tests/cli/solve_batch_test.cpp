@@ -3,6 +3,7 @@
 
 #include "cli/solve_batch.h"
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -116,6 +117,30 @@ TEST(RunBatch, StopsWhenTheAnswersCannotBeWritten)
     std::string rest;
     std::getline(in, rest);
     EXPECT_EQ(rest, good);   // the second line was not read
+}
+
+// Counts the flushes that reach it.
+class flush_counter : public std::stringbuf {
+public:
+    int flushes = 0;
+
+protected:
+    int sync() override
+    {
+        ++flushes;
+        return std::stringbuf::sync();
+    }
+};
+
+TEST(RunBatch, FlushesOnlyWhenNoMoreInputIsWaiting)
+{
+    std::istringstream in(good + "\n" + good + "\n" + good + "\n");
+    flush_counter counter;
+    std::ostream out(&counter);
+    EXPECT_TRUE(run_batch(in, out, {}));
+    EXPECT_EQ(counter.flushes, 1);   // once, when the input ran dry, not after every answer
+    const std::string answers = counter.str();
+    EXPECT_EQ(std::count(answers.begin(), answers.end(), '\n'), 3);
 }
 
 }  // namespace
