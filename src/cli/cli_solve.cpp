@@ -1,5 +1,6 @@
 #include "cli/cli_solve.h"
 
+#include <string>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
@@ -96,13 +97,18 @@ cli_answer cli_solve(const cli_solve_settings& settings, const typed_fields& tex
 
 std::string answer_json(const cli_answer& answer)
 {
-    nlohmann::ordered_json line;
-    line["status"] = answer.outcome.status;
-    line["fields"] = answer.fields;
-    line["result"] = answer.outcome.text;
-    std::string text = json_line(line);
-    if (answer.facts_asked) text.insert(text.size() - 1, ",\"facts\":" + facts_json(answer.facts));
-    if (answer.steps) text.insert(text.size() - 1, ",\"steps\":" + steps_json(*answer.steps, answer.language));
+    // Written directly, as json_line would write the object: a batch answers
+    // every line with this.
+    std::string text = "{\"status\":" + std::to_string(answer.outcome.status) + ",\"fields\":[";
+    for (std::size_t i = 0; i < answer.fields.size(); ++i) {
+        if (i > 0) text += ',';
+        append_json_string(text, answer.fields[i]);
+    }
+    text += "],\"result\":";
+    append_json_string(text, answer.outcome.text);
+    if (answer.facts_asked) text += ",\"facts\":" + facts_json(answer.facts);
+    if (answer.steps) text += ",\"steps\":" + steps_json(*answer.steps, answer.language);
+    text += '}';
     return text;
 }
 
