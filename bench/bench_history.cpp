@@ -121,6 +121,7 @@ void BM_history_list_open(benchmark::State& state)
         s.open_list();
         state.PauseTiming();
         s.close_list();
+        settle();
         state.ResumeTiming();
     }
     state.counters["entries"] = s.doc.mg_history_count;
@@ -133,8 +134,12 @@ void BM_bare_browser_load(benchmark::State& state)
     full_history_screen s;
     s.open_list();
     bare_browser bare(s);
-    for (auto _ : state)
+    for (auto _ : state) {
         bare.load();
+        state.PauseTiming();
+        settle();
+        state.ResumeTiming();
+    }
     state.counters["bytes"] = static_cast<double>(bare.html.size());
 }
 BENCHMARK(BM_bare_browser_load)->Unit(benchmark::kMillisecond);
@@ -145,12 +150,17 @@ void BM_history_back(benchmark::State& state)
     full_history_screen s;
     if (!measurable(state, s))
         return;
-    for (auto _ : state)
+    for (auto _ : state) {
         s.back();
+        state.PauseTiming();
+        settle();
+        state.ResumeTiming();
+    }
 }
 BENCHMARK(BM_history_back)->Unit(benchmark::kMillisecond);
 
-// All three alternating in one run, so that the ratio compares like with like.
+// All three alternating in one run, so that the ratio compares like with
+// like; Qt's queued work is done between the timed parts.
 void BM_history_against_bare(benchmark::State& state)
 {
     qt();
@@ -165,12 +175,14 @@ void BM_history_against_bare(benchmark::State& state)
     double load = 0;
     double back = 0;
     for (auto _ : state) {
+        settle();
         const auto t0 = clock::now();
         s.open_list();
         const auto t1 = clock::now();
         bare.load();
         const auto t2 = clock::now();
         s.close_list();
+        settle();
         const auto t3 = clock::now();
         s.back();
         const auto t4 = clock::now();

@@ -91,6 +91,7 @@ void BM_screen_build(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         s.shell.calculator.clear_screen(true);
+        settle();
         state.ResumeTiming();
         s.layout.resize_elements();
         s.shell.calculator.init_app(false);
@@ -111,6 +112,7 @@ void BM_screen_rotation(benchmark::State& state)
         state.PauseTiming();
         s.stage.detach_resize();
         s.stage.turn();
+        settle();
         state.ResumeTiming();
         s.serve_request();
     }
@@ -122,13 +124,18 @@ void BM_bare_items(benchmark::State& state)
 {
     qt();
     bare_items bare(screen_objects());
-    for (auto _ : state)
+    for (auto _ : state) {
         bare.build_and_remove();
+        state.PauseTiming();
+        settle();
+        state.ResumeTiming();
+    }
     state.counters["objects"] = static_cast<double>(bare.kinds.size());
 }
 BENCHMARK(BM_bare_items)->Unit(benchmark::kMicrosecond);
 
-// Both in one run, alternating, so that the ratio compares like with like.
+// Both in one run, alternating, so that the ratio compares like with like;
+// Qt's queued work is done between the timed parts.
 void BM_build_against_bare(benchmark::State& state)
 {
     qt();
@@ -140,6 +147,7 @@ void BM_build_against_bare(benchmark::State& state)
     double rotation = 0;
     for (auto _ : state) {
         s.shell.calculator.clear_screen(true);
+        settle();
         auto t0 = clock::now();
         s.layout.resize_elements();
         s.shell.calculator.init_app(false);
@@ -149,6 +157,7 @@ void BM_build_against_bare(benchmark::State& state)
         s.layout.detach_resize_handler();
         s.stage.detach_resize();
         s.stage.turn();
+        settle();
         auto t3 = clock::now();
         s.serve_request();
         auto t4 = clock::now();

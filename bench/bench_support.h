@@ -1,8 +1,11 @@
 #pragma once
 // What the screen benchmarks share: one offscreen Qt application per
-// process, microseconds between two clock readings, and the bare Qt items
+// process, Qt's queued work done between iterations, microseconds between
+// two clock readings, and the bare Qt items
 // that stand for a screen's display objects.
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
@@ -24,6 +27,17 @@ inline platform::qt_app& qt()
 {
     static platform::qt_app* app = new platform::qt_app(platform::app_options{.offscreen = true, .show = false});
     return *app;
+}
+
+// Qt's queued work done, as the event loop would do it between two user
+// actions: posted events, then the deletions that were put off. Called
+// between iterations, untimed, so an iteration never pays for those before
+// it and nothing piles up with the iteration count.
+inline void settle()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
 }
 
 inline double micros(clock_type::time_point from, clock_type::time_point to)
