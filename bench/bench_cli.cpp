@@ -10,21 +10,16 @@
 
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <fstream>
-#include <map>
 #include <string>
 #include <vector>
 
-extern "C" char** environ;
+#include "spawn_support.h"
 
 namespace {
+
+using namespace quilvane::bench;
 
 constexpr int batch_lines = 100000;
 
@@ -39,16 +34,9 @@ const char* const requests[] = {
     "not json",
 };
 
-std::string scratch(const std::string& name)
-{
-    const char* tmp = std::getenv("TMPDIR");
-    return std::string(tmp && *tmp ? tmp : "/tmp") + "/quilvane_bench_cli_" + std::to_string(::getpid()) + "_" +
-           name;
-}
-
 struct scratch_files {
-    std::string batch = scratch("batch.jsonl");
-    std::string echo = scratch("echo.js");
+    std::string batch = scratch_path("cli_batch.jsonl");
+    std::string echo = scratch_path("cli_echo.js");
     scratch_files()
     {
         std::ofstream lines(batch);
@@ -71,107 +59,33 @@ const scratch_files& files()
     return made;
 }
 
-// Starts `args` (found on PATH when it has no slash) with standard input
-// from `input` and standard output to /dev/null; the peak memory of the
-// child in KiB goes to `peak_kib`. False when it did not run to status 0.
-bool run(std::vector<std::string> args, const std::string& input, long& peak_kib)
+void batch(benchmark::State& state, const std::vector<std::string>& args)
 {
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, input.c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) return false;
-    int status = -1;
-    rusage usage{};
-    if (::wait4(pid, &status, 0, &usage) != pid) return false;
-    peak_kib = usage.ru_maxrss;
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    started(state, args, files().batch);
+    state.counters["lines/s"] =
+        benchmark::Counter(static_cast<double>(batch_lines) * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate);
 }
 
-void started(benchmark::State& state, std::vector<std::string> args, const std::string& input, int lines)
-{
-    long peak = 0;
-    for (auto _ : state) {
-        if (!run(args, input, peak)) {
-            state.SkipWithError((args[0] + " did not run").c_str());
-            break;
-        }
-    }
-    if (lines > 0)
-        state.counters["lines/s"] = benchmark::Counter(static_cast<double>(lines) * state.iterations(),
-                                                       benchmark::Counter::kIsRate);
-    state.counters["peak_MiB"] = static_cast<double>(peak) / 1024.0;
-}
-
-void solve_tool(benchmark::State& state) { started(state, {QUILVANE_CLI, "solve", "0=3", "1=4"}, "/dev/null", 0); }
-void solve_bare(benchmark::State& state) { started(state, {QUILVANE_CLI_BARE, "0=3", "1=4"}, "/dev/null", 0); }
-void batch_tool(benchmark::State& state)
-{
-    started(state, {QUILVANE_CLI, "solve", "--batch"}, files().batch, batch_lines);
-}
-void batch_node(benchmark::State& state) { started(state, {"node", files().echo}, files().batch, batch_lines); }
+void solve_tool(benchmark::State& state) { started(state, {QUILVANE_CLI, "solve", "0=3", "1=4"}, "/dev/null"); }
+void solve_bare(benchmark::State& state) { started(state, {QUILVANE_CLI_BARE, "0=3", "1=4"}, "/dev/null"); }
+void batch_tool(benchmark::State& state) { batch(state, {QUILVANE_CLI, "solve", "--batch"}); }
+void batch_node(benchmark::State& state) { batch(state, {"node", files().echo}); }
 
 BENCHMARK(solve_tool)->Name("solve/quilvane_cli")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(solve_bare)->Name("solve/bare_solve")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(batch_tool)->Name("batch/quilvane_cli")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(batch_node)->Name("batch/node_echo")->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The console table, then each ratio beside its target.
-class ratio_reporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.error_occurred) continue;
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if (run.run_type != Run::RT_Iteration && !median) continue;
-            const std::string name = run.run_name.str();
-            if (median || !medians_.contains(name)) wall_[name] = run.GetAdjustedRealTime();
-            if (median) medians_[name] = true;
-            if (const auto peak = run.counters.find("peak_MiB"); peak != run.counters.end())
-                peak_[name] = peak->second.value;
-        }
-    }
-
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        ratio("solve: quilvane-cli / bare solve", "solve/quilvane_cli", "solve/bare_solve", "at most 1.30x");
-        // Time per batch, so node / tool is the tool's rate over node's.
-        ratio("batch: rate of quilvane-cli / node", "batch/node_echo", "batch/quilvane_cli", "at least 1.00x");
-        if (peak_.contains("batch/quilvane_cli") && peak_.contains("batch/node_echo"))
-            std::printf("batch: peak memory %.1f MiB, node %.1f MiB\n", peak_["batch/quilvane_cli"],
-                        peak_["batch/node_echo"]);
-    }
-
-private:
-    void ratio(const char* what, const std::string& over, const std::string& under, const char* target)
-    {
-        if (!wall_.contains(over) || !wall_.contains(under) || wall_[under] <= 0) return;
-        std::printf("%-40s %6.2fx  (target %s)\n", what, wall_[over] / wall_[under], target);
-    }
-
-    std::map<std::string, double> wall_;
-    std::map<std::string, bool> medians_;
-    std::map<std::string, double> peak_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    ratio_reporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    // Time per batch, so node / tool is the tool's rate over node's.
+    return run_with_ratios(argc, argv,
+                           {{"solve: quilvane-cli / bare solve", "solve/quilvane_cli", "solve/bare_solve", "at most 1.30x"},
+                            {"batch: rate of quilvane-cli / node", "batch/node_echo", "batch/quilvane_cli",
+                             "at least 1.00x"},
+                            {"batch: peak memory of quilvane-cli / node", "batch/quilvane_cli", "batch/node_echo",
+                             "as before", true}});
 }
