@@ -15,6 +15,7 @@
 #include "cli/json_line.h"
 #include "cli/line_reader.h"
 #include "cli/output_check.h"
+#include "cli/standard_streams.h"
 #include "platform/drop_down_list.h"
 #include "platform/qt_app.h"
 #include "platform/shape.h"
@@ -497,11 +498,17 @@ int session_command(std::span<const std::string_view> args, std::istream& in, st
         }
     }
     if (!output_written(out))
-        return report_output_failed(err, "session");
-    if (unreadable) {
+        status = report_output_failed(err, "session");
+    else if (unreadable) {
         note("could not read the commands from standard input");
-        return exit_usage;
+        status = exit_usage;
     }
+#ifndef QUILVANE_SANITIZE
+    // The data file was written at "exit" (a "quit" writes none): tearing the
+    // app and Qt down now would only cost time. The sanitizers' leak check
+    // needs the teardown, so those builds keep it.
+    end_process_now(status);
+#endif
     return status;
 }
 

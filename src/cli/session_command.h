@@ -19,7 +19,9 @@ namespace quilvane {
 // --lang CODE, --data-dir DIR. Returns 0 when every command worked, 1 when
 // one failed (each failure is reported on `err`, and the session goes on),
 // 2 on a usage error, 3 when a dump could not be written to `out` (said in
-// one line on `err`; the session ends there).
+// one line on `err`; the session ends there). Outside the sanitizer builds
+// it does not return: once its answers are flushed, the process ends with
+// that status without tearing the app down.
 int session_command(std::span<const std::string_view> args, std::istream& in, std::ostream& out,
                     std::ostream& err);
 

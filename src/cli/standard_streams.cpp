@@ -1,5 +1,9 @@
 #include "cli/standard_streams.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -16,6 +20,14 @@ void hold_closed_standard_streams()
             }
         }
     }
+}
+
+void end_process_now(int status)
+{
+    std::cout.flush();
+    std::cerr.flush();
+    std::fflush(nullptr);
+    std::_Exit(status);
 }
 
 }  // namespace quilvane

@@ -8,4 +8,8 @@ namespace quilvane {
 // answers. A read-only /dev/null there makes every write fail, as it should.
 void hold_closed_standard_streams();
 
+// Flushes the standard streams and ends the process with `status` at once:
+// no destructor and no exit handler runs.
+[[noreturn]] void end_process_now(int status);
+
 }  // namespace quilvane

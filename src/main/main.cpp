@@ -2,6 +2,8 @@
 // screen (410 x 640 at start; resizing the window is a screen-size change,
 // Ctrl+R turns it between portrait and landscape).
 
+#include <cstdio>
+#include <cstdlib>
 #include <iostream>
 
 #include "platform/qt_app.h"
@@ -19,5 +21,13 @@ int main(int argc, char** argv)
     platform::qt_runtime runtime(&app.stage());
     quilvane::app_shell shell(runtime, app.stage());
     shell.start();
-    return app.run();
+    const int status = app.run();
+#ifndef QUILVANE_SANITIZE
+    // The data file was written as the event loop ended (aboutToQuit):
+    // tearing the window and Qt down now would only cost time. The
+    // sanitizers' leak check needs the teardown, so those builds keep it.
+    std::fflush(nullptr);
+    std::_Exit(status);
+#endif
+    return status;
 }

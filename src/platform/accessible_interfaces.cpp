@@ -399,6 +399,8 @@ public:
     QString whole_text() const override { return QString::fromStdString(view_.text()); }
     QRect box_of(int offset) const override
     {
+        if (!view_.self().browser)
+            return {};   // no document loaded yet
         const closed_browser& b = *view_.self().browser;
         // The browser's own caret boxes: from before the character to after it, scrolled as shown.
         QTextCursor at(b.document());
@@ -412,6 +414,8 @@ public:
     }
     int offset_at(const QPoint& global) const override
     {
+        if (!view_.self().browser)
+            return -1;   // no document loaded yet
         const closed_browser& b = *view_.self().browser;
         return b.cursorForPosition(b.viewport()->mapFromGlobal(global)).position();
     }

@@ -6,6 +6,7 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QRawFont>
+#include <QResource>
 #include <QStringList>
 #include <QtEndian>
 
@@ -36,9 +37,14 @@ constexpr const char* cjk_file = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc
 constexpr const char* cjk_family = "WenQuanYi Micro Hei";
 constexpr const char* cjk_family_name = "Quilvane CJK Hei v1";
 
+// The Helvetica-like face and the pictograms' DejaVu are registered at
+// start; the fallback copy of DejaVu and the CJK face only once a text
+// needs them (most screens in most languages never do).
 struct font_state {
     bool tried = false;
     bool ok = false;
+    bool fallback_tried = false;
+    bool cjk_tried = false;
     std::string helvetica = "TeX Gyre Heros";
     std::string pictograms = "DejaVu Sans";
     std::string fallback = "DejaVu Sans";
@@ -129,6 +135,15 @@ void use_typographic_metrics(QByteArray& font, const char* family, const char* r
     }
 }
 
+QString registered(const QByteArray& font)
+{
+    const int id = QFontDatabase::addApplicationFontFromData(font);
+    if (id < 0)
+        return {};
+    const QStringList families = QFontDatabase::applicationFontFamilies(id);
+    return families.isEmpty() ? QString() : families.front();
+}
+
 // With a family and its new name, the copy is laid out with its typographic metrics.
 QString add(const char* file_name, const char* family = nullptr, const char* renamed = nullptr)
 {
@@ -138,11 +153,52 @@ QString add(const char* file_name, const char* family = nullptr, const char* ren
     QByteArray font = file.readAll();
     if (family && renamed)
         use_typographic_metrics(font, family, renamed);
-    const int id = QFontDatabase::addApplicationFontFromData(font);
-    if (id < 0)
-        return {};
-    const QStringList families = QFontDatabase::applicationFontFamilies(id);
-    return families.isEmpty() ? QString() : families.front();
+    return registered(font);
+}
+
+// An embedded font as it is, read in place: the resources are stored
+// uncompressed, so Qt is handed the program's own bytes and no copy.
+QString add_in_place(const char* resource_name)
+{
+    const QResource resource(QString::fromLatin1(resource_name));
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
+        return add(resource_name);
+    return registered(QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
+                                              static_cast<qsizetype>(resource.size())));
+}
+
+// The copy of DejaVu Sans laid out like the Helvetica-like face, for texts
+// mostly in another script and for characters that face lacks.
+void load_fallback()
+{
+    font_state& state = fonts();
+    if (state.fallback_tried || !state.tried)
+        return;
+    state.fallback_tried = true;
+    const QString fallback = add(":/fonts/DejaVuSans.ttf", "DejaVu Sans", fallback_family_name);
+    const QString fallback_bold = add(":/fonts/DejaVuSans-Bold.ttf", "DejaVu Sans", fallback_family_name);
+    state.ok = state.ok && !fallback.isEmpty() && !fallback_bold.isEmpty();
+    if (!fallback.isEmpty())
+        state.fallback = fallback.toStdString();
+}
+
+// Not one of ours: without it, Qt finds what the system has for CJK.
+void load_cjk()
+{
+    font_state& state = fonts();
+    if (state.cjk_tried || !state.tried)
+        return;
+    state.cjk_tried = true;
+    if (QFile::exists(QString::fromLatin1(cjk_file)))
+        state.cjk = add(cjk_file, cjk_family, cjk_family_name).toStdString();
+}
+
+// Han, kana, Hangul and the CJK punctuation and full-width forms.
+bool is_cjk(uint c)
+{
+    return (c >= 0x1100 && c <= 0x11FF) || (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xA960 && c <= 0xA97F) ||
+           (c >= 0xAC00 && c <= 0xD7FF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) ||
+           (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x3FFFF);
 }
 
 }  // namespace
@@ -159,17 +215,9 @@ bool load_fonts()
     const QString heros = add(":/fonts/texgyreheros-regular.otf", "TeX Gyre Heros", helvetica_family);
     const QString heros_bold = add(":/fonts/texgyreheros-bold.otf", "TeX Gyre Heros", helvetica_family);
     // The pictograms keep DejaVu's own metrics, which centre them in their buttons.
-    const QString dejavu = add(":/fonts/DejaVuSans.ttf");
-    const QString dejavu_bold = add(":/fonts/DejaVuSans-Bold.ttf");
-    const QString fallback = add(":/fonts/DejaVuSans.ttf", "DejaVu Sans", fallback_family_name);
-    const QString fallback_bold = add(":/fonts/DejaVuSans-Bold.ttf", "DejaVu Sans", fallback_family_name);
-    state.ok = !heros.isEmpty() && !heros_bold.isEmpty() && !dejavu.isEmpty() && !dejavu_bold.isEmpty() &&
-               !fallback.isEmpty() && !fallback_bold.isEmpty();
-    if (!fallback.isEmpty())
-        state.fallback = fallback.toStdString();
-    // Not one of ours: without it, Qt finds what the system has for CJK.
-    if (QFile::exists(QString::fromLatin1(cjk_file)))
-        state.cjk = add(cjk_file, cjk_family, cjk_family_name).toStdString();
+    const QString dejavu = add_in_place(":/fonts/DejaVuSans.ttf");
+    const QString dejavu_bold = add_in_place(":/fonts/DejaVuSans-Bold.ttf");
+    state.ok = !heros.isEmpty() && !heros_bold.isEmpty() && !dejavu.isEmpty() && !dejavu_bold.isEmpty();
     if (!heros.isEmpty())
         state.helvetica = heros.toStdString();
     if (!dejavu.isEmpty())
@@ -190,7 +238,11 @@ std::string family_for_face(const std::string& face)
     return face;
 }
 
-std::string helvetica_fallback_family() { return fonts().fallback; }
+std::string helvetica_fallback_family()
+{
+    load_fallback();
+    return fonts().fallback;
+}
 
 text_format complete(const text_format& format)
 {
@@ -218,6 +270,12 @@ QFont qt_font(const text_format& format)
 
 QFont qt_font(const text_format& format, const QString& text)
 {
+    // A CJK text drawn in any face may take its glyphs from the CJK face.
+    for (const uint c : text.toUcs4())
+        if (is_cjk(c)) {
+            load_cjk();
+            break;
+        }
     QFont font = qt_font(format);
     if (*complete(format).face == "Helvetica")
         font.setFamilies(helvetica_families_for(text));
@@ -249,12 +307,26 @@ bool covers(const text_face& face, const std::vector<uint>& characters)
     return true;
 }
 
-// Han, kana, Hangul and the CJK punctuation and full-width forms.
-bool is_cjk(uint c)
+// The three faces a Helvetica text may draw in, each registered and looked
+// up when first consulted.
+enum face_slot { helvetica_slot, fallback_slot, cjk_slot };
+
+const text_face& face_in(face_slot slot)
 {
-    return (c >= 0x1100 && c <= 0x11FF) || (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xA960 && c <= 0xA97F) ||
-           (c >= 0xAC00 && c <= 0xD7FF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) ||
-           (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x3FFFF);
+    if (slot == fallback_slot)
+        load_fallback();
+    else if (slot == cjk_slot)
+        load_cjk();
+    const font_state& state = fonts();
+    // Looked up once per family: a screen build asks for every caption.
+    static std::string cached[3];
+    static text_face faces[3];
+    const std::string* names[3] = {&state.helvetica, &state.fallback, &state.cjk};
+    if (cached[slot] != *names[slot] || (!names[slot]->empty() && !faces[slot].drawn.isValid())) {
+        faces[slot] = names[slot]->empty() ? text_face{} : face_of(*names[slot]);
+        cached[slot] = *names[slot];
+    }
+    return faces[slot];
 }
 
 }  // namespace
@@ -262,18 +334,6 @@ bool is_cjk(uint c)
 QStringList helvetica_families_for(const QString& text)
 {
     const font_state& state = fonts();
-    // Looked up once per family: a screen build asks for every caption.
-    static std::string cached[3];
-    static text_face faces[3];
-    const std::string* names[3] = {&state.helvetica, &state.fallback, &state.cjk};
-    for (int i = 0; i < 3; ++i)
-        if (cached[i] != *names[i] || (!names[i]->empty() && !faces[i].drawn.isValid())) {
-            faces[i] = names[i]->empty() ? text_face{} : face_of(*names[i]);
-            cached[i] = *names[i];
-        }
-    const text_face& helvetica = faces[0];
-    const text_face& fallback = faces[1];
-    const text_face& cjk = faces[2];
 
     std::vector<uint> characters;
     int latin = 0;
@@ -291,21 +351,21 @@ QStringList helvetica_families_for(const QString& text)
     // and one design: CJK in the CJK face, a text mostly in another script
     // (Greek, Cyrillic) in DejaVu, Latin in the Helvetica-like face; where
     // that face lacks a character, the first of them that has them all.
-    std::vector<const text_face*> order;
+    std::vector<face_slot> order;
     if (ideographic)
-        order = {&cjk, &fallback, &helvetica};
+        order = {cjk_slot, fallback_slot, helvetica_slot};
     else if (other > latin)
-        order = {&fallback, &cjk, &helvetica};
+        order = {fallback_slot, cjk_slot, helvetica_slot};
     else
-        order = {&helvetica, &fallback, &cjk};
-    for (const text_face* face : order)
-        if (covers(*face, characters))
-            return {face->family};
+        order = {helvetica_slot, fallback_slot, cjk_slot};
+    for (const face_slot slot : order)
+        if (const text_face& face = face_in(slot); covers(face, characters))
+            return {face.family};
     // None has every character: Qt takes each missing glyph from the next face.
     QStringList families;
-    for (const text_face* face : order)
-        if (!face->family.isEmpty())
-            families.append(face->family);
+    for (const face_slot slot : order)
+        if (const text_face& face = face_in(slot); !face.family.isEmpty())
+            families.append(face.family);
     if (families.isEmpty())
         families.append(QString::fromStdString(state.helvetica));
     return families;

@@ -130,20 +130,30 @@ QVariant closed_browser::loadResource(int type, const QUrl& name)
     return found == images.end() ? QVariant() : QVariant(found->second);
 }
 
-web_view::web_view() : impl_(std::make_unique<impl>())
+closed_browser& web_view::impl::made()
 {
-    impl_->browser = std::make_unique<closed_browser>();
-    impl_->browser->hide();
-    QObject::connect(impl_->browser.get(), &QTextBrowser::anchorClicked, [this](const QUrl& href) {
-        // The handler may load a new document into this very view: after the click.
-        if (impl_->link_handler) {
-            const std::function<void(const std::string&)> handler = impl_->link_handler;
-            const std::string target = href.toString().toStdString();
-            QMetaObject::invokeMethod(impl_->browser.get(), [handler, target] { handler(target); },
-                                      Qt::QueuedConnection);
+    if (!browser) {
+        browser = std::make_unique<closed_browser>();
+        browser->hide();
+        if (text_size > 0) {
+            QFont sized = browser->document()->defaultFont();
+            sized.setPixelSize(std::max(1, static_cast<int>(std::lround(text_size))));
+            browser->document()->setDefaultFont(sized);
         }
-    });
+        QObject::connect(browser.get(), &QTextBrowser::anchorClicked, [this](const QUrl& href) {
+            // The handler may load a new document into this very view: after the click.
+            if (link_handler) {
+                const std::function<void(const std::string&)> handler = link_handler;
+                const std::string target = href.toString().toStdString();
+                QMetaObject::invokeMethod(browser.get(), [handler, target] { handler(target); },
+                                          Qt::QueuedConnection);
+            }
+        });
+    }
+    return *browser;
 }
+
+web_view::web_view() : impl_(std::make_unique<impl>()) {}
 
 web_view::~web_view()
 {
@@ -155,7 +165,7 @@ void web_view::load_html(const std::string& html) { load_html(html, {}); }
 
 void web_view::load_html(const std::string& html, const std::vector<web_image>& images)
 {
-    closed_browser& b = *impl_->browser;
+    closed_browser& b = impl_->made();
     b.images.clear();
     const qreal ratio = b.devicePixelRatioF();
     for (const web_image& image : images)
@@ -218,9 +228,9 @@ rect web_view::link_rect(const std::string& href) const
 void web_view::set_text_size(double pixels)
 {
     impl_->text_size = pixels;
+    if (pixels <= 0 || !impl_->browser)
+        return;   // a browser made later takes the size then
     closed_browser& b = *impl_->browser;
-    if (pixels <= 0)
-        return;
     QFont sized = b.document()->defaultFont();
     sized.setPixelSize(std::max(1, static_cast<int>(std::lround(pixels))));
     if (sized == b.document()->defaultFont())
@@ -239,14 +249,17 @@ double web_view::text_size() const { return impl_->text_size; }
 
 const std::string& web_view::html() const { return impl_->html; }
 
-std::string web_view::text() const { return impl_->browser->toPlainText().toStdString(); }
+std::string web_view::text() const
+{
+    return impl_->browser ? impl_->browser->toPlainText().toStdString() : std::string();
+}
 
 void web_view::put_on(stage& s, const rect& viewport)
 {
     if (impl_->on && impl_->on != &s)
         take_off();
     impl_->viewport = viewport;
-    closed_browser& b = *impl_->browser;
+    closed_browser& b = impl_->made();
     if (!impl_->on) {
         b.setParent(s.self().viewport());
         s.self().web_views.push_back(this);

@@ -27,7 +27,10 @@ public:
 };
 
 struct web_view::impl {
+    // Made on first use (a document loaded, the view put on a stage): the
+    // app starts without one, since nothing shows the panel at start.
     std::unique_ptr<closed_browser> browser;
+    closed_browser& made();
     std::string html;
     std::string name, field;
     std::string accessible_name;
