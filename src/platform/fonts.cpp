@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "platform/pictogram.h"
@@ -49,6 +50,7 @@ struct font_state {
     std::string pictograms = "DejaVu Sans";
     std::string fallback = "DejaVu Sans";
     std::string cjk;   // "" when the system has no CJK face
+    std::unique_ptr<QFile> cjk_mapping;   // holds the face's mapped bytes
 };
 
 font_state& fonts()
@@ -115,14 +117,16 @@ QByteArray utf16_be(const char* ascii)
 // use those (the OS/2 USE_TYPO_METRICS bit). It is also renamed, same
 // length, so that a system copy of the face cannot stand in for it. The
 // same goes for the copy of DejaVu Sans that draws Cyrillic texts.
-void use_typographic_metrics(QByteArray& font, const char* family, const char* renamed)
+// `bytes` are the font's own bytes, written in place (the font may be a
+// private mapping of its file that QByteArray only refers to).
+void use_typographic_metrics(const QByteArray& font, char* bytes, const char* family, const char* renamed)
 {
     if (std::strlen(family) != std::strlen(renamed))
         return;
     for (const qsizetype directory : face_directories(font)) {
         const table_span os2 = find_table(font, "OS/2", directory);
         if (os2.length >= 64) {
-            char* selection = font.data() + os2.offset + 62;
+            char* selection = bytes + os2.offset + 62;
             qToBigEndian<quint16>(qFromBigEndian<quint16>(selection) | 0x80u, selection);
         }
         const table_span names = find_table(font, "name", directory);
@@ -131,7 +135,8 @@ void use_typographic_metrics(QByteArray& font, const char* family, const char* r
         QByteArray table = font.mid(names.offset, names.length);
         table.replace(QByteArray(family), QByteArray(renamed));
         table.replace(utf16_be(family), utf16_be(renamed));
-        font.replace(names.offset, names.length, table);
+        if (table.size() == names.length)   // a rename keeps the length
+            std::memcpy(bytes + names.offset, table.constData(), static_cast<std::size_t>(names.length));
     }
 }
 
@@ -152,7 +157,7 @@ QString add(const char* file_name, const char* family = nullptr, const char* ren
         return {};
     QByteArray font = file.readAll();
     if (family && renamed)
-        use_typographic_metrics(font, family, renamed);
+        use_typographic_metrics(font, font.data(), family, renamed);
     return registered(font);
 }
 
@@ -189,8 +194,21 @@ void load_cjk()
     if (state.cjk_tried || !state.tried)
         return;
     state.cjk_tried = true;
-    if (QFile::exists(QString::fromLatin1(cjk_file)))
+    // 5 MB, of which a text needs a few glyphs: mapped, not read, and changed
+    // in a private copy of the few pages the renaming touches. The mapping
+    // lives as long as its file object, so for the whole run.
+    auto file = std::make_unique<QFile>(QString::fromLatin1(cjk_file));
+    if (!file->open(QIODevice::ReadOnly))
+        return;
+    uchar* mapped = file->map(0, file->size(), QFileDevice::MapPrivateOption);
+    if (!mapped) {
         state.cjk = add(cjk_file, cjk_family, cjk_family_name).toStdString();
+        return;
+    }
+    const QByteArray font = QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), file->size());
+    use_typographic_metrics(font, reinterpret_cast<char*>(mapped), cjk_family, cjk_family_name);
+    state.cjk = registered(font).toStdString();
+    state.cjk_mapping = std::move(file);
 }
 
 // Han, kana, Hangul and the CJK punctuation and full-width forms.
