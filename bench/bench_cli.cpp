@@ -5,8 +5,9 @@
 // - `quilvane-cli solve --batch` on 100,000 request lines against node
 //   echoing the same lines: target at least node's rate, with the peak
 //   memory of each.
-// Wall time, since the work is in the started process. The ratios are
-// printed after the table; they are not checked (the machines are noisy).
+// Both of a pair are started in turn in every iteration; wall time, since
+// the work is in the started process. The ratios are printed after the
+// table; they are not checked (the machines are noisy).
 
 #include <benchmark/benchmark.h>
 
@@ -59,33 +60,31 @@ const scratch_files& files()
     return made;
 }
 
-void batch(benchmark::State& state, const std::vector<std::string>& args)
+void solve(benchmark::State& state)
 {
-    started(state, args, files().batch);
-    state.counters["lines/s"] =
-        benchmark::Counter(static_cast<double>(batch_lines) * static_cast<double>(state.iterations()),
-                           benchmark::Counter::kIsRate);
+    started_in_turn(state, {QUILVANE_CLI, "solve", "0=3", "1=4"}, "/dev/null", {QUILVANE_CLI_BARE, "0=3", "1=4"},
+                    "/dev/null");
 }
 
-void solve_tool(benchmark::State& state) { started(state, {QUILVANE_CLI, "solve", "0=3", "1=4"}, "/dev/null"); }
-void solve_bare(benchmark::State& state) { started(state, {QUILVANE_CLI_BARE, "0=3", "1=4"}, "/dev/null"); }
-void batch_tool(benchmark::State& state) { batch(state, {QUILVANE_CLI, "solve", "--batch"}); }
-void batch_node(benchmark::State& state) { batch(state, {"node", files().echo}); }
+// Node over the tool: the time ratio is the tool's rate over node's.
+void batch(benchmark::State& state)
+{
+    started_in_turn(state, {"node", files().echo}, files().batch, {QUILVANE_CLI, "solve", "--batch"}, files().batch);
+    if (state.counters.contains("under_ms"))
+        state.counters["lines_per_s"] = batch_lines / state.counters["under_ms"] * 1000;
+}
 
-BENCHMARK(solve_tool)->Name("solve/quilvane_cli")->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(solve_bare)->Name("solve/bare_solve")->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(batch_tool)->Name("batch/quilvane_cli")->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(batch_node)->Name("batch/node_echo")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(solve)->Name("solve/quilvane_cli_over_bare_solve")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(batch)->Name("batch/node_echo_over_quilvane_cli")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    // Time per batch, so node / tool is the tool's rate over node's.
-    return run_with_ratios(argc, argv,
-                           {{"solve: quilvane-cli / bare solve", "solve/quilvane_cli", "solve/bare_solve", "at most 1.30x"},
-                            {"batch: rate of quilvane-cli / node", "batch/node_echo", "batch/quilvane_cli",
-                             "at least 1.00x"},
-                            {"batch: peak memory of quilvane-cli / node", "batch/quilvane_cli", "batch/node_echo",
-                             "as before", true}});
+    return run_with_ratios(
+        argc, argv,
+        {{"solve: quilvane-cli / bare solve", "solve/quilvane_cli_over_bare_solve", "time_ratio", "at most 1.30x"},
+         {"batch: rate of quilvane-cli / node", "batch/node_echo_over_quilvane_cli", "time_ratio", "at least 1.00x"},
+         {"batch: peak memory of node / quilvane-cli", "batch/node_echo_over_quilvane_cli", "memory_ratio",
+          "the tool's as before"}});
 }

@@ -44,14 +44,13 @@ const scratch_files& files()
     return made;
 }
 
-void app_start(benchmark::State& state)
+void cold_start(benchmark::State& state)
 {
-    started(state, {QUILVANE_CLI, "session", "--data-dir", files().data_dir}, files().commands);
+    started_in_turn(state, {QUILVANE_CLI, "session", "--data-dir", files().data_dir}, files().commands,
+                    {QUILVANE_BARE_WINDOW, files().bare_png}, "/dev/null");
 }
-void bare_start(benchmark::State& state) { started(state, {QUILVANE_BARE_WINDOW, files().bare_png}, "/dev/null"); }
 
-BENCHMARK(app_start)->Name("start/quilvane_cli_session")->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(bare_start)->Name("start/bare_window")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(cold_start)->Name("start/session_over_bare_window")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
@@ -59,8 +58,8 @@ int main(int argc, char** argv)
 {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     return run_with_ratios(argc, argv,
-                           {{"start to first frame: session / bare", "start/quilvane_cli_session", "start/bare_window",
+                           {{"start to first frame: session / bare", "start/session_over_bare_window", "time_ratio",
                              "at most 1.20x"},
-                            {"peak memory: session / bare", "start/quilvane_cli_session", "start/bare_window",
-                             "at most 1.20x", true}});
+                            {"peak memory: session / bare", "start/session_over_bare_window", "memory_ratio",
+                             "at most 1.20x"}});
 }

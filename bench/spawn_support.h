@@ -1,8 +1,7 @@
 #pragma once
 // What the benchmarks that start programs share: one start, run to its end,
-// with its peak memory; and a console report that prints, after the table,
-// each ratio of two benchmarks' wall times (or peak memories) beside its
-// target.
+// with its peak memory; two programs started in turn; and a console report
+// that prints, after the table, each ratio beside its target.
 
 #include <benchmark/benchmark.h>
 
@@ -12,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -54,27 +54,46 @@ inline std::string scratch_path(const std::string& name)
     return std::string(tmp && *tmp ? tmp : "/tmp") + "/quilvane_bench_" + std::to_string(::getpid()) + "_" + name;
 }
 
-// One start per iteration; the peak memory of the last one as a counter.
-inline void started(benchmark::State& state, const std::vector<std::string>& args, const std::string& input)
+// Two programs started in turn, each iteration both, so that a ratio
+// compares like with like on a noisy machine: the counters give the mean
+// wall time of each, their ratio and each one's peak memory.
+inline void started_in_turn(benchmark::State& state, const std::vector<std::string>& over,
+                            const std::string& over_input, const std::vector<std::string>& under,
+                            const std::string& under_input)
 {
-    long peak = 0;
+    using clock = std::chrono::steady_clock;
+    double over_ms = 0, under_ms = 0;
+    long over_peak = 0, under_peak = 0;
     for (auto _ : state) {
-        if (!run_to_end(args, input, peak)) {
-            state.SkipWithError((args[0] + " did not run").c_str());
+        const auto t0 = clock::now();
+        const bool over_ran = run_to_end(over, over_input, over_peak);
+        const auto t1 = clock::now();
+        const bool under_ran = run_to_end(under, under_input, under_peak);
+        const auto t2 = clock::now();
+        if (!over_ran || !under_ran) {
+            state.SkipWithError(((over_ran ? under[0] : over[0]) + " did not run").c_str());
             break;
         }
+        over_ms += std::chrono::duration<double, std::milli>(t1 - t0).count();
+        under_ms += std::chrono::duration<double, std::milli>(t2 - t1).count();
     }
-    state.counters["peak_MiB"] = static_cast<double>(peak) / 1024.0;
+    const double n = static_cast<double>(state.iterations());
+    if (n <= 0 || under_ms <= 0) return;
+    state.counters["over_ms"] = over_ms / n;
+    state.counters["under_ms"] = under_ms / n;
+    state.counters["time_ratio"] = over_ms / under_ms;
+    state.counters["over_MiB"] = static_cast<double>(over_peak) / 1024.0;
+    state.counters["under_MiB"] = static_cast<double>(under_peak) / 1024.0;
+    state.counters["memory_ratio"] = under_peak > 0 ? static_cast<double>(over_peak) / static_cast<double>(under_peak) : 0;
 }
 
-// A ratio printed after the table: `over` / `under`, of their wall times, or
-// of their peak memories.
+// A ratio printed after the table: a counter of one benchmark (the median
+// of its repetitions when it is repeated), beside its target.
 struct ratio_line {
     std::string label;
-    std::string over;
-    std::string under;
+    std::string benchmark;
+    std::string counter;
     std::string target;
-    bool memory = false;
 };
 
 class ratio_reporter : public benchmark::ConsoleReporter {
@@ -91,9 +110,7 @@ public:
             const std::string name = run.run_name.function_name;   // without "/real_time"
             if (!median && medians_.contains(name)) continue;
             if (median) medians_[name] = true;
-            wall_[name] = run.GetAdjustedRealTime();
-            if (const auto peak = run.counters.find("peak_MiB"); peak != run.counters.end())
-                peak_[name] = peak->second.value;
+            for (const auto& [counter, value] : run.counters) figures_[name + "#" + counter] = value.value;
         }
     }
 
@@ -101,19 +118,17 @@ public:
     {
         ConsoleReporter::Finalize();
         for (const ratio_line& line : lines_) {
-            auto& figures = line.memory ? peak_ : wall_;
-            if (!figures.contains(line.over) || !figures.contains(line.under) || figures[line.under] <= 0) continue;
-            std::printf("%-44s %6.2fx  (target %s)\n", line.label.c_str(), figures[line.over] / figures[line.under],
-                        line.target.c_str());
+            const auto figure = figures_.find(line.benchmark + "#" + line.counter);
+            if (figure == figures_.end()) continue;
+            std::printf("%-44s %6.2fx  (target %s)\n", line.label.c_str(), figure->second, line.target.c_str());
         }
         std::fflush(stdout);
     }
 
 private:
     std::vector<ratio_line> lines_;
-    std::map<std::string, double> wall_;
     std::map<std::string, bool> medians_;
-    std::map<std::string, double> peak_;
+    std::map<std::string, double> figures_;
 };
 
 // The main of such a benchmark.
