@@ -74,12 +74,13 @@ field_rows general_portrait_mode1()
 field_rows right_portrait_mode2()
 {
     field_rows f;
-    f[0] = field(280, 258, 120, 25, 14);   // on the vertical leg x = 360, its caption below beta
+    f[0] = field(280, 271, 120, 25, 14);   // on the vertical leg x = 360, its caption below beta
     f[1] = field(130, 368, 120, 25, 14);   // below the base y = 360
     f[2] = field(95, 250, 120, 25, 14);    // on the hypotenuse
     f[3] = field(90, 315, 120, 25, 14);    // alpha, inside L
-    // Beta as high in T's corner as the corner is 120 wide, clear of both sides.
-    f[4] = field(234, 205, 120, 25, 14);
+    // Beta as high in T's corner as its frame, selected, keeps 2 px of the
+    // fill from both sides at every scale.
+    f[4] = field(231, 218, 120, 25, 14);
     f[5] = field(235, 315, 120, 25, 14);   // gamma at R: never shown
     f[6] = field(col_left, 425, 185, 25, 14);
     f[7] = field(col_right, 425, 185, 25, 14);
@@ -90,12 +91,13 @@ field_rows right_portrait_mode2()
 field_rows general_portrait_mode2()
 {
     field_rows f;
-    f[0] = field(235, 248, 120, 25, 14);   // on side a, T to R, its caption below beta
+    f[0] = field(235, 257, 120, 25, 14);   // on side a, T to R, its caption below beta
     f[1] = field(145, 368, 120, 25, 14);   // below the base
-    f[2] = field(50, 248, 120, 25, 14);    // on side c, L to T, its caption below beta
+    f[2] = field(50, 257, 120, 25, 14);    // on side c, L to T, its caption below beta
     f[3] = field(80, 315, 120, 25, 14);    // alpha, inside L
-    // Beta as high in T's corner as the corner is 120 wide, clear of both sides.
-    f[4] = field(140, 198, 120, 25, 14);
+    // Beta as high in T's corner as its frame, selected, keeps 2 px of the
+    // fill from both sides at every scale.
+    f[4] = field(143, 207, 120, 25, 14);
     f[5] = field(210, 315, 120, 25, 14);   // gamma, inside R
     f[6] = field(col_left, 425, 185, 25, 14);
     f[7] = field(col_right, 425, 185, 25, 14);
