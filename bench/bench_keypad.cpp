@@ -154,6 +154,7 @@ void BM_digit_tap(benchmark::State& state)
     screen s;
     for (auto _ : state) {
         s.keep_field_short();
+        settle();
         const auto t0 = clock_type::now();
         s.tap("7");
         state.SetIterationTime(micros(t0, clock_type::now()) / 1e6);
@@ -165,8 +166,12 @@ void BM_bare_tap(benchmark::State& state)
 {
     qt();
     bare_tap bare;
-    for (auto _ : state)
+    for (auto _ : state) {
         bare.tap();
+        state.PauseTiming();
+        settle();
+        state.ResumeTiming();
+    }
 }
 BENCHMARK(BM_bare_tap)->Unit(benchmark::kMicrosecond);
 
@@ -176,6 +181,7 @@ void BM_calculate(benchmark::State& state)
     screen s;
     for (auto _ : state) {
         s.ready_to_calculate();
+        settle();
         const auto t0 = clock_type::now();
         s.tap("=");
         state.SetIterationTime(micros(t0, clock_type::now()) / 1e6);
@@ -198,13 +204,17 @@ void BM_bare_document_load(benchmark::State& state)
     qt();
     const QString html = QString::fromStdString(solved_document());
     QTextBrowser browser;
-    for (auto _ : state)
+    for (auto _ : state) {
         browser.setHtml(html);
+        state.PauseTiming();
+        settle();
+        state.ResumeTiming();
+    }
 }
 BENCHMARK(BM_bare_document_load)->Unit(benchmark::kMicrosecond);
 
 // Each against its baseline, alternating in one run so that the ratios
-// compare like with like.
+// compare like with like; Qt's queued work is done between the timed parts.
 void BM_taps_against_bare(benchmark::State& state)
 {
     qt();
@@ -216,6 +226,7 @@ void BM_taps_against_bare(benchmark::State& state)
     for (auto _ : state) {
         s.ready_to_calculate();
         s.keep_field_short();
+        settle();
         auto t0 = clock_type::now();
         s.tap("7");
         auto t1 = clock_type::now();
@@ -225,11 +236,13 @@ void BM_taps_against_bare(benchmark::State& state)
         bare_digit += micros(t1, t2);
 
         s.tap("\xE2\x86\x90");
+        settle();
         t0 = clock_type::now();
         s.tap("=");
         t1 = clock_type::now();
         browser.setHtml(html);
         t2 = clock_type::now();
+        settle();
         calculate += micros(t0, t1);
         bare_load += micros(t1, t2);
     }
