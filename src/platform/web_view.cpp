@@ -181,6 +181,42 @@ void web_view::on_link(std::function<void(const std::string& href)> handler)
     impl_->link_handler = std::move(handler);
 }
 
+namespace {
+
+// The box on the stage of the document's text from `from` to `to` (positions
+// in the document, within one line), with the document scrolled to show it.
+rect box_of(const web_view::impl& view, int from, int to)
+{
+    closed_browser& b = *view.browser;
+    QAbstractTextDocumentLayout* layout = b.document()->documentLayout();
+    // A view that is not drawn (a stage never shown) has not laid its
+    // document out: at its width, as drawing it would.
+    if (!b.isVisible())
+        b.document()->setTextWidth(view.viewport.width - b.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &b));
+    b.document()->idealWidth();   // lays the whole document out, not only its first screen
+    const QTextBlock block = b.document()->findBlock(from);
+    const QRectF block_box = layout->blockBoundingRect(block);
+    const int start = from - block.position(), end = to - block.position();
+    const QTextLine line = block.layout()->lineForTextPosition(start);
+    if (!line.isValid())
+        return {};
+    const QRectF in_document(block_box.x() + line.cursorToX(start), block_box.y() + line.y(),
+                             line.cursorToX(end) - line.cursorToX(start), line.height());
+    // Scrolled into view, as a finger scrolls to it before the tap.
+    QScrollBar* down = b.verticalScrollBar();
+    const int visible = b.viewport()->height();
+    if (in_document.top() < down->value() || in_document.bottom() > down->value() + visible)
+        down->setValue(static_cast<int>(in_document.center().y()) - visible / 2);
+    QScrollBar* across = b.horizontalScrollBar();
+    const QPointF in_viewport = in_document.topLeft() - QPointF(across->value(), down->value());
+    const QPoint at = b.viewport()->mapTo(&b, in_viewport.toPoint()) + b.pos();
+    const QRect box(at, in_document.size().toSize());
+    return {static_cast<double>(box.x()), static_cast<double>(box.y()), static_cast<double>(box.width()),
+            static_cast<double>(box.height())};
+}
+
+}  // namespace
+
 rect web_view::link_rect(const std::string& href) const
 {
     if (!impl_->on)
@@ -190,39 +226,21 @@ rect web_view::link_rect(const std::string& href) const
     for (QTextBlock block = b.document()->begin(); block.isValid(); block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
-            if (!fragment.isValid() || !fragment.charFormat().isAnchor() ||
-                fragment.charFormat().anchorHref() != wanted)
-                continue;
-            // Where the layout puts the link's text in the document.
-            QAbstractTextDocumentLayout* layout = b.document()->documentLayout();
-            // A view that is not drawn (a stage never shown) has not laid its
-            // document out: at its width, as drawing it would.
-            if (!b.isVisible())
-                b.document()->setTextWidth(impl_->viewport.width -
-                                           b.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &b));
-            b.document()->idealWidth();   // lays the whole document out, not only its first screen
-            const QRectF block_box = layout->blockBoundingRect(block);
-            const int from = fragment.position() - block.position();
-            const int to = from + fragment.length();
-            const QTextLine line = block.layout()->lineForTextPosition(from);
-            if (!line.isValid())
-                return {};
-            const QRectF in_document(block_box.x() + line.cursorToX(from), block_box.y() + line.y(),
-                                     line.cursorToX(to) - line.cursorToX(from), line.height());
-            // Scrolled into view, as a finger scrolls to it before the tap.
-            QScrollBar* down = b.verticalScrollBar();
-            const int visible = b.viewport()->height();
-            if (in_document.top() < down->value() || in_document.bottom() > down->value() + visible)
-                down->setValue(static_cast<int>(in_document.center().y()) - visible / 2);
-            QScrollBar* across = b.horizontalScrollBar();
-            const QPointF in_viewport = in_document.topLeft() - QPointF(across->value(), down->value());
-            const QPoint at = b.viewport()->mapTo(&b, in_viewport.toPoint()) + b.pos();
-            const QRect box(at, in_document.size().toSize());
-            return {static_cast<double>(box.x()), static_cast<double>(box.y()), static_cast<double>(box.width()),
-                    static_cast<double>(box.height())};
+            if (fragment.isValid() && fragment.charFormat().isAnchor() && fragment.charFormat().anchorHref() == wanted)
+                return box_of(*impl_, fragment.position(), fragment.position() + fragment.length());
         }
     }
     return {};
+}
+
+rect web_view::text_rect(const std::string& text) const
+{
+    if (!impl_->on)
+        return {};
+    const QTextCursor found = impl_->browser->document()->find(QString::fromStdString(text));
+    if (found.isNull())
+        return {};
+    return box_of(*impl_, found.selectionStart(), found.selectionEnd());
 }
 
 void web_view::set_text_size(double pixels)

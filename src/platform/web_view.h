@@ -47,6 +47,9 @@ public:
     // document scrolled to show it; an empty rectangle when the document has
     // no such link or the view is off.
     rect link_rect(const std::string& href) const;
+    // The same for the first place the document's text reads `text` (within
+    // one line).
+    rect text_rect(const std::string& text) const;
     const std::string& html() const;           // the document last loaded
     std::string text() const;                  // its rendered plain text
 
