@@ -100,7 +100,8 @@ std::optional<int> triangle_of_link(std::string_view href)
     return std::nullopt;
 }
 
-std::string details_text(const solve_details& d, int language, int drawing_width, int drawing_height)
+std::string details_text(const solve_details& d, int language, int drawing_width, int drawing_height,
+                         std::string_view link_colour)
 {
     const int mode = d.request.mode, unit = d.request.unit;
     std::string out;
@@ -121,8 +122,10 @@ std::string details_text(const solve_details& d, int language, int drawing_width
         }
         put_measures(out, m, t, mode, language);
         if (two && which != d.shown) {
-            out += "<a href=\"" + show_triangle_link(which) + "\">" + word(language, own_word_id::show_this_triangle) +
-                   "</a><br>";
+            // In the theme's colour, or the browser would draw its own blue;
+            // the rest of the text takes the document's colour.
+            out += "<a href=\"" + show_triangle_link(which) + "\" style=\"color: " + std::string(link_colour) +
+                   "; text-decoration: underline;\">" + word(language, own_word_id::show_this_triangle) + "</a><br>";
         }
     };
     put_triangle(0, d.facts.first, d.facts.measures);

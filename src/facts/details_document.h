@@ -42,8 +42,10 @@ inline constexpr std::string_view details_drawing_name = "details-drawing";
 
 // The panel text in `language` (a fragment with "<br>" lines, for the
 // results document's tidying): the drawing at `drawing_width` x
-// `drawing_height` pixels, the triangles and the steps.
-std::string details_text(const solve_details& details, int language, int drawing_width, int drawing_height);
+// `drawing_height` pixels, the triangles and the steps, in the document's
+// text colour; the link underlined in `link_colour` ("#rrggbb").
+std::string details_text(const solve_details& details, int language, int drawing_width, int drawing_height,
+                         std::string_view link_colour = "#931c22");
 
 // The drawing of the details: both triangles side by side when two fit, so
 // twice as wide as high; one otherwise.

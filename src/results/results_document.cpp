@@ -203,8 +203,8 @@ results_header_texts results_header_for(std::string_view theme_colour)
     pieces.m_header = "<!DOCTYPE HTML><head><style type=\"text/css\">" + style_sheet(colour) + "</style></head>";
     pieces.m_header1 = std::string("<body style=\"color: #111111; background: #ffffff; margin: 10px; white-space: "
                                    "nowrap;\"><div style=\"width: 100%; position: relative; display: block; "
-                                   "margin: 0px; border: 0px; padding: 0px; color: #434343; background: #ffffff; ")
-        + font_families
+                                   "margin: 0px; border: 0px; padding: 0px; color: ")
+        + std::string(results_text_colour) + "; background: #ffffff; " + font_families
         + " font-weight: normal; font-size: 1.0em; font-style: normal; font-variant: normal; text-decoration: none; "
           "text-align: left; vertical-align: baseline; top: 0px; left: 0px; white-space: nowrap; line-height: 1.3;\">";
     pieces.m_footter1 = "<br><br><br></div></body>";

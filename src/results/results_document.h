@@ -2,6 +2,7 @@
 // The HTML document of the results panel: a fixed head with its style sheet
 // in the theme colour, the body opening, the tidied text, the closing.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,11 @@ struct results_header_texts {
     std::string m_header1;    // the opening of the body and the wrapper block
     std::string m_footter1;   // three line breaks, the wrapper and body closed
 };
+
+// The colours of the document's text and of the panel behind it, in every
+// theme; text written into the document takes them from here.
+inline constexpr std::string_view results_text_colour = "#434343";
+inline constexpr std::uint32_t results_background = 0xffffff;
 
 // The pieces for a theme colour given as the palette holds it, "0x" and six
 // digits (the theme's btnovercolor); every "0x" in it becomes "#", so theme 4

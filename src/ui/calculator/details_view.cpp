@@ -4,13 +4,36 @@
 // into the fields as a solve of it.
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 
 #include "ui/calculator/calculator_screen.h"
 #include "i18n/full_captions.h"
 #include "i18n/own_words.h"
+#include "platform/contrast.h"
 #include "platform/stage.h"
+#include "results/results_document.h"
 
 namespace quilvane {
+namespace {
+
+// `colour` as "#rrggbb", darkened step by step until it reads 4.5:1 against
+// `background` (the orange theme's text colour does not).
+std::string readable_colour(std::uint32_t colour, std::uint32_t background)
+{
+    std::uint32_t shade = colour;
+    for (double keep = 1.0; keep > 0 && platform::contrast_ratio(shade, background) < 4.5; keep -= 0.02) {
+        const auto channel = [&](int shift) {
+            return static_cast<std::uint32_t>(std::lround(((colour >> shift) & 0xffu) * std::max(0.0, keep))) << shift;
+        };
+        shade = channel(16) | channel(8) | channel(0);
+    }
+    char text[8];
+    std::snprintf(text, sizeof text, "#%06x", static_cast<unsigned>(shade & 0xffffffu));
+    return text;
+}
+
+}  // namespace
 
 std::optional<solve_details> calculator_screen::shown_details() const
 {
@@ -64,7 +87,8 @@ void calculator_screen::show_details(const solve_details& details)
     const std::vector<platform::web_image> drawing{
         {std::string(details_drawing_name), details_svg(details, colours, doc.mg_language), static_cast<double>(width),
          static_cast<double>(height)}};
-    show_results(details_text(details, doc.mg_language, width, height), 3, drawing);
+    const std::string link = readable_colour(theme_colour(theme.textcolor), results_background);
+    show_results(details_text(details, doc.mg_language, width, height, link), 3, drawing);
 }
 
 void calculator_screen::show_triangle(int which)

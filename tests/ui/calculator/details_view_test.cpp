@@ -15,6 +15,10 @@
 
 #include "i18n/own_words.h"
 #include "facts/details_document.h"
+#include "platform/contrast.h"
+#include "results/colour_text.h"
+#include "results/results_document.h"
+#include "ui/settings/palette.h"
 #include "support/accessibility.h"
 #include "support/case_names.h"
 #include "support/screen_steps.h"
@@ -236,6 +240,83 @@ TEST(DetailsView, ARightTriangleHasOne)
     EXPECT_TRUE(contains(text, "Pythagorean theorem: H = √(h² + b²) = √(3² + 4²) = 5")) << text;
     EXPECT_TRUE(contains(text, "Type: scalene, right")) << text;
 }
+
+// The darkest ink inside a box of the screen (its letters' stems), and
+// whether one of its lower rows is inked most of the way across (an
+// underline).
+struct ink {
+    QColor darkest;
+    bool underlined = false;
+};
+
+std::uint32_t rgb_of(const QColor& c) { return static_cast<std::uint32_t>(c.rgb()) & 0xffffffu; }
+
+ink ink_in(const QImage& picture, const platform::rect& box)
+{
+    ink found{Qt::white};
+    const int left = static_cast<int>(box.x), top = static_cast<int>(box.y);
+    const int right = static_cast<int>(box.x + box.width), bottom = static_cast<int>(box.y + box.height);
+    for (int y = top; y < bottom; ++y) {
+        int inked = 0;
+        for (int x = left; x < right; ++x) {
+            const QColor c = picture.pixelColor(x, y);
+            if (platform::contrast_ratio(rgb_of(c), 0xffffff) > platform::contrast_ratio(rgb_of(found.darkest), 0xffffff))
+                found.darkest = c;
+            inked += platform::contrast_ratio(rgb_of(c), 0xffffff) > 2;
+        }
+        found.underlined = found.underlined || (y > (top + bottom) / 2 && inked > (right - left) * 9 / 10);
+    }
+    return found;
+}
+
+// Whether `c` is `wanted`, or a darker shade of it down to `darkest_share`
+// of its channels.
+bool shade_of(const QColor& c, std::uint32_t wanted, double darkest_share = 1)
+{
+    const int r = (wanted >> 16) & 0xff, g = (wanted >> 8) & 0xff, b = wanted & 0xff;
+    const double k = static_cast<double>(c.red() + c.green() + c.blue()) / std::max(1, r + g + b);
+    return k >= darkest_share - 0.04 && k <= 1.04 && std::abs(c.red() - k * r) < 14 &&
+           std::abs(c.green() - k * g) < 14 && std::abs(c.blue() - k * b) < 14;
+}
+
+// In every theme the details are written as the solution text is, on the
+// panel's white: the headings, values, measures and steps in the document's
+// text colour; the link in the theme's text colour (darker where that reads
+// too faintly on white), underlined.
+class DetailsInTheme : public ::testing::TestWithParam<int> {};
+
+TEST_P(DetailsInTheme, TextAndLinkInTheDocumentsColours)
+{
+    screen_setup setup = general();
+    setup.theme = GetParam();
+    screen_fixture screen(setup);
+    ASSERT_TRUE(solve(screen, two_triangles));
+    ASSERT_TRUE(tap(screen, "m_Triangle"));
+    const platform::web_view& view = *screen.screen->result_webview;
+    const std::uint32_t text = *colour_number("0x" + std::string(results_text_colour).substr(1));
+
+    const platform::rect link = view.link_rect(show_triangle_link(1));
+    ASSERT_GT(link.width, 0);
+    const ink on_link = ink_in(screen.picture(), link);
+    const std::uint32_t theme_text = *colour_number(mga_color[static_cast<std::size_t>(GetParam())].textcolor);
+    EXPECT_TRUE(shade_of(on_link.darkest, theme_text, 2.0 / 3)) << on_link.darkest.name().toStdString();
+    EXPECT_GE(platform::contrast_ratio(rgb_of(on_link.darkest), results_background), 4.5)
+        << on_link.darkest.name().toStdString();
+    EXPECT_TRUE(on_link.underlined);
+
+    for (const char* part : {"Side c : 2.49", "How it was solved", "Height hb: 1.25", "Type: scalene, obtuse",
+                             "Two triangles fit", "Law of sines"}) {
+        const platform::rect box = view.text_rect(part);
+        ASSERT_GT(box.width, 0) << part;
+        const ink on_text = ink_in(screen.picture(), box);
+        EXPECT_TRUE(shade_of(on_text.darkest, text))
+            << part << ": " << on_text.darkest.name().toStdString();
+        EXPECT_FALSE(on_text.underlined) << part;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, DetailsInTheme, ::testing::Range(0, theme_count),
+                         test_support::case_names([](int theme) { return "theme " + std::to_string(theme); }));
 
 }  // namespace
 }  // namespace quilvane::testing
