@@ -6,7 +6,7 @@
 
 #include "facts/triangle_drawing.h"
 #include "results/colour_text.h"
-#include "ui/settings/palette.h"
+#include "results/palette.h"
 
 namespace quilvane {
 namespace {

@@ -14,13 +14,14 @@
 #include <vector>
 
 #include "results/history.h"
+#include "results/palette.h"
 
 namespace quilvane {
 
 inline constexpr const char* data_file_name = "quilvane_dat.txt";
 
 // Limits a stored value must respect to be taken.
-inline constexpr int data_file_theme_count = 7;      // themes 0 to 6
+inline constexpr int data_file_theme_count = theme_count;  // themes 0 to 6
 inline constexpr int data_file_language_count = 19;  // languages 0 to 18
 inline constexpr int data_file_dp_max = 8;           // decimal places 0 to 8
 

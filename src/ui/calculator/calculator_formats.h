@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
+#include "results/palette.h"
 #include "ui/calculator/calculator_elements.h"
 #include "ui/layout/drawing.h"
-#include "ui/settings/palette.h"
 
 namespace quilvane {
 

@@ -12,13 +12,13 @@
 #include <vector>
 
 #include "app/document_class.h"
+#include "facts/details_document.h"
 #include "platform/display_object.h"
 #include "platform/key_press.h"
-#include "facts/details_document.h"
+#include "results/palette.h"
 #include "ui/calculator/calculator_elements.h"
 #include "ui/calculator/triangle_figure.h"
 #include "ui/layout/screen_layout.h"
-#include "ui/settings/palette.h"
 
 namespace quilvane {
 

@@ -7,6 +7,7 @@
 #include "ui/settings/settings_design.h"
 #include "ui/settings/settings_screen.h"
 #include "ui/settings/settings_skins.h"
+#include "ui/settings/swatch_names.h"
 
 namespace quilvane {
 

@@ -3,13 +3,9 @@
 #include "ui/settings/settings_screen.h"
 
 #include "platform/stage.h"
-#include "storage/data_file.h"
 #include "ui/settings/settings_design.h"
 
 namespace quilvane {
-
-// The data file's reader lets through exactly the themes there are.
-static_assert(data_file_theme_count == theme_count);
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "app/document_class.h"
+#include "results/palette.h"
 #include "ui/layout/screen_layout.h"
-#include "ui/settings/palette.h"
 #include "ui/settings/settings_elements.h"
 
 namespace quilvane {

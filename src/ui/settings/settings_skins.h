@@ -6,7 +6,7 @@
 
 #include "platform/push_button.h"
 #include "platform/text_format.h"
-#include "ui/settings/palette.h"
+#include "results/palette.h"
 
 namespace quilvane {
 

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "results/palette.h"
 #include "support/case_names.h"
 #include "support/screen_fixture.h"
 #include "support/screen_script.h"
-#include "ui/settings/palette.h"
 
 namespace quilvane {
 namespace {

@@ -18,8 +18,8 @@
 #include "i18n/languages.h"
 #include "platform/stage.h"
 #include "platform/text_field.h"
+#include "results/palette.h"
 #include "support/screen_fixture.h"
-#include "ui/settings/palette.h"
 
 namespace quilvane {
 namespace {

@@ -7,8 +7,8 @@
 
 #include <string>
 
+#include "results/palette.h"
 #include "support/screen_fixture.h"
-#include "ui/settings/palette.h"
 
 namespace quilvane {
 namespace {

@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "results/palette.h"
 #include "storage/data_file.h"
 #include "support/case_names.h"
 #include "support/screen_fixture.h"
 #include "support/screen_steps.h"
 #include "support/settings_steps.h"
-#include "ui/settings/palette.h"
 
 namespace quilvane {
 namespace {

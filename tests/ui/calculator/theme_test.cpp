@@ -6,9 +6,9 @@
 #include <QColor>
 #include <QImage>
 
-#include "support/screen_fixture.h"
-#include "ui/settings/palette.h"
+#include "results/palette.h"
 #include "support/case_names.h"
+#include "support/screen_fixture.h"
 
 namespace quilvane {
 namespace {

@@ -12,11 +12,12 @@
 #include <vector>
 
 #include "i18n/catalogue.h"
+#include "results/palette.h"
 #include "support/accessibility.h"
 #include "support/case_names.h"
 #include "support/screen_fixture.h"
 #include "support/settings_steps.h"
-#include "ui/settings/palette.h"
+#include "ui/settings/swatch_names.h"
 
 namespace quilvane {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/settings/palette.h"
+#include "results/palette.h"
 
 #include <gtest/gtest.h>
 

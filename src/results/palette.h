@@ -6,8 +6,6 @@
 #include <cstddef>
 #include <string_view>
 
-#include "i18n/own_words.h"
-
 namespace quilvane {
 
 struct theme_colors {
@@ -34,12 +32,6 @@ inline constexpr std::array<theme_colors, theme_count> mga_color{{
     {"0xffffff", "0x871963", "0x54103e", "0x54103e", "0x969696", "0x313131", "0xffffff", "0x94436b"},
     {"0xffffff", "0x555555", "0x313131", "0x313131", "0x969696", "0x313131", "0xffffff", "0x777777"},
 }};
-
-// What each theme's hue is called, for screen readers.
-inline constexpr std::array<own_word_id, theme_count> mga_color_hue{
-    own_word_id::dark_blue, own_word_id::light_blue, own_word_id::green, own_word_id::orange,
-    own_word_id::red,       own_word_id::purple,     own_word_id::grey,
-};
 
 // The theme at `index`; an index outside 0 to 6 gives the default theme
 // rather than reading past the table.
