@@ -18,7 +18,7 @@
 #include "platform/contrast.h"
 #include "results/colour_text.h"
 #include "results/results_document.h"
-#include "ui/settings/palette.h"
+#include "results/palette.h"
 #include "support/accessibility.h"
 #include "support/case_names.h"
 #include "support/screen_steps.h"
