@@ -72,7 +72,7 @@ struct app {
         shell.doc.mga_filledin[0] = 2;
         ui.update_frames(true);
         shell.doc.update_data_in();
-        if (ui.calculate() == 1)
+        if (ui.calculate() == solve_status::solved)
             shell.doc.mg_is_solved = true;
     }
 

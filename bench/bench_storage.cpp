@@ -30,7 +30,7 @@ struct full_history {
             e.mg_format = k % 2;
             e.mg_format2 = (k / 3) % 2;
             e.mg_filledin = e.mg_format == 0 ? 2 : 3;
-            e.mg_LastKey = 0;
+            e.mg_LastKey = last_key::none;
             for (int j = 0; j < field_count; ++j) {
                 coefficient& c = e.ma_mg_Coefficients[j];
                 c.value = std::to_string(100 + 37 * k + j) + "." + std::to_string(10 + j * 7);

@@ -43,7 +43,7 @@ public:
     std::string m_result;       // result text of the solve in progress
     int mg_selected_index1 = -1;
     int mg_selected_index2 = 0;
-    int mg_LastKey = 1;
+    last_key mg_LastKey = last_key::digit;
     bool mg_period = false;
     int mg_maxChars = 7;
 

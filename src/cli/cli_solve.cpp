@@ -77,7 +77,7 @@ cli_answer cli_solve(const cli_solve_settings& settings, const typed_fields& tex
 {
     const solve_request rq = cli_request(settings, texts);
     cli_answer answer{solve_triangle(rq), {}, false, {}, {}, {}, settings.language};
-    if (answer.outcome.status == 1) {
+    if (answer.outcome.status == solve_status::solved) {
         for (int i = 0; i < field_count; ++i) answer.fields[i] = answer.outcome.entries[i].value;
     } else {
         for (std::size_t i = 0; i < texts.size(); ++i) answer.fields[i] = texts[i];
@@ -99,7 +99,7 @@ std::string answer_json(const cli_answer& answer)
 {
     // Written directly, as json_line would write the object: a batch answers
     // every line with this.
-    std::string text = "{\"status\":" + std::to_string(answer.outcome.status) + ",\"fields\":[";
+    std::string text = "{\"status\":" + std::to_string(static_cast<int>(answer.outcome.status)) + ",\"fields\":[";
     for (std::size_t i = 0; i < answer.fields.size(); ++i) {
         if (i > 0) text += ',';
         append_json_string(text, answer.fields[i]);

@@ -199,7 +199,7 @@ nlohmann::ordered_json dump_of(const app_shell& shell, const platform::stage& st
         {"mg_done", doc.mg_done},
         {"mg_history_count", doc.mg_history_count},
         {"mg_h_postion", doc.mg_h_postion},
-        {"mg_LastKey", doc.mg_LastKey},
+        {"mg_LastKey", static_cast<int>(doc.mg_LastKey)},
         {"mg_period", doc.mg_period},
         {"mg_DP_max", doc.mg_DP_max},
         {"ma_mg_Coefficients", {coefficients_of(doc.ma_mg_Coefficients[0]), coefficients_of(doc.ma_mg_Coefficients[1])}},

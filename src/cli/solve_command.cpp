@@ -141,7 +141,7 @@ int solve_command(std::span<const std::string_view> args, std::istream& in, std:
         out << answer_plain(answer);
     }
     if (!output_written(out)) return report_output_failed(err, "solve");
-    if (answer.outcome.status != 1) {
+    if (answer.outcome.status != solve_status::solved) {
         if (cmd.svg) write_answer_svg(*cmd.svg, cmd.settings, cmd.texts, answer, err);
         return exit_solve_failed;
     }

@@ -69,7 +69,7 @@ solve_step verdict(const worked_values& v, const solve_step& sines, const angle_
     s.target = sines.target;
     s.inputs = {{angle, v.text(angle)}, {side, v.text(side)}, {other, v.text(other)}};
     s.height = shown_value(far * std::sin(given * k.u), v.rq.decimal_places, v.rq.decimal_max);
-    const bool solved = v.out.status == 1;
+    const bool solved = v.out.status == solve_status::solved;
     if (solved && facts && facts->second) {
         s.fits = triangle_count::two;
         s.why = fit_reason::side_between;
@@ -94,7 +94,7 @@ double number_of(const std::string& text) { return text.empty() ? 0 : to_number(
 solve_steps steps_of(const solve_request& rq, const solve_outcome& out, const std::optional<triangle_facts>& facts)
 {
     solve_steps result{rq.mode, rq.unit, {}};
-    const bool solved = out.status == 1;
+    const bool solved = out.status == solve_status::solved;
     if (!solved && out.text != msg_no_triangle) return result;
     const angle_unit k = make_angle_unit(rq.unit);
 

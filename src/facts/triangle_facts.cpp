@@ -95,7 +95,7 @@ std::string shown_value(double x, int decimal_places, int decimal_max)
 
 std::optional<triangle_facts> facts_of(const solve_request& rq, const solve_outcome& outcome)
 {
-    if (outcome.status != 1) return std::nullopt;
+    if (outcome.status != solve_status::solved) return std::nullopt;
     const angle_unit k = make_angle_unit(rq.unit);
     const display_form form(rq);
 

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "results/last_key.h"
 #include "solver/coefficient.h"
 
 namespace quilvane {
@@ -13,12 +14,12 @@ struct history {
     int mg_format2 = 0;           // angle unit
     int mg_textfields_num = 8;
     int mg_filledin = 0;
-    int mg_LastKey = -1;          // -1 only in a fresh record: nothing saved
+    last_key mg_LastKey = last_key::unsaved;  // only in a fresh record: nothing saved
     bool mg_period = false;
     std::string mg_result;
     coefficient_row ma_mg_Coefficients{};  // all values empty, all selectable
 
-    bool is_fresh() const { return mg_LastKey == -1; }
+    bool is_fresh() const { return mg_LastKey == last_key::unsaved; }
     bool operator==(const history&) const = default;
 };
 

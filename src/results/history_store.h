@@ -20,7 +20,7 @@ struct history_store {
     // 0 to count - 1 names an entry (0 the oldest); count is the place after
     // the newest; -1 means no entry has existed since start.
     int mg_h_postion = -1;
-    history mg_undo{};                   // fresh (mg_LastKey -1): nothing to undo
+    history mg_undo{};                   // fresh (mg_LastKey unsaved): nothing to undo
     std::string mg_delimiter = "<br>--------------------------";  // after each result
 
     // Adds a solved entry: its result text goes in front of the text, then the
@@ -38,7 +38,7 @@ struct history_store {
     void take_undo_snapshot(history snapshot);
     // Forgets the snapshot: mg_undo becomes a fresh record.
     void drop_undo_snapshot();
-    bool has_undo_snapshot() const { return mg_undo.mg_LastKey >= 0; }
+    bool has_undo_snapshot() const { return mg_undo.mg_LastKey != last_key::unsaved; }
 
     // Back: a position above 0 goes down by one, any other becomes 0.
     void history_back();

@@ -74,7 +74,7 @@ void convert_typed_angles(const solve_request& rq, double dp_power, solve_outcom
 
 void fail(solve_outcome& out, std::string_view message)
 {
-    out.status = -1;
+    out.status = solve_status::failed;
     out.text.assign(message);
 }
 
@@ -82,7 +82,7 @@ void fail(solve_outcome& out, std::string_view message)
 
 solve_outcome solve_triangle(const solve_request& rq)
 {
-    solve_outcome out{-1, rq.entries, {}, {}, {}, 0};
+    solve_outcome out{solve_status::failed, rq.entries, {}, {}, {}, 0};
     coefficient_row& e = out.entries;
     const angle_unit k = make_angle_unit(rq.unit);
     const double round_power = power_of_ten(rq.decimal_max);
@@ -163,7 +163,7 @@ solve_outcome solve_triangle(const solve_request& rq)
     put_br();
     out.solved = t;
     out.solved_case = solved_case;
-    out.status = 1;
+    out.status = solve_status::solved;
     return out;
 }
 

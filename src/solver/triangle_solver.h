@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "solver/coefficient.h"
+#include "solver/solve_status.h"
 #include "solver/triangle_cases.h"
 
 namespace quilvane {
@@ -41,7 +42,7 @@ struct converted_angle {
 };
 
 struct solve_outcome {
-    int status = -1;              // 1: a solution was computed; -1: the solve failed
+    solve_status status = solve_status::failed;
     coefficient_row entries;      // the mode's row of ma_mg_Coefficients after the solve
     std::vector<converted_angle> converted;  // angle fields rewritten by a unit change
     // On success the result text (a line "title: value<br>" per field, then

@@ -229,7 +229,7 @@ TEST_F(AppFixture, SavedSettingsAndHistoryComeBackAtTheNextStart)
     first.mg_format3 = 1;
     for (int k = 0; k < 25; ++k) {
         history e;
-        e.mg_LastKey = 0;
+        e.mg_LastKey = last_key::none;
         e.mg_filledin = 2;
         e.mg_result = "Height(h) : " + std::to_string(k + 3) + "<br><br>";
         e.ma_mg_Coefficients[0].value = std::to_string(k + 3);
@@ -253,7 +253,7 @@ TEST_F(AppFixture, SavedSettingsAndHistoryComeBackAtTheNextStart)
     ASSERT_EQ(next.ma_mg_history.size(), 25u);
     for (std::size_t k = 0; k < 25; ++k) {
         history expected = first.ma_mg_history[k];
-        expected.mg_LastKey = -1;  // the key state is not stored
+        expected.mg_LastKey = last_key::unsaved;  // the key state is not stored
         EXPECT_EQ(next.ma_mg_history[k], expected) << k;
     }
 }

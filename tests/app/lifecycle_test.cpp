@@ -125,7 +125,7 @@ TEST(LifecycleHistory, the_background_writes_the_history_and_a_restart_restores_
         type_into(screen, 0, "3");
         type_into(screen, 1, "4");
         screen.doc->mg_result.clear();
-        ASSERT_EQ(screen.screen->calculate(), 1);
+        ASSERT_EQ(screen.screen->calculate(), solve_status::solved);
         screen.doc->mg_bgcolor = 5;
         screen.runtime->raise_app_event(app_event::deactivate);
         EXPECT_NE(read_all(folder / "quilvane_dat.txt").find("btncolor_5_"), std::string::npos);

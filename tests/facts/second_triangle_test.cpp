@@ -33,7 +33,7 @@ TEST_P(SideSideAngle, ReportsTheSecondTriangleWhereOneExists)
     const side_side_angle_case& c = GetParam();
     const solve_request rq = typed_request(1, c.typed, c.unit);
     const solve_outcome out = solve_triangle(rq);
-    ASSERT_EQ(out.status, 1) << out.text;
+    ASSERT_EQ(out.status, solve_status::solved) << out.text;
     const std::optional<triangle_facts> facts = facts_of(rq, out);
     ASSERT_TRUE(facts.has_value());
     ASSERT_EQ(facts->second.has_value(), c.second.has_value());
@@ -83,7 +83,7 @@ TEST(SideSideAngleNone, NoTriangleSolvesToNothing)
 {
     const solve_request rq = typed_request(1, {"1", "10", "", "30", "", ""});
     const solve_outcome out = solve_triangle(rq);
-    EXPECT_EQ(out.status, -1);
+    EXPECT_EQ(out.status, solve_status::failed);
     EXPECT_FALSE(facts_of(rq, out).has_value());
 }
 

@@ -117,7 +117,7 @@ TEST(SolveSteps, ResultsAreTheFieldsTexts)
             for (int i = 0; i < 6; ++i) typed[i] = c.given[i] ? whole[mode][i] : "";
             const solve_request rq = typed_request(mode, typed);
             const solve_outcome out = solve_triangle(rq);
-            ASSERT_EQ(out.status, 1) << "mode " << mode << " case " << c.number;
+            ASSERT_EQ(out.status, solve_status::solved) << "mode " << mode << " case " << c.number;
             ASSERT_EQ(out.solved_case, c.number);
             const solve_steps steps = steps_of(rq, out, facts_of(rq, out));
             std::vector<int> order;

@@ -34,7 +34,7 @@ TEST_P(KnownTriangles, ShowTheirMeasuresAndKind)
     const known_case& c = GetParam();
     const solve_request rq = typed_request(c.mode, c.typed, c.unit, c.dp);
     const solve_outcome out = solve_triangle(rq);
-    ASSERT_EQ(out.status, 1) << out.text;
+    ASSERT_EQ(out.status, solve_status::solved) << out.text;
     const std::optional<triangle_facts> facts = facts_of(rq, out);
     ASSERT_TRUE(facts.has_value());
     EXPECT_EQ(facts->measures.heights, c.heights);
@@ -95,7 +95,7 @@ TEST_P(KindsOfTheSolvedTriangle, IsTheGeometricKind)
     const kind_case& c = GetParam();
     const solve_request rq = typed_request(c.mode, c.typed, c.unit, c.dp);
     const solve_outcome out = solve_triangle(rq);
-    ASSERT_EQ(out.status, 1) << out.text;
+    ASSERT_EQ(out.status, solve_status::solved) << out.text;
     const std::optional<triangle_facts> facts = facts_of(rq, out);
     ASSERT_TRUE(facts.has_value());
     EXPECT_EQ(kind_name(facts->first.sides), kind_name(c.sides));
@@ -142,7 +142,7 @@ TEST(Facts, FailedSolveHasNone)
 {
     const solve_request rq = typed_request(1, {"1", "2", "3", "", "", ""});
     const solve_outcome out = solve_triangle(rq);
-    ASSERT_EQ(out.status, -1);
+    ASSERT_EQ(out.status, solve_status::failed);
     EXPECT_FALSE(facts_of(rq, out).has_value());
 }
 

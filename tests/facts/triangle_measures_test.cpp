@@ -43,7 +43,7 @@ TEST(TriangleMeasures, AgreeWithOneAnotherOnRandomTriangles)
         }
         const solve_request rq = test::typed_request(1, typed, unit);
         const solve_outcome out = solve_triangle(rq);
-        if (out.status != 1) continue;
+        if (out.status != solve_status::solved) continue;
         ++checked;
         const triangle& t = out.solved;
         const triangle_measures m = measure_triangle(t, k);
@@ -90,7 +90,7 @@ TEST(TriangleMeasures, FlatIsoscelesMedianIsItsHeight)
     }};
     for (const auto& typed : flat) {
         const solve_outcome out = solve_triangle(test::typed_request(1, typed));
-        ASSERT_EQ(out.status, 1) << out.text;
+        ASSERT_EQ(out.status, solve_status::solved) << out.text;
         const triangle_measures m = measure_triangle(out.solved, make_angle_unit(0));
         SCOPED_TRACE(typed[3]);
         EXPECT_GT(m.heights[0], 0);

@@ -24,7 +24,7 @@ history solved_entry(int n)
 {
     history entry;
     entry.mg_format = n % 2;
-    entry.mg_LastKey = 0;
+    entry.mg_LastKey = last_key::none;
     entry.mg_filledin = 2;
     entry.ma_mg_Coefficients[0].value = std::to_string(n);
     entry.mg_result = result_text(n);
@@ -198,7 +198,7 @@ TEST(HistoryStore, ClearKeepsTheUndoSnapshot)
 {
     history_store store = after_solves(2);
     history snapshot;
-    snapshot.mg_LastKey = 0;
+    snapshot.mg_LastKey = last_key::none;
     store.take_undo_snapshot(snapshot);
     store.clear_history();
     EXPECT_TRUE(store.has_undo_snapshot());
@@ -226,13 +226,13 @@ TEST(HistoryStore, UndoSnapshotTakenReplacedAndDropped)
     EXPECT_FALSE(store.has_undo_snapshot());
 
     history first;
-    first.mg_LastKey = 2;
+    first.mg_LastKey = last_key::digit;
     first.ma_mg_Coefficients[0].value = "3";
     store.take_undo_snapshot(first);
     EXPECT_TRUE(store.has_undo_snapshot());
 
     history second;  // a "C" on empty fields: still a snapshot
-    second.mg_LastKey = 0;
+    second.mg_LastKey = last_key::none;
     store.take_undo_snapshot(second);
     EXPECT_EQ(store.mg_undo, second);
 
@@ -266,7 +266,7 @@ TEST_P(ToolbarEnabling, FollowsTheState)
     store.mg_h_postion = c.position;
     if (c.snapshot) {
         history snapshot;
-        snapshot.mg_LastKey = 0;
+        snapshot.mg_LastKey = last_key::none;
         store.take_undo_snapshot(snapshot);
     }
     EXPECT_EQ(toolbar_enabling_of(store, c.solved), c.expected);
@@ -352,7 +352,7 @@ TEST_P(ResolvedHistory, AddsAnEntryOnlyWhenItDiffersFromTheNewest)
     history_store store = after_solves(3);
     store.history_back();   // the position moves as after any solve
     history entry = solved_entry(3);
-    entry.mg_LastKey = 1;   // the key state and the filled count are no part of what is compared
+    entry.mg_LastKey = last_key::digit;   // the key state and the filled count are no part of what is compared
     entry.mg_filledin = 3;
     GetParam().change(entry);
     store.append_resolved_history(entry);

@@ -124,7 +124,7 @@ TEST_P(NearDegenerate, HoldsToTheShownPrecision)
     const quad to_unit = s.unit == 0 ? 180 / pi : 1;
     for (int dp = 0; dp <= 8; ++dp) {
         const solve_outcome out = solve_triangle(test::typed_request(s.mode, s.typed, s.unit, dp));
-        ASSERT_EQ(out.status, 1) << out.text << " at " << dp << " places";
+        ASSERT_EQ(out.status, solve_status::solved) << out.text << " at " << dp << " places";
         for (int i = 0; i < 6; ++i) {
             if (!s.typed[i].empty() || (s.mode == 0 && i == 5)) continue;
             const quad value = i < 3 ? t.side[i] : t.angle[i - 3] * to_unit;

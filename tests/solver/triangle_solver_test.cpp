@@ -70,7 +70,7 @@ TEST_P(Solves, FillsEveryEmptyEntryInDisplayForm)
 {
     const solved_case& p = GetParam();
     const solve_outcome out = solve_triangle(typed(p.mode, p.typed, p.unit, p.dp));
-    ASSERT_EQ(out.status, 1) << out.text;
+    ASSERT_EQ(out.status, solve_status::solved) << out.text;
     EXPECT_EQ(values_of(out.entries), p.shown);
     EXPECT_TRUE(out.converted.empty());
 }
@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SolveResultText, IsOneTitledLinePerFieldAndABreak)
 {
     const solve_outcome out = solve_triangle(typed(0, {"3", "4", "", "", "", ""}));
-    ASSERT_EQ(out.status, 1);
+    ASSERT_EQ(out.status, solve_status::solved);
     EXPECT_EQ(out.text,
               "Height(h) : 3<br>Base(b) : 4<br>Hypotenuse(H) : 5<br>Angle \xCE\xB1 : 36.87<br>"
               "Angle \xCE\xB2 : 53.13<br>Angle \xCE\xB3 : 90<br>Perimeter : 12<br>Area : 6<br><br>");
@@ -128,7 +128,7 @@ TEST(SolveResultText, IsOneTitledLinePerFieldAndABreak)
 TEST(SolveResultText, ShowsTheCleanedTypedText)
 {
     const solve_outcome out = solve_triangle(typed(1, {"5", "7", "", "30\xCB\x9A", "", ""}));
-    ASSERT_EQ(out.status, 1);
+    ASSERT_EQ(out.status, solve_status::solved);
     EXPECT_NE(out.text.find("<br>Angle \xCE\xB1 : 30<br>"), std::string::npos) << out.text;
 }
 
@@ -153,7 +153,7 @@ TEST_P(Fails, WithItsMessageAndNoComputedValue)
     const failure_case& p = GetParam();
     const solve_request rq = typed(p.mode, p.typed);
     const solve_outcome out = solve_triangle(rq);
-    EXPECT_EQ(out.status, -1);
+    EXPECT_EQ(out.status, solve_status::failed);
     EXPECT_EQ(out.text, p.message);
     // Nothing computed reaches an entry: an entry holds what was typed, or
     // nothing. (A rejected text is covered below: it keeps the old entries.)
@@ -196,7 +196,7 @@ TEST(SolveFailure, RejectedTextStopsTheGatheringAtItsField)
     solve_request rq = typed(0, {"3", "4x", "5", "", "", ""});
     for (int i = 0; i < field_count; ++i) rq.entries[i] = {"old" + std::to_string(i), false};
     const solve_outcome out = solve_triangle(rq);
-    EXPECT_EQ(out.status, -1);
+    EXPECT_EQ(out.status, solve_status::failed);
     EXPECT_EQ(out.text, incorrect);
     EXPECT_EQ(out.entries[0], (coefficient{"3", true}));
     EXPECT_EQ(out.entries[1], (coefficient{"old1", true}));  // its flag is taken, its value not
@@ -216,7 +216,7 @@ TEST(SolveGathering, FieldThatTakesNoInputIsAnOutputWhateverItShows)
     rq.fields[2] = {"99", false};
     rq.fields[3] = {"NaN", false};  // left over from an earlier solve; never validated
     const solve_outcome out = solve_triangle(rq);
-    ASSERT_EQ(out.status, 1) << out.text;
+    ASSERT_EQ(out.status, solve_status::solved) << out.text;
     EXPECT_EQ(out.entries[2], (coefficient{"5", false}));
     EXPECT_EQ(out.entries[3], (coefficient{"36.87", false}));
     EXPECT_EQ(out.entries[0], (coefficient{"3", true}));
@@ -226,7 +226,7 @@ TEST(SolveGathering, EmptyInputFieldIsMissingOnlyBelowTheMinimum)
 {
     solve_request rq = typed(0, {"3", "4", "", "", "", ""});
     for (int i = 2; i < 6; ++i) rq.fields[i].selectable = true;
-    EXPECT_EQ(solve_triangle(rq).status, 1);
+    EXPECT_EQ(solve_triangle(rq).status, solve_status::solved);
 
     rq.filled = 1;
     EXPECT_EQ(solve_triangle(rq).text, msg_missing_values);
@@ -247,7 +247,7 @@ protected:
 TEST_F(UnitChange, DegreesToRadiansSolvesFromTheRoundedAngle)
 {
     const solve_outcome out = solve_triangle(resolve(1, {"5", "7", "", "", "", "30"}, 0, 1));
-    ASSERT_EQ(out.status, 1) << out.text;
+    ASSERT_EQ(out.status, solve_status::solved) << out.text;
     ASSERT_EQ(out.converted.size(), 1u);
     EXPECT_EQ(out.converted[0].field, 5);
     EXPECT_EQ(out.converted[0].text, "0.52");
@@ -259,7 +259,7 @@ TEST_F(UnitChange, DegreesToRadiansSolvesFromTheRoundedAngle)
 TEST_F(UnitChange, RadiansToDegreesReadsTheMarkedField)
 {
     const solve_outcome out = solve_triangle(resolve(1, {"5", "7", "", "", "", "0.52 rad"}, 1, 0));
-    ASSERT_EQ(out.status, 1) << out.text;
+    ASSERT_EQ(out.status, solve_status::solved) << out.text;
     ASSERT_EQ(out.converted.size(), 1u);
     EXPECT_EQ(out.converted[0].text, "29.79");
     EXPECT_EQ(out.entries[5].value, "29.79");
@@ -301,14 +301,14 @@ TEST_F(UnitChange, OnlyInTheSilentSolveAndOnlyWhenTheUnitDiffers)
     keyed.recalculate = false;
     const solve_outcome out = solve_triangle(keyed);
     EXPECT_TRUE(out.converted.empty());
-    EXPECT_EQ(out.status, -1);  // 30 rad is more than a straight angle
+    EXPECT_EQ(out.status, solve_status::failed);  // 30 rad is more than a straight angle
     EXPECT_EQ(out.entries[5].value, "30");
 }
 
 TEST_F(UnitChange, ConvertedAnglesStayConvertedWhenTheSolveFails)
 {
     const solve_outcome out = solve_triangle(resolve(1, {"1", "10", "", "30", "", ""}, 0, 1));
-    EXPECT_EQ(out.status, -1);
+    EXPECT_EQ(out.status, solve_status::failed);
     EXPECT_EQ(out.text, msg_no_triangle);
     ASSERT_EQ(out.converted.size(), 1u);
     EXPECT_EQ(out.converted[0].text, "0.52");

@@ -16,7 +16,7 @@ history solved_3_4()
 {
     history entry;
     entry.mg_filledin = 2;
-    entry.mg_LastKey = 0;
+    entry.mg_LastKey = last_key::none;
     entry.mg_result = "Height(h) : 3<br>Base(b) : 4<br>Hypotenuse(H) : 5<br>Angle \xCE\xB1 : 36.87<br>"
                       "Angle \xCE\xB2 : 53.13<br>Angle \xCE\xB3 : 90<br>Perimeter : 12<br>Area : 6<br><br>";
     const char* values[] = {"3", "4", "5", "36.87", "53.13", "90", "12", "6"};

@@ -20,7 +20,7 @@ void calculator_screen::clear_results()
     }
 }
 
-int calculator_screen::calculate()
+solve_status calculator_screen::calculate()
 {
     const std::size_t mode = static_cast<std::size_t>(doc.mg_format);
     coefficient_row& row = doc.ma_mg_Coefficients[mode];
@@ -56,17 +56,17 @@ int calculator_screen::calculate()
             field->dispatch_change();
     }
 
-    if (outcome.status != 1) {
+    if (outcome.status != solve_status::solved) {
         // The silent re-solve after a rebuild shows nothing.
         if (!doc.m_recalculate) {
             doc.mg_result = outcome.text;
-            show_results(doc.mg_result, 1);
+            show_results(doc.mg_result, result_kind::message);
         }
-        return -1;
+        return solve_status::failed;
     }
 
     show_solution(std::move(outcome.text));
-    return 1;
+    return solve_status::solved;
 }
 
 void calculator_screen::show_solution(std::string result)
@@ -98,7 +98,7 @@ void calculator_screen::show_solution(std::string result)
         if (platform::text_field* field = field_at(i))
             field->dispatch_change();
     doc.mg_result = kept;
-    show_results(doc.mg_result, 10);
+    show_results(doc.mg_result, result_kind::result);
 }
 
 solve_request calculator_screen::request_of(const coefficient_row& fields) const

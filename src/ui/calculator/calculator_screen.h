@@ -16,8 +16,11 @@
 #include "platform/display_object.h"
 #include "platform/key_press.h"
 #include "results/palette.h"
+#include "solver/solve_status.h"
 #include "ui/calculator/calculator_elements.h"
+#include "ui/calculator/result_kind.h"
 #include "ui/calculator/triangle_figure.h"
+#include "ui/layout/scale_axis.h"
 #include "ui/layout/screen_layout.h"
 
 namespace quilvane {
@@ -46,8 +49,8 @@ public:
     void mRemoveChild(const std::string& name);
 
     // --- Solving -----------------------------------------------------------
-    // Solves the mode's value fields: 1 when a solution was written, -1 on a failure.
-    int calculate();
+    // Solves the mode's value fields: solved when a solution was written.
+    solve_status calculate();
     // The mode's coefficient row, solved, into the fields, the history and
     // the panel with its result text.
     void show_solution(std::string result);
@@ -86,9 +89,8 @@ public:
 
     // --- Results panel: the document's frame in the theme, and loading a text
     void update_header_font();
-    // Kind 1 a message, 2 the history, 10 a result, 3 the details of the
-    // shown solution with their drawing (`images`).
-    void show_results(const std::string& text, int kind, const std::vector<platform::web_image>& images = {});
+    // The details of the shown solution come with their drawing (`images`).
+    void show_results(const std::string& text, result_kind kind, const std::vector<platform::web_image>& images = {});
 
     // --- Details of the shown solution: the figure opens them in the panel
     // The request that solves the fields as they stand (`fields`: each
@@ -131,7 +133,7 @@ public:
     platform::rect panel_rect() const;          // where the results panel goes
     int field_variant_now() const;
     void set_field_shown(int field, bool shown);
-    int recalculate(int value, int axis, bool swap) const { return layout.recalculate(value, axis, swap); }
+    int recalculate(int value, scale_axis axis, bool swap) const { return layout.recalculate(value, axis, swap); }
 
     // layout_target
     void tear_down() override { clear_screen(true); }

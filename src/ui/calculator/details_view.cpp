@@ -88,7 +88,7 @@ void calculator_screen::show_details(const solve_details& details)
         {std::string(details_drawing_name), details_svg(details, colours, doc.mg_language), static_cast<double>(width),
          static_cast<double>(height)}};
     const std::string link = readable_colour(theme_colour(theme.textcolor), results_background);
-    show_results(details_text(details, doc.mg_language, width, height, link), 3, drawing);
+    show_results(details_text(details, doc.mg_language, width, height, link), result_kind::details, drawing);
 }
 
 void calculator_screen::show_triangle(int which)
@@ -100,7 +100,7 @@ void calculator_screen::show_triangle(int which)
     doc.mg_ishistory = false;
     doc.mg_details = false;
     doc.mg_selected_index1 = -1;
-    doc.mg_LastKey = 0;
+    doc.mg_LastKey = last_key::none;
     doc.mg_period = false;
     doc.ma_mg_Coefficients[static_cast<std::size_t>(doc.mg_format)] = triangle_row(*details, which);
     update_frames(false);

@@ -54,7 +54,7 @@ void calculator_screen::clear_fields_text(int first)
         if (platform::text_field* field = ma_textFields[static_cast<std::size_t>(i)].get())
             field->set_text("");
     if (first == 0) {
-        doc.mg_LastKey = 0;
+        doc.mg_LastKey = last_key::none;
         doc.mg_period = false;
     }
 }

@@ -18,7 +18,7 @@ void calculator_screen::btn_historyClick()
     // which must be set after it. Loading the list keeps the selection.
     button_show();
     doc.mg_ishistory = true;
-    show_results(doc.mg_history, 2);
+    show_results(doc.mg_history, result_kind::history_list);
 }
 
 void calculator_screen::btn_backClick() { browse_history(false); }
@@ -109,8 +109,8 @@ void calculator_screen::take_undo_snapshot()
 {
     history snapshot = fields_record();
     // A key state of -1 would read as "nothing saved".
-    if (snapshot.mg_LastKey < 0)
-        snapshot.mg_LastKey = 0;
+    if (snapshot.mg_LastKey == last_key::unsaved)
+        snapshot.mg_LastKey = last_key::none;
     doc.take_undo_snapshot(std::move(snapshot));
 }
 

@@ -58,7 +58,7 @@ void calculator_screen::make_controls(bool first)
         });
     }
     if (result_webview)
-        result_webview->set_text_size(recalculate(panel_text_size, 2, false));
+        result_webview->set_text_size(recalculate(panel_text_size, scale_axis::font, false));
     update_header_font();
 
     for (int cell = 0; cell < key_count; ++cell)

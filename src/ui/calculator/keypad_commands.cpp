@@ -89,7 +89,7 @@ void calculator_screen::process_button(const std::string& name, const std::strin
     }
     // Any other command leaves the solution: its computed values go first.
     if (doc.mg_is_solved && command != ":") {
-        doc.mg_LastKey = 0;
+        doc.mg_LastKey = last_key::none;
         doc.mg_period = false;
         doc.mg_result.clear();
         clear_results();
@@ -110,7 +110,7 @@ void calculator_screen::process_button(const std::string& name, const std::strin
             }
             field->dispatch_change();
             update_data_in();
-            doc.mg_LastKey = 1;
+            doc.mg_LastKey = last_key::digit;
         }
     } else if (command == ".") {
         if (field) {
@@ -119,7 +119,7 @@ void calculator_screen::process_button(const std::string& name, const std::strin
                 ++filled;
                 update_frames(true);
             }
-            doc.mg_LastKey = 4;
+            doc.mg_LastKey = last_key::period;
             doc.mg_period = true;
             field->dispatch_change();
         }
@@ -129,9 +129,9 @@ void calculator_screen::process_button(const std::string& name, const std::strin
             if (!text.empty() && text.back() == '.')
                 doc.mg_period = false;
             if (rest.empty())
-                doc.mg_LastKey = 0;
+                doc.mg_LastKey = last_key::none;
             else
-                doc.mg_LastKey = rest.back() == '.' ? 4 : 1;
+                doc.mg_LastKey = rest.back() == '.' ? last_key::period : last_key::digit;
             field->set_text(rest);
             field->dispatch_change();
             if (!text.empty() && rest.empty()) {
@@ -151,7 +151,7 @@ void calculator_screen::process_button(const std::string& name, const std::strin
         update_show_hide_button();
     } else if (command == "CE") {
         if (field) {
-            doc.mg_LastKey = 0;
+            doc.mg_LastKey = last_key::none;
             doc.mg_period = false;
             clear_results();
             if (!text.empty()) {
@@ -165,7 +165,7 @@ void calculator_screen::process_button(const std::string& name, const std::strin
         }
     } else if (command == "=") {
         doc.mg_result.clear();
-        solved_now = calculate() == 1;
+        solved_now = calculate() == solve_status::solved;
         if (solved_now)
             doc.mg_is_solved = true;
     } else if (command == "btn_info") {

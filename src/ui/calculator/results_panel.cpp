@@ -14,16 +14,16 @@ void calculator_screen::update_header_font()
     m_footter1 = pieces.m_footter1;
 }
 
-void calculator_screen::show_results(const std::string& text, int kind, const std::vector<platform::web_image>& images)
+void calculator_screen::show_results(const std::string& text, result_kind kind, const std::vector<platform::web_image>& images)
 {
-    if (kind != 2)
+    if (kind != result_kind::history_list)
         doc.mg_selected_index1 = -1;
     button_hide();
     // A message and the details open the panel; the details stay in it
     // until it closes or another text is loaded.
-    if (kind == 1 || kind == 3)
+    if (kind == result_kind::message || kind == result_kind::details)
         doc.mg_ishistory = true;
-    doc.mg_details = kind == 3;
+    doc.mg_details = kind == result_kind::details;
     const std::string tidied = tidy_results_text(text);
     update_header_font();
     if (result_webview)

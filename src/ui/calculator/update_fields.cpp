@@ -80,9 +80,9 @@ void calculator_screen::build_mode_buttons()
     const std::size_t o = static_cast<std::size_t>(doc.mg_orientation);
     const std::vector<layout_row>& rows = layout.mgla_scene[0][o];
     const message_row& message = doc.ma_mg_message[static_cast<std::size_t>(doc.mg_language)];
-    auto X = [this](int v) { return recalculate(v, 1, true); };
-    auto Y = [this](int v) { return recalculate(v, 0, true); };
-    auto F = [this](int v) { return recalculate(v, 2, false); };
+    auto X = [this](int v) { return recalculate(v, scale_axis::horizontal, true); };
+    auto Y = [this](int v) { return recalculate(v, scale_axis::vertical, true); };
+    auto F = [this](int v) { return recalculate(v, scale_axis::font, false); };
     const std::uint32_t bgcolor = theme_colour(theme.bgcolor);
     const std::uint32_t btncolor = theme_colour(theme.btncolor);
     for (int i = 0; i < mg_combo_num; ++i) {
@@ -138,8 +138,8 @@ figure_layout calculator_screen::build_figure()
     const theme_colors& theme = current_theme();
     const std::size_t o = static_cast<std::size_t>(doc.mg_orientation);
     const std::vector<layout_row>& rows = layout.mgla_scene[0][o];
-    auto X = [this](int v) { return recalculate(v, 1, true); };
-    auto Y = [this](int v) { return recalculate(v, 0, true); };
+    auto X = [this](int v) { return recalculate(v, scale_axis::horizontal, true); };
+    auto Y = [this](int v) { return recalculate(v, scale_axis::vertical, true); };
     const std::uint32_t bgcolor = theme_colour(theme.bgcolor);
     const std::uint32_t btncolor = theme_colour(theme.btncolor);
     const std::uint32_t black = theme_colour(mg_bg_color);

@@ -46,7 +46,7 @@ void calculator_screen::update_frames(bool recompute)
         field->set_editing(doc.mg_keyboard && selected && selectable);
         const rect box = frame_rect(rows[static_cast<std::size_t>(i)]);
         const frame_look look{frame,
-                              selected ? recalculate(4, 1, true) : recalculate(2, 1, true),
+                              selected ? recalculate(4, scale_axis::horizontal, true) : recalculate(2, scale_axis::horizontal, true),
                               selectable ? theme_colour(theme.btnovercolor) : theme_colour(mg_disabledrectangle),
                               theme_colour(theme.btncolor),
                               box.x,
@@ -68,7 +68,7 @@ void calculator_screen::update_frames(bool recompute)
     }
 
     // The keypad state follows the selected field's text.
-    doc.mg_LastKey = 0;
+    doc.mg_LastKey = last_key::none;
     doc.mg_period = false;
     if (doc.mg_selected_index1 >= 0 && doc.mg_selected_index1 < count) {
         platform::text_field* field = ma_textFields[static_cast<std::size_t>(doc.mg_selected_index1)].get();
@@ -81,9 +81,9 @@ void calculator_screen::update_frames(bool recompute)
         if (!compact.empty()) {
             const char last = compact.back();
             if (last >= '0' && last <= '9')
-                doc.mg_LastKey = 1;
+                doc.mg_LastKey = last_key::digit;
             else if (last == '.')
-                doc.mg_LastKey = 4;
+                doc.mg_LastKey = last_key::period;
         }
     }
 }
@@ -106,7 +106,7 @@ int calculator_screen::update_field0_font(int length)
     const int base = layout.mgla_fields[static_cast<std::size_t>(field_variant(0, doc.mg_format3))]
                                 [static_cast<std::size_t>(doc.mg_orientation)][0]
                                     .font;
-    auto F = [this](int v) { return recalculate(v, 2, false); };
+    auto F = [this](int v) { return recalculate(v, scale_axis::font, false); };
     const bool portrait = doc.mg_orientation == 0;
     if (length > 12)
         return base - F(4);

@@ -73,7 +73,7 @@ calculator_screen::keypad_cell calculator_screen::keypad_cell_now()
     const keypad_grid& grid = mga_buttons_number[static_cast<std::size_t>(doc.mg_orientation)];
     m_row = grid.r_n;
     m_col = grid.c_n;
-    const keypad_cell cell{recalculate(standard.width, 1, true), recalculate(standard.height, 0, true)};
+    const keypad_cell cell{recalculate(standard.width, scale_axis::horizontal, true), recalculate(standard.height, scale_axis::vertical, true)};
     mg_btn0_height = cell.height;
     return cell;
 }
@@ -137,7 +137,7 @@ void calculator_screen::build_toolbar()
         text_format_of("Helvetica", rows[row_settings].font, theme_colour(theme.textcolor), platform::text_align::left));
     btn_info_text->set_selectable(false);
     btn_info_text->set_multiline(true);
-    btn_info_text->move(0, recalculate(10, 0, true));
+    btn_info_text->move(0, recalculate(10, scale_axis::vertical, true));
     btn_info_text->set_size(rows[row_settings].width, rows[row_settings].height);
     btn_info_text->set_html(message[3]);
     btn_info->add_child(*btn_info_text);
@@ -250,7 +250,7 @@ void calculator_screen::build_keypad()
             } else if (e.width == 0) {
                 width = 0;
             } else {
-                const int w = recalculate(e.width, 1, true);
+                const int w = recalculate(e.width, scale_axis::horizontal, true);
                 const int n = W > 0 ? w / W : 0;
                 if (n >= 2)
                     width = n * W + 2 * (n - 1);
@@ -299,16 +299,16 @@ void calculator_screen::restore_view()
     if (doc.mg_details)
         show_details();
     else if (doc.mg_ishistory)
-        show_results(doc.mg_history, 2);
+        show_results(doc.mg_history, result_kind::history_list);
     update_toolbar();
     select_frame();
     show_hide();
 
     if (doc.m_recalculate) {
         doc.mg_result.clear();
-        const int solved = calculate();
+        const solve_status solved = calculate();
         doc.m_recalculate = false;
-        if (solved == 1)
+        if (solved == solve_status::solved)
             doc.mg_is_solved = true;
         update_toolbar();
     }

@@ -45,7 +45,7 @@ int scaled(int value, const fraction& r)
     return to_int32(n / d);   // NaN (an overflow) gives 0
 }
 
-int recalculate_value(int value, int axis, bool swap, int width, int height, int orientation)
+int recalculate_value(int value, scale_axis axis, bool swap, int width, int height, int orientation)
 {
     fraction horizontal;
     fraction vertical;
@@ -57,11 +57,11 @@ int recalculate_value(int value, int axis, bool swap, int width, int height, int
         vertical = ratio(height, design_short_side);
     }
     switch (axis) {
-    case 0:
+    case scale_axis::vertical:
         return scaled(value, vertical);
-    case 1:
+    case scale_axis::horizontal:
         return scaled(value, horizontal);
-    case 2:
+    case scale_axis::font:
         return scaled(value, division(summa(horizontal, vertical, true), whole(2), true));
     default:
         return value;

@@ -8,6 +8,7 @@
 
 #include "math/fraction.h"
 #include "ui/layout/layout_row.h"
+#include "ui/layout/scale_axis.h"
 
 namespace quilvane {
 
@@ -35,10 +36,10 @@ scale_ratios make_ratios(int width, int height, int orientation);
 // overflowed (NaN) gives 0.
 int scaled(int value, const fraction& ratio);
 
-// `recalculate`: axis 0 scales vertically, 1 horizontally, 2 by the mean of
+// `recalculate`: scales vertically, horizontally, or (font) by the mean of
 // the two ratios; any other axis returns the value unchanged. The ratios are
 // W/410 and H/640 when swap is set on a portrait screen, else W/640 and H/410.
-int recalculate_value(int value, int axis, bool swap, int width, int height, int orientation);
+int recalculate_value(int value, scale_axis axis, bool swap, int width, int height, int orientation);
 
 // The row rule. x and y are offset by the area's corner; a design width of -1
 // becomes the usable width less twice the final x; with `bottom_flush` (the

@@ -29,9 +29,9 @@ struct screen_scale {
     int height = 0;
     int orientation = 0;
 
-    int X(int value) const { return recalculate_value(value, 1, true, width, height, orientation); }
-    int Y(int value) const { return recalculate_value(value, 0, true, width, height, orientation); }
-    int F(int value) const { return recalculate_value(value, 2, false, width, height, orientation); }
+    int X(int value) const { return recalculate_value(value, scale_axis::horizontal, true, width, height, orientation); }
+    int Y(int value) const { return recalculate_value(value, scale_axis::vertical, true, width, height, orientation); }
+    int F(int value) const { return recalculate_value(value, scale_axis::font, false, width, height, orientation); }
 };
 
 }  // namespace quilvane

@@ -60,12 +60,12 @@ void screen_layout::data_file_saved(bool saved)
         screen->data_file_saved(saved);
 }
 
-int screen_layout::processResize(double stamp)
+resize_status screen_layout::processResize(double stamp)
 {
     if (mg_resizing)
-        return -1;
+        return resize_status::busy;
     if (mga_stack.empty() || mga_stack.front() != stamp)
-        return 0;
+        return resize_status::not_first;
     mg_resizing = true;
     if (resize_handler_attached())
         detach_resize_handler();
@@ -77,7 +77,7 @@ int screen_layout::processResize(double stamp)
         mg_resizing = false;
         if (!resize_handler_attached())
             attach_resize_handler();
-        return -2;
+        return resize_status::too_small;
     }
 
     m_laid_out_width = rt.screen_width();
@@ -116,15 +116,15 @@ int screen_layout::processResize(double stamp)
 
     if (!resize_handler_attached())
         attach_resize_handler();
-    return 1;   // the guard stays set: the caller releases it
+    return resize_status::served;   // the guard stays set: the caller releases it
 }
 
-int screen_layout::serve_layout_request(double stamp, int settle_ms)
+resize_status screen_layout::serve_layout_request(double stamp, int settle_ms)
 {
     mga_stack.push_back(stamp);
     const double start = m_runtime.now_ms();
-    int result = processResize(stamp);
-    while (result <= 0) {
+    resize_status result = processResize(stamp);
+    while (result != resize_status::served) {
         if (m_runtime.now_ms() - start >= retry_limit_ms) {
             const auto own = std::find(mga_stack.begin(), mga_stack.end(), stamp);
             if (own != mga_stack.end())

@@ -10,6 +10,8 @@
 #include "app/screen_link.h"
 #include "platform/runtime.h"
 #include "ui/layout/layout_row.h"
+#include "ui/layout/resize_status.h"
+#include "ui/layout/scale_axis.h"
 
 namespace platform {
 class stage;
@@ -56,9 +58,9 @@ public:
     int mgl_style1_size = 32;
     int mgl_btns_e_size = 24;
 
-    // One design value scaled: axis 0 vertical, 1 horizontal (both with swap
-    // set), 2 font (swap clear); any other axis returns the value.
-    int recalculate(int value, int axis, bool swap) const;
+    // One design value scaled: vertical and horizontal with swap set, font
+    // with swap clear; any other axis returns the value.
+    int recalculate(int value, scale_axis axis, bool swap) const;
     // Scales the style sizes, the calculator rows and all four field variants
     // of the current orientation.
     void resize_elements();
@@ -71,14 +73,14 @@ public:
     // Layout requests: the queue of their stamps and the guard.
     std::vector<double> mga_stack;
     bool mg_resizing = false;
-    // Serves one layout request: 1 served, -1 another is being served, 0 not
-    // first in the queue, -2 screen too small (100 pixels or less).
-    int processResize(double stamp);
+    // Serves one layout request: served, busy (another is being served), not
+    // first in the queue, or too small (a side of 100 pixels or less).
+    resize_status processResize(double stamp);
     // Queues `stamp` and serves it, retrying every 50 ms for about 2 seconds at
     // most; on success waits settle_ms, releases the guard and dequeues the
     // stamp. On giving up the stamp leaves the queue and the next resize event
     // tries again. Returns processResize's last result.
-    int serve_layout_request(double stamp, int settle_ms);
+    resize_status serve_layout_request(double stamp, int settle_ms);
     // The display surface's resize event.
     void handleResize();
 

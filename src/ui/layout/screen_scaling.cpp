@@ -15,7 +15,7 @@ usable_area area_of(const document_class& d)
 
 }  // namespace
 
-int screen_layout::recalculate(int value, int axis, bool swap) const
+int screen_layout::recalculate(int value, scale_axis axis, bool swap) const
 {
     return recalculate_value(value, axis, swap, m_doc.mg_screen_width, m_doc.mg_screen_height, m_doc.mg_orientation);
 }

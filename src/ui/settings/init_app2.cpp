@@ -125,7 +125,7 @@ void settings_screen::build_backgrounds()
     draw_filled_rect(*r_bg2, white, 0, 0, screen_w, screen_h);
     stage.add(*r_bg2);
     r_toolbar = make_named<platform::shape>("r_toolbar", "r_toolbar");
-    draw_filled_rect(*r_toolbar, main, 0, 0, screen_w, doc.mg_TOP + top_band.height + recalculate(2, 0, true));
+    draw_filled_rect(*r_toolbar, main, 0, 0, screen_w, doc.mg_TOP + top_band.height + recalculate(2, scale_axis::vertical, true));
     stage.add(*r_toolbar);
 }
 
@@ -233,7 +233,7 @@ void settings_screen::build_list_group(int which)
     list.set_row_count(rows_open);
     list.set_row_height(entry.height);
     list.set_open_width(entry.width);
-    list.move(entry.x, entry.y + recalculate(25, 0, true));
+    list.move(entry.x, entry.y + recalculate(25, scale_axis::vertical, true));
     list.set_size(entry.width, entry.height);
     list.set_visible(in_settings_view);
     list.set_enabled(in_settings_view);
@@ -257,9 +257,9 @@ void settings_screen::build_list_group(int which)
 
     const double ax = anchor.x;
     const double ay = anchor.y;
-    const double x4 = recalculate(4, 1, true);
-    const double x8 = recalculate(8, 1, true);
-    const double y6 = recalculate(6, 0, true);
+    const double x4 = recalculate(4, scale_axis::horizontal, true);
+    const double x8 = recalculate(8, scale_axis::horizontal, true);
+    const double y6 = recalculate(6, scale_axis::vertical, true);
     auto triangle = [&](const char* name, std::vector<platform::point> corners) {
         auto s = make_named<platform::shape>(name, name);
         s->line_style(1, main);
@@ -350,16 +350,16 @@ void settings_screen::build_buttons()
     ok.x = doc.mg_LEFT + (doc.mg_screen_width - ok.width) / 2;
     // In the about view OK clears the rights band, also on screens taller
     // than the design, where 60 units across are less than the band is high.
-    int ok_lift = recalculate(about ? 60 : 10, 1, true);
+    int ok_lift = recalculate(about ? 60 : 10, scale_axis::horizontal, true);
     if (about)
-        ok_lift = std::max(ok_lift, rows[srow_rights].height + recalculate(10, 1, true));
+        ok_lift = std::max(ok_lift, rows[srow_rights].height + recalculate(10, scale_axis::horizontal, true));
     ok.y = usable_bottom - ok_lift - ok.height;
     btn_ok = text_button("btn_ok", "OK", ok, true);
     btn_ok->on_click([this](platform::display_object&) { btn_okClick(); });
     stage.add(*btn_ok);
 
     layout_row about_box = ok;
-    about_box.y = ok.y - recalculate(doc.mg_orientation == 0 ? 30 : 10, 1, true) - ok.height;
+    about_box.y = ok.y - recalculate(doc.mg_orientation == 0 ? 30 : 10, scale_axis::horizontal, true) - ok.height;
     btn_about = text_button("btn_about", message(12), about_box, !about);
     btn_about->on_click([this](platform::display_object&) { btn_aboutClick(); });
     stage.add(*btn_about);

@@ -27,7 +27,7 @@ void settings_screen::build_save_notice()
     const std::size_t orientation = static_cast<std::size_t>(doc.mg_orientation);
     const layout_row& band = layout.mgla_scene[1][orientation][srow_top_band];
     const layout_row& rights = layout.mgla_scene[1][orientation][srow_rights];
-    const int band_height = band.height + recalculate(2, 0, true);
+    const int band_height = band.height + recalculate(2, scale_axis::vertical, true);
     const int width = doc.mg_screen_width;
 
     m_save_notice = make_named<platform::text_field>("m_save_notice", "m_save_notice");

@@ -112,7 +112,7 @@ private:
 
     const theme_colors& current_theme() const { return theme_at(doc.mg_bgcolor); }
     const std::string& message(int n) const;
-    int recalculate(int value, int axis, bool swap) const { return layout.recalculate(value, axis, swap); }
+    int recalculate(int value, scale_axis axis, bool swap) const { return layout.recalculate(value, axis, swap); }
 };
 
 // The theme index in a swatch name: the text between its last two

@@ -42,7 +42,7 @@ void type_into(screen_fixture& screen, int i, const std::string& text)
 int press_calculate(calculator_screen& ui)
 {
     ui.doc.mg_result.clear();
-    const int status = ui.calculate();
+    const int status = static_cast<int>(ui.calculate());
     if (status == 1)
         ui.doc.mg_is_solved = true;
     ui.update_toolbar();
@@ -114,7 +114,7 @@ TEST(Calculate, writes_the_solution_into_fields_history_and_panel)
         EXPECT_EQ(entry.mg_format, c.mode);
         EXPECT_EQ(entry.mg_format2, c.unit);
         EXPECT_EQ(entry.mg_filledin, static_cast<int>(c.inputs.size()));
-        EXPECT_EQ(entry.mg_LastKey, 0);
+        EXPECT_EQ(entry.mg_LastKey, last_key::none);
         EXPECT_EQ(entry.mg_result, doc.mg_result);
         for (int i = 0; i < 8; ++i)
             EXPECT_EQ(entry.ma_mg_Coefficients[static_cast<std::size_t>(i)].value,

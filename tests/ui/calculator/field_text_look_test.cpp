@@ -39,7 +39,7 @@ bool near(QRgb pixel, std::uint32_t colour, int tolerance)
 QRect inside(const screen_fixture& screen, const platform::text_field& field)
 {
     const platform::rect r = field.stage_bounds();
-    const int edge = screen.layout->recalculate(4, 1, true) + 1;
+    const int edge = screen.layout->recalculate(4, scale_axis::horizontal, true) + 1;
     return QRect(int(r.x) + edge, int(r.y) + edge, int(r.width) - 2 * edge, int(r.height) - 2 * edge);
 }
 

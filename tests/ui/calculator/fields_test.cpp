@@ -87,7 +87,7 @@ TEST(FieldChanged, the_only_history_entry_becomes_reachable)
     screen_fixture screen;
     document_class& doc = *screen.doc;
     history entry;
-    entry.mg_LastKey = 0;
+    entry.mg_LastKey = last_key::none;
     entry.mg_result = "Area : 6";
     doc.append_history(entry);
     doc.mg_h_postion = 0;
@@ -204,13 +204,13 @@ TEST(UpdateFrames, the_keypad_state_follows_the_selected_text)
     for (const auto& c : cases) {
         ui.ma_textFields[3]->set_text(c.text);
         ui.update_frames(false);
-        EXPECT_EQ(doc.mg_LastKey, c.last_key) << "'" << c.text << "'";
+        EXPECT_EQ(static_cast<int>(doc.mg_LastKey), c.last_key) << "'" << c.text << "'";
         EXPECT_EQ(doc.mg_period, c.period) << "'" << c.text << "'";
     }
     // No selection: nothing typed, no period.
     doc.mg_selected_index1 = -1;
     ui.update_frames(false);
-    EXPECT_EQ(doc.mg_LastKey, 0);
+    EXPECT_EQ(doc.mg_LastKey, last_key::none);
     EXPECT_FALSE(doc.mg_period);
 }
 

@@ -305,7 +305,7 @@ TEST(HistoryEntry, read_from_the_data_file_shows_and_solves_again_when_edited)
     ASSERT_TRUE(tap(screen, "btn_back"));
     EXPECT_EQ(doc.mg_format, 1);
     EXPECT_EQ(doc.mga_filledin[1], 3);
-    EXPECT_EQ(doc.mg_LastKey, 0);   // the file keeps no key state: recomputed with the frames
+    EXPECT_EQ(doc.mg_LastKey, last_key::none);  // the file keeps no key state: recomputed with the frames
     EXPECT_EQ(field_text(screen, 2), "5");
     EXPECT_EQ(field_text(screen, 5), "90" + deg);
     EXPECT_TRUE(screen.shown("email"));

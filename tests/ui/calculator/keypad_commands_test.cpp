@@ -189,7 +189,7 @@ TEST_P(KeypadCommand, leaves_the_screen_as_a_user_expects)
         EXPECT_EQ(ui.ma_btns[15]->enabled(), !*c.period);
     }
     if (c.last_key) {
-        EXPECT_EQ(doc.mg_LastKey, *c.last_key);
+        EXPECT_EQ(static_cast<int>(doc.mg_LastKey), *c.last_key);
     }
     if (c.solved) {
         EXPECT_EQ(doc.mg_is_solved, *c.solved);

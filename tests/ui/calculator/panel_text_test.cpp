@@ -62,7 +62,7 @@ double panel_to_field(const sized_case& c)
     EXPECT_TRUE(testing::solve(screen, {{0, "3"}, {1, "4"}}));
     const QImage fields = screen.picture().convertToFormat(QImage::Format_RGB32);
     const platform::rect box = screen.screen->ma_textFields[0]->stage_bounds();
-    const int edge = screen.layout->recalculate(4, 1, true) + 1;
+    const int edge = screen.layout->recalculate(4, scale_axis::horizontal, true) + 1;
     const int digit = first_line_ink(fields, pixels(box).adjusted(edge, edge, -edge, -edge));
 
     EXPECT_TRUE(testing::tap(screen, "btn_history"));

@@ -33,7 +33,7 @@ TEST(Rebuild, keeps_the_web_view_and_its_document)
     calculator_screen& ui = *screen.screen;
     const platform::web_view* view = ui.result_webview.get();
     ASSERT_NE(view, nullptr);
-    ui.show_results("Area : 6", 10);
+    ui.show_results("Area : 6", result_kind::result);
     const std::string document = view->html();
     ASSERT_NE(document.find("Area : 6"), std::string::npos);
 
@@ -100,7 +100,8 @@ TEST(Rebuild, a_rotation_keeps_values_selection_and_keypad)
         const auto frame0 = screen.shown("rect_0_0");
         const auto frame1 = screen.shown("rect_1_0");
         ASSERT_TRUE(frame0 && frame1);
-        EXPECT_NEAR(frame1->width - frame0->width, lay.recalculate(4, 1, true) - lay.recalculate(2, 1, true), 1e-6);
+        EXPECT_NEAR(frame1->width - frame0->width, lay.recalculate(4, scale_axis::horizontal, true)
+                        - lay.recalculate(2, scale_axis::horizontal, true), 1e-6);
     }
 }
 

@@ -147,8 +147,8 @@ double figure_base_label_y(const screen_fixture& screen)
     };
     const screen_layout& l = *screen.layout;
     const figure_layout f = layout_figure(d.mg_format, d.mg_format3, d.mg_orientation, corner(0), corner(1), corner(2),
-                                          [&l](int v) { return l.recalculate(v, 1, true); },
-                                          [&l](int v) { return l.recalculate(v, 0, true); });
+                                          [&l](int v) { return l.recalculate(v, scale_axis::horizontal, true); },
+                                          [&l](int v) { return l.recalculate(v, scale_axis::vertical, true); });
     return f.sides[1].y;
 }
 

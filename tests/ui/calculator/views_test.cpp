@@ -181,7 +181,7 @@ TEST(ResultsPanel, a_history_text_keeps_the_selection)
     screen_fixture screen;
     run_steps(screen, {"tap field_1_0"});
     screen.doc->mg_ishistory = true;
-    screen.screen->show_results("  first<BR>   second  \n", 2);
+    screen.screen->show_results("  first<BR>   second  \n", result_kind::history_list);
     const platform::web_view& panel = *screen.screen->result_webview;
     EXPECT_TRUE(panel.on_screen());
     EXPECT_EQ(screen.doc->mg_selected_index1, 1);

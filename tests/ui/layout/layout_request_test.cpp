@@ -215,7 +215,7 @@ TEST(LayoutRequest, OtherDevicesGetNoSafeArea)
 struct small_case {
     int width;
     int height;
-    int result;
+    resize_status result;
 };
 
 void PrintTo(const small_case& c, std::ostream* out) { *out << c.width << "x" << c.height; }
@@ -238,7 +238,7 @@ TEST_P(SmallScreen, LaysOutFrom101Pixels)
     EXPECT_EQ(lay.processResize(7), c.result);
 
     EXPECT_TRUE(d.resize_handler_attached());
-    if (c.result == -2) {
+    if (c.result == resize_status::too_small) {
         EXPECT_FALSE(lay.mg_resizing);
         EXPECT_EQ(d.mg_screen_width, 410);
         EXPECT_EQ(d.mg_screen_height, 640);
@@ -253,9 +253,9 @@ TEST_P(SmallScreen, LaysOutFrom101Pixels)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, SmallScreen,
-                         ::testing::Values(small_case{410, 100, -2}, small_case{100, 640, -2},
-                                           small_case{100, 100, -2}, small_case{410, 101, 1},
-                                           small_case{101, 640, 1}, small_case{101, 101, 1}),
+                         ::testing::Values(small_case{410, 100, resize_status::too_small}, small_case{100, 640, resize_status::too_small},
+                                           small_case{100, 100, resize_status::too_small}, small_case{410, 101, resize_status::served},
+                                           small_case{101, 640, resize_status::served}, small_case{101, 101, resize_status::served}),
                          test_support::case_names([](const small_case& c) {
                              return std::to_string(c.width) + "x" + std::to_string(c.height);
                          }));
@@ -269,14 +269,14 @@ TEST(LayoutRequest, GuardAndQueueHoldOtherRequestsBack)
     s.stage->resize(640, 410);
 
     lay.mga_stack = {1, 2};
-    EXPECT_EQ(lay.processResize(2), 0) << "not first in the queue";
+    EXPECT_EQ(lay.processResize(2), resize_status::not_first) << "not first in the queue";
     lay.mg_resizing = true;
-    EXPECT_EQ(lay.processResize(1), -1) << "another request is being served";
+    EXPECT_EQ(lay.processResize(1), resize_status::busy) << "another request is being served";
     EXPECT_EQ(d.mg_orientation, 0) << "neither measured anything";
     EXPECT_EQ(d.mg_screen_width, 410);
 
     lay.mg_resizing = false;
-    EXPECT_EQ(lay.processResize(1), 1);
+    EXPECT_EQ(lay.processResize(1), resize_status::served);
     EXPECT_EQ(d.mg_orientation, 1);
 }
 
@@ -293,7 +293,7 @@ struct bounded_case {
     int width;
     bool guard_held;
     double stale_head;   // 0: none
-    int result;
+    resize_status result;
 };
 
 void PrintTo(const bounded_case& c, std::ostream* out) { *out << c.what; }
@@ -327,9 +327,9 @@ TEST_P(BoundedRetries, GiveUpAfterAboutTwoSeconds)
 }
 
 INSTANTIATE_TEST_SUITE_P(Stuck, BoundedRetries,
-                         ::testing::Values(bounded_case{"screen too small", 100, false, 0, -2},
-                                           bounded_case{"guard held", 410, true, 0, -1},
-                                           bounded_case{"stale queue head", 410, false, 1.0, 0}),
+                         ::testing::Values(bounded_case{"screen too small", 100, false, 0, resize_status::too_small},
+                                           bounded_case{"guard held", 410, true, 0, resize_status::busy},
+                                           bounded_case{"stale queue head", 410, false, 1.0, resize_status::not_first}),
                          test_support::case_names(&bounded_case::what));
 
 TEST(BoundedRetries, ResizeHandlerListensAgainAfterGivingUp)

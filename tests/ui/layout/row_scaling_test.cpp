@@ -160,7 +160,7 @@ TEST(Recalculate, AxesAndSwap)
         {1125, 2236, 0, 77, -1, false, 77},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(recalculate_value(c.value, c.axis, c.swap, c.w, c.h, c.orientation), c.expected)
+        EXPECT_EQ(recalculate_value(c.value, static_cast<scale_axis>(c.axis), c.swap, c.w, c.h, c.orientation), c.expected)
             << c.w << "x" << c.h << " value " << c.value << " axis " << c.axis << " swap " << c.swap;
 }
 

@@ -86,11 +86,11 @@ TEST_F(ScalingMembers, IsSafeAreaWritesTheInsets)
 TEST_F(ScalingMembers, RecalculateReadsTheUsableSize)
 {
     use(1125, 2236, 0);
-    EXPECT_EQ(layout.recalculate(-1, 1, true), -2);
-    EXPECT_EQ(layout.recalculate(16, 2, false), 57);
-    EXPECT_EQ(layout.recalculate(45, 0, true), 157);
+    EXPECT_EQ(layout.recalculate(-1, scale_axis::horizontal, true), -2);
+    EXPECT_EQ(layout.recalculate(16, scale_axis::font, false), 57);
+    EXPECT_EQ(layout.recalculate(45, scale_axis::vertical, true), 157);
     use(1125, 1125, 0);   // a square screen scales as portrait
-    EXPECT_EQ(layout.recalculate(410, 1, true), 1125);
+    EXPECT_EQ(layout.recalculate(410, scale_axis::horizontal, true), 1125);
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ TEST(SettingsEntry, the_results_panel_leaves_the_screen_and_stays_closed_on_retu
 {
     screen_fixture screen(sized(410, 640));
     calculator_screen& ui = *screen.screen;
-    ui.show_results("a result", 10);
+    ui.show_results("a result", result_kind::result);
     screen.doc->mg_ishistory = true;
     screen.doc->mg_keyboard = false;
     ui.show_hide();

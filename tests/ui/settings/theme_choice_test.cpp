@@ -173,7 +173,7 @@ void type_into(screen_fixture& screen, int i, const std::string& text)
 int solve(calculator_screen& ui)
 {
     ui.doc.mg_result.clear();
-    const int status = ui.calculate();
+    const int status = static_cast<int>(ui.calculate());
     if (status == 1)
         ui.doc.mg_is_solved = true;
     ui.update_toolbar();
