@@ -13,6 +13,36 @@
 
 namespace quilvane {
 
+// Where a list's label stands: from x, w wide.
+struct label_column {
+    int x = 0;
+    int width = 0;
+};
+
+using list_handler = void (settings_screen::*)();
+
+// What a list group is made of: its names, the row of its list and anchor,
+// its label, its items and the setting it shows, how many rows it opens to,
+// and the handlers of its events.
+struct group_design {
+    const char* label_name;
+    const char* list_name;
+    const char* closed_name;
+    const char* opened_name;
+    int label_message;
+    int row;
+    int anchor_row;
+    label_column (*column)(const document_class&, const layout_row& entry);
+    std::vector<list_item> document_class::*items;
+    int document_class::*value;
+    int rows_open_portrait;
+    int rows_open_landscape;
+    list_handler opening;
+    list_handler closing;
+    list_handler changing;
+    list_handler indicator;
+};
+
 namespace {
 
 constexpr std::uint32_t white = 0xffffff;
@@ -29,25 +59,50 @@ void set_label(platform::text_field& label, const std::string& text, const platf
     label.set_text(text);
 }
 
-// What a list group is made of: its names, the row of its list and anchor,
-// its items and the setting it shows.
-struct group_design {
-    const char* label_name;
-    const char* list_name;
-    const char* closed_name;
-    const char* opened_name;
-    int label_message;
-    int row;
-    int anchor_row;
-};
+// The language and decimal-places labels share a line in landscape, the
+// language one on the left.
+label_column left_half_column(const document_class& d, const layout_row&)
+{
+    const int w = d.mg_screen_width;
+    return d.mg_orientation == 0 ? label_column{d.mg_LEFT + 50, w - 100} : label_column{d.mg_LEFT, w / 2};
+}
 
-constexpr group_design group_designs[settings_list_count] = {
-    {"m_LanguageTxt", "btn_language", "m_Triangle21", "m_Triangle22", 4, srow_language, srow_anchor_language},
+label_column right_half_column(const document_class& d, const layout_row&)
+{
+    const int w = d.mg_screen_width;
+    return d.mg_orientation == 0 ? label_column{d.mg_LEFT + 50, w - 100} : label_column{d.mg_LEFT + w / 2, w / 2};
+}
+
+// In portrait the label spans the screen. In landscape it takes the half
+// column the list stands in, centred on the list as entry 9's and 10's own
+// boxes are, and wide enough for the longer translations where the text
+// grows faster than the width.
+label_column column_of_list(const document_class& d, const layout_row& entry)
+{
+    const int w = d.mg_screen_width;
+    if (d.mg_orientation == 0)
+        return {0, w};
+    const bool right_column = entry.x + entry.width / 2 > d.mg_LEFT + w / 2;
+    return {right_column ? d.mg_LEFT + w / 2 : d.mg_LEFT, w / 2};
+}
+
+const group_design group_designs[settings_list_count] = {
+    {"m_LanguageTxt", "btn_language", "m_Triangle21", "m_Triangle22", 4, srow_language, srow_anchor_language,
+     left_half_column, &document_class::mg_lang_data, &document_class::mg_language, 16, 9,
+     &settings_screen::btn_languageActivate, &settings_screen::btn_languageDeactivate,
+     &settings_screen::btn_languageClick, &settings_screen::btn_triangle21Click},
     {"m_DecimalPlaces", "btn_DecimalPlaces", "m_Triangle31", "m_Triangle32", 15, srow_decimal_places,
-     srow_anchor_decimal_places},
+     srow_anchor_decimal_places, right_half_column, &document_class::mg_dp_data, &document_class::mg_DP_max, 9, 9,
+     &settings_screen::btn_DPActivate, &settings_screen::btn_DPDeactivate, &settings_screen::btn_DPClick,
+     &settings_screen::btn_triangle31Click},
     {"m_AnglesFormat", "btn_AnglesFormat", "m_Triangle41", "m_Triangle42", 13, srow_angle_unit,
-     srow_anchor_angle_unit},
-    {"m_Format", "btn_Format", "m_Triangle51", "m_Triangle52", 32, srow_input_mode, srow_anchor_input_mode},
+     srow_anchor_angle_unit, column_of_list, &document_class::mg_format2_data, &document_class::mg_format2, 2, 2,
+     &settings_screen::btn_AFActivate, &settings_screen::btn_AFDeactivate, &settings_screen::btn_AFClick,
+     &settings_screen::btn_triangle41Click},
+    {"m_Format", "btn_Format", "m_Triangle51", "m_Triangle52", 32, srow_input_mode, srow_anchor_input_mode,
+     column_of_list, &document_class::mg_format3_data, &document_class::mg_format3, 2, 2,
+     &settings_screen::btn_FActivate, &settings_screen::btn_FDeactivate, &settings_screen::btn_FClick,
+     &settings_screen::btn_triangle51Click},
 };
 
 std::vector<platform::list_item> platform_items(const std::vector<list_item>& items)
@@ -166,95 +221,67 @@ void settings_screen::build_list_groups()
 
 void settings_screen::build_list_group(int which)
 {
-    platform::stage& stage = *layout.stage();
-    const theme_colors& theme = current_theme();
-    const std::uint32_t main = platform::colour_of(theme.bgcolor);
-    const std::vector<layout_row>& rows = layout.mgla_scene[1][static_cast<std::size_t>(doc.mg_orientation)];
     const group_design& design = group_designs[which];
+    const std::vector<layout_row>& rows = layout.mgla_scene[1][static_cast<std::size_t>(doc.mg_orientation)];
     const layout_row& entry = rows[static_cast<std::size_t>(design.row)];
-    const layout_row& anchor = rows[static_cast<std::size_t>(design.anchor_row)];
-    const int list_font = rows[srow_language].font;
-    const bool portrait = doc.mg_orientation == 0;
-    const int w = doc.mg_screen_width;
-    const bool in_settings_view = !doc.mg_about;
     list_group& group = groups[static_cast<std::size_t>(which)];
+    group.label = list_label(design, entry);
+    group.list = list_of_group(design, entry);
+    group.list->set_accessible_name(group.label->text());   // the label above it says what it chooses
+    layout.stage()->add(*group.list);
+    build_list_indicators(design, group, rows[static_cast<std::size_t>(design.anchor_row)]);
+}
 
-    // The label spans the column it heads.
-    int label_x = 0;
-    int label_w = w;
-    if (which == list_language) {
-        label_x = portrait ? doc.mg_LEFT + 50 : doc.mg_LEFT;
-        label_w = portrait ? w - 100 : w / 2;
-    } else if (which == list_decimal_places) {
-        label_x = portrait ? doc.mg_LEFT + 50 : doc.mg_LEFT + w / 2;
-        label_w = portrait ? w - 100 : w / 2;
-    } else if (!portrait) {
-        // The half column the list stands in, centred on the list as entry 9's
-        // and 10's own boxes are, and wide enough for the longer translations
-        // where the text grows faster than the width.
-        const bool right_column = entry.x + entry.width / 2 > doc.mg_LEFT + w / 2;
-        label_x = right_column ? doc.mg_LEFT + w / 2 : doc.mg_LEFT;
-        label_w = w / 2;
-    }
-    group.label = make_named<platform::text_field>(design.label_name, design.label_name);
-    set_label(*group.label, message(design.label_message),
-              settings_text_format(list_font, platform::colour_of(theme.textcolor2)));
-    group.label->move(label_x, entry.y);
-    group.label->set_size(label_w, entry.height);
-    group.label->set_visible(in_settings_view);
-    stage.add(*group.label);
+std::unique_ptr<platform::text_field> settings_screen::list_label(const group_design& design, const layout_row& entry)
+{
+    const int list_font = layout.mgla_scene[1][static_cast<std::size_t>(doc.mg_orientation)][srow_language].font;
+    const label_column column = design.column(doc, entry);
+    auto label = make_named<platform::text_field>(design.label_name, design.label_name);
+    set_label(*label, message(design.label_message),
+              settings_text_format(list_font, platform::colour_of(current_theme().textcolor2)));
+    label->move(column.x, entry.y);
+    label->set_size(column.width, entry.height);
+    label->set_visible(!doc.mg_about);
+    layout.stage()->add(*label);
+    return label;
+}
 
-    const std::vector<list_item>* items = &doc.mg_lang_data;
-    int value = doc.mg_language;
-    int rows_open = portrait ? 16 : 9;
-    if (which == list_decimal_places) {
-        items = &doc.mg_dp_data;
-        value = doc.mg_DP_max;
-        rows_open = 9;
-    } else if (which == list_angle_unit) {
-        items = &doc.mg_format2_data;
-        value = doc.mg_format2;
-        rows_open = 2;
-    } else if (which == list_input_mode) {
-        items = &doc.mg_format3_data;
-        value = doc.mg_format3;
-        rows_open = 2;
-    }
-    group.list = make_named<platform::drop_down_list>(design.list_name, design.list_name);
-    platform::drop_down_list& list = *group.list;
+std::unique_ptr<platform::drop_down_list> settings_screen::list_of_group(const group_design& design,
+                                                                         const layout_row& entry)
+{
+    const theme_colors& theme = current_theme();
+    const int list_font = layout.mgla_scene[1][static_cast<std::size_t>(doc.mg_orientation)][srow_language].font;
+    const std::vector<list_item>& items = doc.*design.items;
+    const bool in_settings_view = !doc.mg_about;
+    auto list = make_named<platform::drop_down_list>(design.list_name, design.list_name);
     platform::skin face;
     face.fill = platform::colour_of(theme.btncolor);
     face.line_width = 2;
-    face.line_colour = main;
-    list.set_skins(face);
-    list.set_text_format(settings_text_format(list_font, platform::colour_of(theme.textcolor2)));
-    list.set_items(platform_items(*items));
-    list.set_selected_index(index_of_data(*items, value));
-    list.set_row_count(rows_open);
-    list.set_row_height(entry.height);
-    list.set_open_width(entry.width);
-    list.move(entry.x, entry.y + recalculate(25, scale_axis::vertical, true));
-    list.set_size(entry.width, entry.height);
-    list.set_visible(in_settings_view);
-    list.set_enabled(in_settings_view);
-    using handler = void (settings_screen::*)();
-    static constexpr handler opening[] = {&settings_screen::btn_languageActivate, &settings_screen::btn_DPActivate,
-                                          &settings_screen::btn_AFActivate, &settings_screen::btn_FActivate};
-    static constexpr handler closing[] = {&settings_screen::btn_languageDeactivate,
-                                          &settings_screen::btn_DPDeactivate, &settings_screen::btn_AFDeactivate,
-                                          &settings_screen::btn_FDeactivate};
-    static constexpr handler changing[] = {&settings_screen::btn_languageClick, &settings_screen::btn_DPClick,
-                                           &settings_screen::btn_AFClick, &settings_screen::btn_FClick};
-    static constexpr handler indicator[] = {&settings_screen::btn_triangle21Click,
-                                            &settings_screen::btn_triangle31Click,
-                                            &settings_screen::btn_triangle41Click,
-                                            &settings_screen::btn_triangle51Click};
-    list.on_open([this, h = opening[which]](platform::display_object&) { (this->*h)(); });
-    list.on_close([this, h = closing[which]](platform::display_object&) { (this->*h)(); });
-    list.on_change([this, h = changing[which]](platform::display_object&) { (this->*h)(); });
-    list.set_accessible_name(group.label->text());   // the label above it says what it chooses
-    stage.add(list);
+    face.line_colour = platform::colour_of(theme.bgcolor);
+    list->set_skins(face);
+    list->set_text_format(settings_text_format(list_font, platform::colour_of(theme.textcolor2)));
+    list->set_items(platform_items(items));
+    list->set_selected_index(index_of_data(items, doc.*design.value));
+    list->set_row_count(doc.mg_orientation == 0 ? design.rows_open_portrait : design.rows_open_landscape);
+    list->set_row_height(entry.height);
+    list->set_open_width(entry.width);
+    list->move(entry.x, entry.y + recalculate(25, scale_axis::vertical, true));
+    list->set_size(entry.width, entry.height);
+    list->set_visible(in_settings_view);
+    list->set_enabled(in_settings_view);
+    list->on_open([this, h = design.opening](platform::display_object&) { (this->*h)(); });
+    list->on_close([this, h = design.closing](platform::display_object&) { (this->*h)(); });
+    list->on_change([this, h = design.changing](platform::display_object&) { (this->*h)(); });
+    return list;
+}
 
+// The two indicators at the list's anchor: one points down and opens the
+// list, the other points up and shows while it is open.
+void settings_screen::build_list_indicators(const group_design& design, list_group& group, const layout_row& anchor)
+{
+    platform::stage& stage = *layout.stage();
+    const std::uint32_t main = platform::colour_of(current_theme().bgcolor);
+    const bool in_settings_view = !doc.mg_about;
     const double ax = anchor.x;
     const double ay = anchor.y;
     const double x4 = recalculate(4, scale_axis::horizontal, true);
@@ -271,7 +298,7 @@ void settings_screen::build_list_group(int which)
     group.closed = triangle(design.closed_name, {{ax, ay}, {ax + x8, ay}, {ax + x4, ay + y6}});
     group.closed->set_visible(in_settings_view);
     group.closed->set_enabled(in_settings_view);
-    group.closed->on_click([this, h = indicator[which]](platform::display_object&) { (this->*h)(); });
+    group.closed->on_click([this, h = design.indicator](platform::display_object&) { (this->*h)(); });
     stage.add(*group.closed);
     group.opened = triangle(design.opened_name, {{ax, ay + y6}, {ax + x4, ay}, {ax + x8, ay + y6}});
     group.opened->set_visible(false);

@@ -17,6 +17,8 @@
 
 namespace quilvane {
 
+struct group_design;   // what one list group is made of (init_app2.cpp)
+
 class settings_screen final : public layout_target, public settings_elements {
 public:
     settings_screen(document_class& doc, screen_layout& layout);
@@ -87,6 +89,9 @@ private:
     void build_rights_notice();
     void build_list_groups();
     void build_list_group(int which);
+    std::unique_ptr<platform::text_field> list_label(const group_design& design, const layout_row& entry);
+    std::unique_ptr<platform::drop_down_list> list_of_group(const group_design& design, const layout_row& entry);
+    void build_list_indicators(const group_design& design, list_group& group, const layout_row& anchor);
     void build_swatch_label();
     void build_version_text();
     void build_buttons();
