@@ -54,11 +54,8 @@ struct solved_screen {
 
     void tap_key(const std::string& label)
     {
-        for (const auto& key : shell.calculator.ma_btns)
-            if (key && (label == "=" ? key->name() == "=" : key->label() == label)) {
-                stage.tap_element(*key);
-                return;
-            }
+        if (platform::push_button* key = keypad_key(stage, label))
+            stage.tap_element(*key);
     }
 };
 
@@ -97,12 +94,11 @@ void BM_figure_tap_against_bare_browser(benchmark::State& state)
     qt();
     solved_screen s;
     calculator_screen& ui = s.shell.calculator;
-    QTextBrowser* ours = ui.result_webview->self().browser.get();
-
     // The bare browser gets what ours shows: the same document and drawing.
     s.stage.tap_element("m_Triangle");
+    QTextBrowser* ours = s.stage.find_web_view("result_webview")->self().browser.get();
     bare_browser bare;
-    bare.html = ui.result_webview->html();
+    bare.html = ui.results_panel().html;
     const platform::rect panel = ui.panel_rect();
     bare.browser.resize(static_cast<int>(panel.width), static_cast<int>(panel.height));
     const std::optional<solve_details> details = ui.shown_details();

@@ -45,7 +45,14 @@ struct full_history_screen {
             type(1, std::to_string(100 + k));
             ui.process_button("=", "");
         }
-        ui.result_webview->self().browser->document()->size();
+        lay_out_panel();
+    }
+
+    // The results document laid out as it is drawn, when the panel is up.
+    void lay_out_panel()
+    {
+        if (auto* panel = dynamic_cast<platform::web_view*>(stage.find_field("result_webview")))
+            benchmark::DoNotOptimize(panel->self().browser->document()->size());
     }
 
     // A value typed on the keypad into a field, replacing what it held.
@@ -61,7 +68,7 @@ struct full_history_screen {
     void open_list()
     {
         ui.process_button("btn_history", ":");
-        benchmark::DoNotOptimize(ui.result_webview->self().browser->document()->size());
+        lay_out_panel();
     }
     // Back to the fields view, untimed.
     void close_list()
@@ -84,7 +91,7 @@ struct bare_browser {
     QString html;
 
     explicit bare_browser(const full_history_screen& s)
-        : html(QString::fromStdString(s.ui.result_webview->html()))
+        : html(QString::fromStdString(s.ui.results_panel().html))
     {
         const platform::rect r = s.ui.panel_rect();
         browser.resize(static_cast<int>(r.width), static_cast<int>(r.height));
@@ -104,7 +111,7 @@ bool measurable(benchmark::State& state, full_history_screen& s)
         return false;
     }
     s.open_list();
-    const bool listed = s.doc.mg_ishistory && s.ui.result_webview->on_screen();
+    const bool listed = s.doc.mg_ishistory && s.ui.results_panel().on_screen;
     s.close_list();
     if (!listed)
         state.SkipWithError("the list did not open");

@@ -57,10 +57,8 @@ struct screen {
 
     platform::push_button& key(const std::string& label)
     {
-        for (auto& k : ui.ma_btns)
-            if (k && (label == "=" ? k->name() == "=" : k->name() != "=" && k->label() == label))
-                return *k;
-        return *ui.ma_btns[0];
+        platform::push_button* k = keypad_key(stage, label);
+        return k ? *k : *keypad_key(stage, "0");
     }
 
     void tap(const std::string& label)
@@ -72,7 +70,8 @@ struct screen {
     // Untimed: an empty field 0 again once its text grows long.
     void keep_field_short()
     {
-        if (ui.ma_textFields[0]->text().size() >= 6)
+        const auto* field = dynamic_cast<const platform::text_field*>(stage.find_field("ma_textFields[0]"));
+        if (field && field->text().size() >= 6)
             tap("CE");
     }
 
@@ -196,7 +195,7 @@ std::string solved_document()
     screen s;
     s.ready_to_calculate();
     s.tap("=");
-    return s.ui.result_webview->html();
+    return s.ui.results_panel().html;
 }
 
 void BM_bare_document_load(benchmark::State& state)

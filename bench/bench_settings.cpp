@@ -66,14 +66,9 @@ struct app {
     app()
     {
         shell.start();
-        calculator_screen& ui = shell.calculator;
-        ui.ma_textFields[0]->set_text("3");
-        ui.ma_textFields[1]->set_text("4");
-        shell.doc.mga_filledin[0] = 2;
-        ui.update_frames(true);
-        shell.doc.update_data_in();
-        if (ui.calculate() == solve_status::solved)
-            shell.doc.mg_is_solved = true;
+        type_on_keypad(stage, 0, "3");
+        type_on_keypad(stage, 1, "4");
+        stage.tap(*keypad_key(stage, "="));
     }
 
     void draw_stage() { draw(*stage.self().scene, image); }

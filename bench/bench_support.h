@@ -13,8 +13,10 @@
 
 #include <chrono>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "platform/push_button.h"
 #include "platform/qt_app.h"
 #include "platform/stage.h"
 
@@ -38,6 +40,28 @@ inline void settle()
     QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
+}
+
+// The calculator screen's keypad key of a label ("=" the calculate key), found
+// on the stage; nullptr when none is up.
+inline platform::push_button* keypad_key(const platform::stage& stage, const std::string& label)
+{
+    for (platform::display_object* o : stage.listing()) {
+        auto* key = dynamic_cast<platform::push_button*>(o);
+        if (key && o->field().starts_with("ma_btns[")
+            && (label == "=" ? key->name() == "=" : key->name() != "=" && key->label() == label))
+            return key;
+    }
+    return nullptr;
+}
+
+// Taps field i and types `text` on the keypad.
+inline void type_on_keypad(platform::stage& stage, int i, const std::string& text)
+{
+    stage.tap("field_" + std::to_string(i) + "_0");
+    for (char c : text)
+        if (platform::push_button* key = keypad_key(stage, std::string(1, c)))
+            stage.tap(*key);
 }
 
 inline double micros(clock_type::time_point from, clock_type::time_point to)

@@ -205,7 +205,7 @@ nlohmann::ordered_json dump_of(const app_shell& shell, const platform::stage& st
         {"ma_mg_Coefficients", {coefficients_of(doc.ma_mg_Coefficients[0]), coefficients_of(doc.ma_mg_Coefficients[1])}},
         {"mg_about", doc.mg_about},
     };
-    const platform::web_view* panel = shell.calculator.result_webview.get();
+    const calculator_screen::panel_view panel = shell.calculator.results_panel();
     return {
         {"screen", doc.mg_current_screen == 0 ? "calculator" : "settings"},
         {"width", stage.width()},
@@ -214,7 +214,7 @@ nlohmann::ordered_json dump_of(const app_shell& shell, const platform::stage& st
         {"elements", elements},
         {"state", state},
         {"addresses", addresses},
-        {"panel", {{"on_screen", panel && panel->on_screen()}, {"html", panel ? panel->html() : std::string()}}},
+        {"panel", {{"on_screen", panel.on_screen}, {"html", panel.html}}},
     };
 }
 

@@ -298,6 +298,14 @@ display_object* stage::find_field(const std::string& field) const
     return nullptr;
 }
 
+web_view* stage::find_web_view(const std::string& field) const
+{
+    for (web_view* w : impl_->web_views)
+        if (w->field() == field)
+            return w;
+    return nullptr;
+}
+
 bool stage::tap(const std::string& name)
 {
     const display_object* object = find(name);

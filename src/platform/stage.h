@@ -48,6 +48,7 @@ public:
     // The top-most object of that name on the stage (visible ones first), or nullptr.
     display_object* find(const std::string& name) const;
     display_object* find_field(const std::string& field) const;
+    web_view* find_web_view(const std::string& field) const;   // one that is on the stage
 
     // A user's tap: press and release at the centre of the top-most visible object of
     // that name, through the view, so hit testing, z-order and enabling decide who gets it.

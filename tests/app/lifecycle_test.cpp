@@ -17,9 +17,11 @@
 #include "platform/qt/surface_view.h"
 
 #include "support/screen_fixture.h"
+#include "support/screen_steps.h"
 
 namespace quilvane {
 namespace {
+using testing::value_field;
 
 using platform::app_event;
 using testing::screen_fixture;
@@ -28,7 +30,6 @@ TEST(Lifecycle, the_background_saves_and_follows_no_resize_until_active_again)
 {
     screen_fixture screen;
     document_class& doc = *screen.doc;
-    calculator_screen& ui = *screen.screen;
     platform::runtime& rt = *screen.runtime;
     const std::filesystem::path data = screen.folder / "quilvane_dat.txt";
     ASSERT_TRUE(rt.app_event_attached(app_event::activate));
@@ -38,7 +39,7 @@ TEST(Lifecycle, the_background_saves_and_follows_no_resize_until_active_again)
     rt.raise_app_event(app_event::activate);
     EXPECT_FALSE(rt.app_event_attached(app_event::activate)) << "answered once per arming";
 
-    ui.ma_textFields[0]->set_text("3");
+    value_field(screen, 0)->set_text("3");
     doc.mg_bgcolor = 2;
     rt.raise_app_event(app_event::deactivate);
     ASSERT_TRUE(std::filesystem::exists(data));
@@ -68,8 +69,8 @@ TEST(Lifecycle, exit_saves_and_no_deactivation_follows)
     EXPECT_FALSE(screen.doc->resize_handler_attached());
 
     // A rebuild re-arms what the exit removed.
-    screen.screen->clear_screen(true);
-    screen.screen->init_app(false);
+    screen.screen->tear_down();
+    screen.screen->build(false);
     EXPECT_TRUE(rt.app_event_attached(app_event::deactivate));
 }
 
@@ -100,21 +101,6 @@ std::string read_all(const std::filesystem::path& file)
     return text.str();
 }
 
-// Types into a value field as the keypad does.
-void type_into(screen_fixture& screen, int i, const std::string& text)
-{
-    calculator_screen& ui = *screen.screen;
-    ASSERT_TRUE(screen.stage->tap("field_" + std::to_string(i) + "_0"));
-    platform::text_field& field = *ui.ma_textFields[static_cast<std::size_t>(i)];
-    if (field.text().empty()) {
-        ++screen.doc->mga_filledin[static_cast<std::size_t>(screen.doc->mg_format)];
-        ui.update_frames(true);
-    }
-    field.set_text(text);
-    field.dispatch_change();
-    screen.doc->update_data_in();
-}
-
 TEST(LifecycleHistory, the_background_writes_the_history_and_a_restart_restores_it)
 {
     std::filesystem::path folder;
@@ -122,10 +108,7 @@ TEST(LifecycleHistory, the_background_writes_the_history_and_a_restart_restores_
     {
         screen_fixture& screen = *keep;
         folder = screen.folder;
-        type_into(screen, 0, "3");
-        type_into(screen, 1, "4");
-        screen.doc->mg_result.clear();
-        ASSERT_EQ(screen.screen->calculate(), solve_status::solved);
+        ASSERT_TRUE(testing::solve(screen, {{0, "3"}, {1, "4"}}));
         screen.doc->mg_bgcolor = 5;
         screen.runtime->raise_app_event(app_event::deactivate);
         EXPECT_NE(read_all(folder / "quilvane_dat.txt").find("btncolor_5_"), std::string::npos);

@@ -22,7 +22,7 @@ inline void type_into(screen_fixture& screen, int i, const std::string& text)
     const std::string name = "field_" + std::to_string(i) + "_0";
     run_steps(screen, {"tap " + name});
     ASSERT_EQ(screen.doc->mg_selected_index1, i) << name << " takes no input";
-    if (!field_text(*screen.screen, i).empty())
+    if (!field_text(screen, i).empty())
         run_steps(screen, {"key CE"});
     run_steps(screen, {"type " + text});
 }

@@ -25,7 +25,7 @@
 
 namespace quilvane {
 
-class calculator_screen final : public layout_target, public calculator_elements {
+class calculator_screen final : public layout_target, private calculator_elements {
 public:
     calculator_screen(document_class& doc, screen_layout& layout);
     ~calculator_screen();   // leaves no key handler with the stage
@@ -38,6 +38,21 @@ public:
     // The way to the settings screen ("btn_info"); set by whoever composes
     // the screens, so that neither screen needs the other.
     std::function<void()> on_settings;
+
+    // What the results panel shows: whether it is on the screen, and the
+    // document last loaded into it ("" before the first).
+    struct panel_view {
+        bool on_screen = false;
+        std::string html;
+    };
+    panel_view results_panel() const;
+
+    // layout_target
+    void tear_down() override { clear_screen(true); }
+    void scale() override { layout.resize_elements(); }
+    void build(bool first) override { init_app(first); }
+    // The value fields into the coefficient table.
+    void update_data_in() override;
 
     // --- Build and tear-down ----------------------------------------------
     void init_app(bool first);
@@ -134,13 +149,6 @@ public:
     int field_variant_now() const;
     void set_field_shown(int field, bool shown);
     int recalculate(int value, scale_axis axis, bool swap) const { return layout.recalculate(value, axis, swap); }
-
-    // layout_target
-    void tear_down() override { clear_screen(true); }
-    void scale() override { layout.resize_elements(); }
-    void build(bool first) override { init_app(first); }
-    // The value fields into the coefficient table.
-    void update_data_in() override;
 
     document_class& doc;
     screen_layout& layout;

@@ -31,6 +31,13 @@ void calculator_screen::show_results(const std::string& text, result_kind kind, 
     show_hide();
 }
 
+calculator_screen::panel_view calculator_screen::results_panel() const
+{
+    if (!result_webview)
+        return {};
+    return {result_webview->on_screen(), result_webview->html()};
+}
+
 void calculator_screen::update_toolbar()
 {
     const toolbar_enabling enabled = toolbar_enabling_of(doc, doc.mg_is_solved);

@@ -23,6 +23,9 @@
 
 namespace quilvane {
 namespace {
+using testing::keypad_key;
+using testing::value_field;
+using testing::on_stage;
 
 using testing::field_text;
 using testing::listed;
@@ -113,7 +116,7 @@ TEST_P(ScreenReader, names_every_visible_control_with_its_role_in_two_languages)
             SCOPED_TRACE(o->field());
             QAccessibleInterface* iface = listed(*screen.stage, *o);
             const QAccessible::Role role =
-                expected_role(*o, screen.screen->m_details_cue && screen.screen->m_details_cue->visible());
+                expected_role(*o, screen.shown("details_cue").has_value());
             if (role == QAccessible::NoRole) {
                 EXPECT_EQ(iface, nullptr);
                 continue;
@@ -124,7 +127,7 @@ TEST_P(ScreenReader, names_every_visible_control_with_its_role_in_two_languages)
             // What the results panel covers is out of sight; all else is in sight.
             const platform::rect box = o->stage_bounds();
             const platform::rect panel = screen.screen->panel_rect();
-            const bool under_panel = screen.screen->result_webview->on_screen() && box.x >= panel.x &&
+            const bool under_panel = screen.screen->results_panel().on_screen && box.x >= panel.x &&
                                      box.y >= panel.y && box.x + box.width <= panel.x + panel.width &&
                                      box.y + box.height <= panel.y + panel.height;
             EXPECT_EQ(iface->state().invisible, under_panel);
@@ -134,7 +137,7 @@ TEST_P(ScreenReader, names_every_visible_control_with_its_role_in_two_languages)
         }
         EXPECT_GE(controls, 8);
         // The panel, when up, is the document.
-        const bool panel = screen.screen->result_webview->on_screen();
+        const bool panel = screen.screen->results_panel().on_screen;
         QAccessibleInterface* document =
             testing::child_named(*screen.stage, QAccessible::Document, own_word(language, own_word_id::results));
         EXPECT_EQ(document != nullptr, panel);
@@ -156,47 +159,55 @@ TEST(ScreenReaderNames, ComeFromTheCatalogueAndOurOwnWordsInTheScreensLanguage)
         SCOPED_TRACE(language);
         screen_fixture screen(in_language(sized(410, 640), language));
         run_steps(screen, solved_3_4);
-        const calculator_screen& ui = *screen.screen;
         auto name = [&](const platform::display_object& o) { return o.accessible().name; };
-        EXPECT_EQ(name(*ui.btn_info), trimmed(message(language, 3)));
+        EXPECT_EQ(name(*on_stage<platform::push_button>(*screen.stage, "btn_info")), trimmed(message(language, 3)));
         auto word = [&](own_word_id id) { return own_word(language, id); };
-        EXPECT_EQ(name(*ui.ma_btnFormats[0]), word(own_word_id::right_triangle));
-        EXPECT_EQ(name(*ui.ma_btnFormats[1]), trimmed(message(language, 20)));
+        EXPECT_EQ(name(*on_stage<platform::push_button>(*screen.stage, "ma_btnFormats[0]")), word(own_word_id::right_triangle));
+        EXPECT_EQ(name(*on_stage<platform::push_button>(*screen.stage, "ma_btnFormats[1]")), trimmed(message(language, 20)));
         // Solved, the figure says what it opens.
-        EXPECT_EQ(name(*ui.m_Triangle), word(own_word_id::details));
-        EXPECT_EQ(name(*ui.ma_btns[13]), trimmed(message(language, 14)));
+        EXPECT_EQ(name(*on_stage<platform::shape>(*screen.stage, "m_Triangle")), word(own_word_id::details));
+        EXPECT_EQ(name(*keypad_key(screen, 13)), trimmed(message(language, 14)));
         for (int i = 0; i < 8; ++i) {
             if (i == 2)
                 continue;
-            EXPECT_EQ(name(*ui.ma_textFields[static_cast<std::size_t>(i)]), trimmed(field_title(language, 0, i)));
-            EXPECT_EQ(name(*ui.ma_Titles[static_cast<std::size_t>(i)]), trimmed(field_title(language, 0, i)));
+            if (i == 5) {
+                EXPECT_FALSE(value_field(screen, 5)) << "the right triangle shows no gamma field";
+                EXPECT_FALSE(on_stage<platform::text_field>(*screen.stage, "ma_Titles[5]"));
+                continue;
+            }
+            EXPECT_EQ(name(*value_field(screen, i)), trimmed(field_title(language, 0, i)));
+            EXPECT_EQ(name(*on_stage<platform::text_field>(*screen.stage, "ma_Titles[" + std::to_string(i) + "]")), trimmed(field_title(language, 0, i)));
         }
         // The hypotenuse keeps its letter; the screen keeps its short title.
         const std::string hypotenuse = word(own_word_id::hypotenuse) + "(H)";
-        EXPECT_EQ(name(*ui.ma_textFields[2]), hypotenuse);
-        EXPECT_EQ(name(*ui.ma_Titles[2]), hypotenuse);
-        EXPECT_EQ(name(*ui.ma_sides[2]), hypotenuse);
-        EXPECT_EQ(ui.ma_Titles[2]->text(), message(language, 23));
-        EXPECT_EQ(name(*ui.btn_back), word(own_word_id::back));
-        EXPECT_EQ(name(*ui.btn_forward), word(own_word_id::forward));
-        EXPECT_EQ(name(*ui.btn_undo), word(own_word_id::undo));
-        EXPECT_EQ(name(*ui.btn_history), word(own_word_id::history));
-        EXPECT_EQ(name(*ui.btn_email2), word(own_word_id::email));
-        EXPECT_EQ(name(*ui.btn_clearhistory), word(own_word_id::clear_history));
-        EXPECT_EQ(name(*ui.btn_show_hide), word(own_word_id::hide_results));
-        EXPECT_EQ(ui.result_webview->accessible_name(), word(own_word_id::results));
+        EXPECT_EQ(name(*value_field(screen, 2)), hypotenuse);
+        EXPECT_EQ(name(*on_stage<platform::text_field>(*screen.stage, "ma_Titles[2]")), hypotenuse);
+        EXPECT_EQ(name(*on_stage<platform::text_field>(*screen.stage, "ma_sides[2]")), hypotenuse);
+        EXPECT_EQ(on_stage<platform::text_field>(*screen.stage, "ma_Titles[2]")->text(), message(language, 23));
+        EXPECT_EQ(name(*on_stage<platform::push_button>(*screen.stage, "btn_back")), word(own_word_id::back));
+        EXPECT_EQ(name(*on_stage<platform::push_button>(*screen.stage, "btn_forward")), word(own_word_id::forward));
+        EXPECT_EQ(name(*on_stage<platform::push_button>(*screen.stage, "btn_undo")), word(own_word_id::undo));
+        EXPECT_EQ(name(*on_stage<platform::push_button>(*screen.stage, "btn_history")), word(own_word_id::history));
+        EXPECT_EQ(name(*on_stage<platform::push_button>(*screen.stage, "btn_email2")), word(own_word_id::email));
+        EXPECT_EQ(name(*on_stage<platform::push_button>(*screen.stage, "btn_clearhistory")), word(own_word_id::clear_history));
+        EXPECT_EQ(name(*on_stage<platform::push_button>(*screen.stage, "btn_show_hide")), word(own_word_id::hide_results));
         // Keys by what they do, digits by their label.
         const std::pair<int, own_word_id> keys[] = {{3, own_word_id::delete_character},
                                                     {7, own_word_id::clear_all},
                                                     {11, own_word_id::clear_entry},
                                                     {15, own_word_id::decimal_point}};
         for (const auto& [cell, id] : keys)
-            EXPECT_EQ(name(*ui.ma_btns[static_cast<std::size_t>(cell)]), word(id)) << cell;
-        EXPECT_EQ(name(*ui.ma_btns[0]), "7");
+            EXPECT_EQ(name(*keypad_key(screen, cell)), word(id)) << cell;
+        EXPECT_EQ(name(*keypad_key(screen, 0)), "7");
         // A value field's value is its text; the mode in force is the selected one.
-        EXPECT_EQ(ui.ma_textFields[2]->accessible().value, "5");
-        EXPECT_TRUE(platform::accessible_of(*ui.ma_btnFormats[0])->state().selected);
-        EXPECT_FALSE(platform::accessible_of(*ui.ma_btnFormats[1])->state().selected);
+        EXPECT_EQ(value_field(screen, 2)->accessible().value, "5");
+        EXPECT_TRUE(platform::accessible_of(*on_stage<platform::push_button>(*screen.stage, "ma_btnFormats[0]"))->state().selected);
+        EXPECT_FALSE(platform::accessible_of(*on_stage<platform::push_button>(*screen.stage, "ma_btnFormats[1]"))->state().selected);
+        // The panel, once up (here with the history list), is the results document.
+        ASSERT_EQ(screen.stage->tap_element("btn_history"), platform::stage::tap_outcome::tapped);
+        const platform::web_view* panel = testing::results_view(screen);
+        ASSERT_TRUE(panel);
+        EXPECT_EQ(panel->accessible_name(), word(own_word_id::results));
     }
 }
 
@@ -305,7 +316,7 @@ TEST_P(PressAction, solves_as_taps_do)
     EXPECT_TRUE(pressed.doc->mg_is_solved);
     EXPECT_EQ(pressed.doc->mg_history_count, tapped.doc->mg_history_count);
     for (int i = 0; i < 8; ++i)
-        EXPECT_EQ(field_text(*pressed.screen, i), field_text(*tapped.screen, i)) << "field " << i;
+        EXPECT_EQ(field_text(pressed, i), field_text(tapped, i)) << "field " << i;
 }
 
 INSTANTIATE_TEST_SUITE_P(Solves, PressAction, ::testing::ValuesIn(press_cases),
@@ -314,14 +325,14 @@ INSTANTIATE_TEST_SUITE_P(Solves, PressAction, ::testing::ValuesIn(press_cases),
 TEST(PressActionRefused, on_a_hidden_key_does_nothing_as_a_tap_would_not)
 {
     screen_fixture screen;
-    QAccessibleInterface* seven = listed(*screen.stage, *screen.screen->ma_btns[0]);
+    QAccessibleInterface* seven = listed(*screen.stage, *keypad_key(screen, 0));
     ASSERT_NE(seven, nullptr);
     EXPECT_TRUE(seven->state().invisible);
     EXPECT_TRUE(testing::press(seven));
     run_steps(screen, {"tap field_0_0"});
-    EXPECT_EQ(field_text(*screen.screen, 0), "");
-    EXPECT_TRUE(testing::press(listed(*screen.stage, *screen.screen->ma_btns[0])));
-    EXPECT_EQ(field_text(*screen.screen, 0), "7");
+    EXPECT_EQ(field_text(screen, 0), "");
+    EXPECT_TRUE(testing::press(listed(*screen.stage, *keypad_key(screen, 0))));
+    EXPECT_EQ(field_text(screen, 0), "7");
 }
 
 // ---- the keyboard ----
@@ -376,7 +387,7 @@ TEST(KeyboardFocus, space_opens_the_keypad_on_a_field_and_the_keypad_rule_takes_
     EXPECT_EQ(focused_field(screen), "ma_textFields[1]") << "and the focus goes with the selection";
     run_steps(screen, {"press 4", "press Return"});
     EXPECT_TRUE(screen.doc->mg_is_solved) << "Return is the calculate key while typing";
-    EXPECT_EQ(field_text(*screen.screen, 2), "5");
+    EXPECT_EQ(field_text(screen, 2), "5");
     EXPECT_EQ(focused_field(screen), "ma_textFields[2]") << "the focus lands on the first result";
     run_steps(screen, {"press Tab"});
     EXPECT_EQ(focused_field(screen), "ma_textFields[3]") << "the fields view: on from the focused field";
@@ -399,7 +410,7 @@ TEST(KeyboardFocus, ctrl_tab_leaves_the_fields_for_the_keys)
     while (focused_field(screen) != "ma_btns[0]")
         screen.stage->press_key("Ctrl+Tab");
     run_steps(screen, {"press Space"});
-    EXPECT_EQ(field_text(*screen.screen, 0), "7");
+    EXPECT_EQ(field_text(screen, 0), "7");
 }
 
 TEST(KeyboardFocus, enter_presses_the_focused_mode_button_and_the_focus_stays_on_it)
@@ -410,7 +421,7 @@ TEST(KeyboardFocus, enter_presses_the_focused_mode_button_and_the_focus_stays_on
     run_steps(screen, {"press Enter"});
     EXPECT_EQ(screen.doc->mg_format, 1);
     EXPECT_EQ(focused_field(screen), "ma_btnFormats[1]") << "the rebuilt button has the focus";
-    EXPECT_EQ(screen.stage->focused(), screen.screen->ma_btnFormats[1].get());
+    EXPECT_EQ(screen.stage->focused(), on_stage<platform::push_button>(*screen.stage, "ma_btnFormats[1]"));
     run_steps(screen, {"press Tab"});
     EXPECT_EQ(focused_field(screen), "ma_textFields[0]");
 }

@@ -57,8 +57,8 @@ TEST_P(BetaOnFigure, FrameKeepsClearOfTheFigureEdge)
     const std::uint32_t fill = colour_of(theme_at(setup.theme).btncolor) & 0xffffff;
 
     const QImage with = screen.picture().convertToFormat(QImage::Format_RGB32);
-    screen.screen->ma_Rect[beta]->set_visible(false);
-    screen.screen->ma_textFields[beta]->set_visible(false);
+    testing::on_stage<platform::shape>(*screen.stage, "ma_Rect[" + std::to_string(beta) + "]")->set_visible(false);
+    testing::value_field(screen, beta)->set_visible(false);
     const QImage without = screen.picture().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(with.size(), without.size());
 

@@ -5,54 +5,27 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "support/screen_fixture.h"
+#include "support/screen_steps.h"
+#include "support/settings_steps.h"
 
 namespace quilvane {
 namespace {
 
+using testing::choose;
+using testing::field_text;
+using testing::open_settings;
+using testing::press_calculate;
+using testing::results_text;
 using testing::screen_fixture;
 using testing::sized;
+using testing::type_into;
 
 const std::string deg = "\xCB\x9A";   // the degree mark
-
-// Types `text` into field i as the keypad does: a tap selects the field, the
-// first character of an empty field counts it as filled and recomputes the
-// frames, the field's change event runs and the table takes the fields.
-void type_into(screen_fixture& screen, int i, const std::string& text)
-{
-    document_class& doc = *screen.doc;
-    calculator_screen& ui = *screen.screen;
-    ASSERT_TRUE(screen.stage->tap("field_" + std::to_string(i) + "_0"));
-    ASSERT_EQ(doc.mg_selected_index1, i) << "field " << i << " takes no input";
-    platform::text_field& field = *ui.ma_textFields[static_cast<std::size_t>(i)];
-    const bool was_empty = field.text().empty();
-    field.set_text(text);
-    if (was_empty) {
-        ++doc.mga_filledin[static_cast<std::size_t>(doc.mg_format)];
-        ui.update_frames(true);
-    }
-    field.dispatch_change();
-    doc.update_data_in();
-}
-
-// The calculate key: solve, and a solution leaves the solved state.
-int press_calculate(calculator_screen& ui)
-{
-    ui.doc.mg_result.clear();
-    const int status = static_cast<int>(ui.calculate());
-    if (status == 1)
-        ui.doc.mg_is_solved = true;
-    ui.update_toolbar();
-    return status;
-}
-
-std::string field_text(const calculator_screen& ui, int i)
-{
-    return ui.ma_textFields[static_cast<std::size_t>(i)]->text();
-}
 
 struct typed {
     int field;
@@ -85,14 +58,17 @@ TEST(Calculate, writes_the_solution_into_fields_history_and_panel)
         SCOPED_TRACE(c.name);
         screen_fixture screen(sized(410, 640, c.mode, 0), [&](document_class& d) { d.mg_format2 = c.unit; });
         document_class& doc = *screen.doc;
-        calculator_screen& ui = *screen.screen;
         for (const typed& t : c.inputs)
             type_into(screen, t.field, t.text);
         ASSERT_TRUE(doc.mg_keyboard);
 
-        ASSERT_EQ(press_calculate(*screen.screen), 1);
+        ASSERT_EQ(press_calculate(screen), 1);
         for (int i = 0; i < 8; ++i) {
-            EXPECT_EQ(field_text(*screen.screen, i), c.shown[static_cast<std::size_t>(i)]) << "field " << i;
+            // The right triangle's gamma field is off the screen; its entry holds the value.
+            if (c.mode == 0 && i == 5)
+                EXPECT_FALSE(testing::value_field(screen, i));
+            else
+                EXPECT_EQ(field_text(screen, i), c.shown[static_cast<std::size_t>(i)]) << "field " << i;
             EXPECT_EQ(doc.ma_mg_Coefficients[static_cast<std::size_t>(c.mode)][static_cast<std::size_t>(i)].value,
                       c.stored[static_cast<std::size_t>(i)])
                 << "entry " << i;
@@ -103,10 +79,10 @@ TEST(Calculate, writes_the_solution_into_fields_history_and_panel)
         EXPECT_FALSE(doc.mg_ishistory);
         EXPECT_TRUE(screen.shown("field_6_0"));
         EXPECT_EQ(screen.shown("field_7_0")->text, c.shown[7]);
-        EXPECT_FALSE(ui.result_webview->on_screen());
+        EXPECT_FALSE(screen.screen->results_panel().on_screen);
         EXPECT_EQ(doc.mg_result.rfind(c.first_line, 0), 0u) << doc.mg_result;
         EXPECT_EQ(doc.m_result, doc.mg_result);
-        EXPECT_NE(ui.result_webview->html().find(c.shown[7] == "6" ? "Area : 6<br>" : "Area : 0.43<br>"),
+        EXPECT_NE(screen.screen->results_panel().html.find(c.shown[7] == "6" ? "Area : 6<br>" : "Area : 0.43<br>"),
                   std::string::npos);
 
         ASSERT_EQ(doc.mg_history_count, 1);
@@ -129,6 +105,20 @@ TEST(Calculate, writes_the_solution_into_fields_history_and_panel)
         EXPECT_FALSE(screen.shown("btn_forward")->enabled);
     }
 }
+
+// A text the keypad cannot type (a second period): a digit typed first, so the
+// field counts as filled, then the text put into the field as a paste would.
+void paste_into(screen_fixture& screen, int i, const std::string& text)
+{
+    type_into(screen, i, "1");
+    platform::text_field* field = testing::value_field(screen, i);
+    ASSERT_TRUE(field);
+    field->set_text(text);
+    field->dispatch_change();
+    screen.doc->update_data_in();
+}
+
+bool typable(const std::string& text) { return std::count(text.begin(), text.end(), '.') < 2; }
 
 struct failure_case {
     const char* name;
@@ -153,16 +143,19 @@ TEST(Calculate, a_failure_shows_its_message_and_writes_nothing)
         SCOPED_TRACE(c.name);
         screen_fixture screen(sized(410, 640, c.mode, 0));
         document_class& doc = *screen.doc;
-        calculator_screen& ui = *screen.screen;
         std::vector<std::string> before(8);
-        for (const typed& t : c.inputs)
-            type_into(screen, t.field, t.text);
+        for (const typed& t : c.inputs) {
+            if (typable(t.text))
+                type_into(screen, t.field, t.text);
+            else
+                paste_into(screen, t.field, t.text);
+        }
         for (int i = 0; i < 8; ++i)
-            before[static_cast<std::size_t>(i)] = field_text(*screen.screen, i);
+            before[static_cast<std::size_t>(i)] = field_text(screen, i);
 
-        EXPECT_EQ(press_calculate(*screen.screen), -1);
+        EXPECT_EQ(press_calculate(screen), -1);
         for (int i = 0; i < 8; ++i)
-            EXPECT_EQ(field_text(*screen.screen, i), before[static_cast<std::size_t>(i)]) << "field " << i;
+            EXPECT_EQ(field_text(screen, i), before[static_cast<std::size_t>(i)]) << "field " << i;
         EXPECT_EQ(doc.mg_result, c.message);
         EXPECT_FALSE(doc.mg_is_solved);
         EXPECT_EQ(doc.mg_history_count, 0);
@@ -173,8 +166,8 @@ TEST(Calculate, a_failure_shows_its_message_and_writes_nothing)
         EXPECT_EQ(doc.mg_selected_index1, -1);
         EXPECT_FALSE(doc.mg_keyboard);
         EXPECT_TRUE(doc.mg_ishistory);
-        EXPECT_TRUE(ui.result_webview->on_screen());
-        EXPECT_NE(ui.result_webview->text().find(c.panel_text), std::string::npos) << ui.result_webview->text();
+        EXPECT_TRUE(screen.screen->results_panel().on_screen);
+        EXPECT_NE(results_text(screen).find(c.panel_text), std::string::npos) << results_text(screen);
     }
 }
 
@@ -182,22 +175,21 @@ TEST(Calculate, a_failure_after_a_solution_leaves_its_outputs_cleared)
 {
     screen_fixture screen(sized(410, 640, 0, 0));
     document_class& doc = *screen.doc;
-    calculator_screen& ui = *screen.screen;
     type_into(screen, 0, "3");
     type_into(screen, 1, "4");
-    ASSERT_EQ(press_calculate(*screen.screen), 1);
+    ASSERT_EQ(press_calculate(screen), 1);
 
     // A lone point passes the check but is no side: no case applies.
     doc.mg_is_solved = false;
     type_into(screen, 0, ".");
-    EXPECT_EQ(press_calculate(*screen.screen), -1);
+    EXPECT_EQ(press_calculate(screen), -1);
     const std::vector<std::string> shown = {".", "4", "", "", "", "", "", ""};
     for (int i = 0; i < 8; ++i)
-        EXPECT_EQ(field_text(*screen.screen, i), shown[static_cast<std::size_t>(i)]) << "field " << i;
+        EXPECT_EQ(field_text(screen, i), shown[static_cast<std::size_t>(i)]) << "field " << i;
     EXPECT_EQ(doc.mg_result, "ERROR: No triangle exists with these values<br>");
     EXPECT_EQ(doc.mg_history_count, 1);
-    EXPECT_TRUE(ui.result_webview->on_screen());
-    EXPECT_EQ(ui.result_webview->text().find("Area : 6"), std::string::npos);
+    EXPECT_TRUE(screen.screen->results_panel().on_screen);
+    EXPECT_EQ(results_text(screen).find("Area : 6"), std::string::npos);
 }
 
 // The state that the settings screen leaves behind when its OK button saw a
@@ -223,7 +215,6 @@ TEST(SilentResolve, converts_typed_angles_and_solves_in_the_new_unit)
     screen_fixture screen(sized(410, 640, 1, 0),
                              [](document_class& doc) { typed_in_degrees_now_radians(doc, "5", "7", "30"); });
     document_class& doc = *screen.doc;
-    calculator_screen& ui = *screen.screen;
     EXPECT_FALSE(doc.m_recalculate);
     EXPECT_TRUE(doc.mg_is_solved);
     // Side c comes from 0.52 rad, not from 30 degrees (which gives 3.66).
@@ -235,7 +226,7 @@ TEST(SilentResolve, converts_typed_angles_and_solves_in_the_new_unit)
     ASSERT_EQ(doc.mg_history_count, 1);
     EXPECT_EQ(doc.ma_mg_history[0].mg_format2, 1);
     EXPECT_NE(doc.mg_result.find("Angle \xCE\xB3 : 0.52<br>"), std::string::npos) << doc.mg_result;
-    EXPECT_FALSE(ui.result_webview->on_screen());
+    EXPECT_FALSE(screen.screen->results_panel().on_screen);
     EXPECT_TRUE(screen.shown("btn_history")->enabled);
     EXPECT_FALSE(screen.shown("btn_back")->enabled);
 }
@@ -246,7 +237,6 @@ TEST(SilentResolve, a_failure_keeps_the_converted_angle_and_shows_nothing)
     screen_fixture screen(sized(410, 640, 1, 0),
                              [](document_class& doc) { typed_in_degrees_now_radians(doc, "1", "2", "200"); });
     document_class& doc = *screen.doc;
-    calculator_screen& ui = *screen.screen;
     EXPECT_FALSE(doc.m_recalculate);
     EXPECT_FALSE(doc.mg_is_solved);
     EXPECT_EQ(screen.shown("field_5_0")->text, "3.49 rad");
@@ -254,8 +244,8 @@ TEST(SilentResolve, a_failure_keeps_the_converted_angle_and_shows_nothing)
     EXPECT_EQ(screen.shown("field_2_0")->text, "");
     EXPECT_TRUE(doc.mg_result.empty());
     EXPECT_FALSE(doc.mg_ishistory);
-    EXPECT_FALSE(ui.result_webview->on_screen());
-    EXPECT_EQ(ui.result_webview->html().find("ERROR"), std::string::npos);
+    EXPECT_FALSE(screen.screen->results_panel().on_screen);
+    EXPECT_EQ(screen.screen->results_panel().html.find("ERROR"), std::string::npos);
     EXPECT_EQ(doc.mg_history_count, 0);
 }
 
@@ -263,20 +253,14 @@ TEST(SilentResolve, a_settings_round_trip_solves_again_and_adds_an_entry)
 {
     screen_fixture screen(sized(410, 640, 0, 0));
     document_class& doc = *screen.doc;
-    calculator_screen& ui = *screen.screen;
     type_into(screen, 0, "3");
     type_into(screen, 1, "4");
-    ASSERT_EQ(press_calculate(*screen.screen), 1);
+    ASSERT_EQ(press_calculate(screen), 1);
 
-    // The settings key: outputs out of the fields, the inputs into the table,
-    // the unit noted, the screen torn down; the settings screen then picks
-    // three decimals and closes.
-    ui.clear_results();
-    doc.update_data_in();
-    doc.mg_format2_old = doc.mg_format2;
-    ui.clear_screen(true);
-    doc.mg_DP_max = 3;
-    ui.enter_calculator_screen();
+    // The settings screen picks three decimals and closes.
+    open_settings(screen);
+    choose(screen, "btn_DecimalPlaces", "3");
+    ASSERT_TRUE(screen.stage->tap("btn_ok"));
 
     EXPECT_TRUE(doc.mg_is_solved);
     EXPECT_FALSE(doc.m_recalculate);

@@ -20,9 +20,11 @@
 #include "platform/text_field.h"
 #include "results/palette.h"
 #include "support/screen_fixture.h"
+#include "support/screen_script.h"
 
 namespace quilvane {
 namespace {
+using testing::on_stage;
 
 using testing::screen_fixture;
 using testing::screen_setup;
@@ -73,7 +75,7 @@ QRect caption_ink(const screen_fixture& screen, const QImage& p, int field)
 // rectangle is where its ink lies across the box, and how tall it is.
 QRect whole_ink(const screen_fixture& screen, int field)
 {
-    const platform::text_field& title = *screen.screen->ma_Titles[static_cast<std::size_t>(field)];
+    const platform::text_field& title = *on_stage<platform::text_field>(*screen.stage, "ma_Titles[" + std::to_string(field) + "]");
     const int width = static_cast<int>(std::ceil(title.width()));
     const int height = static_cast<int>(std::ceil(3 * title.height()));
     platform::stage alone(width, height, false);

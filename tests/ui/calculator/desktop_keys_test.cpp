@@ -69,7 +69,7 @@ TEST_P(DesktopKey, acts_as_the_key_on_the_screen)
     const key_case& c = GetParam();
     screen_fixture screen(testing::sized(410, 640, c.mode));
     run_steps(screen, c.steps_taken);
-    EXPECT_EQ(field_text(*screen.screen, 0), c.field0);
+    EXPECT_EQ(field_text(screen, 0), c.field0);
     EXPECT_EQ(screen.doc->mg_selected_index1, c.selected);
     EXPECT_EQ(view_shown(screen), c.view);
 }
@@ -81,7 +81,7 @@ TEST(DesktopKey, return_solves_as_the_calculate_key_does)
     screen_fixture screen;
     run_steps(screen, {"tap field_0_0", "press 3", "press Tab", "press 4", "press Return"});
     EXPECT_TRUE(screen.doc->mg_is_solved);
-    EXPECT_EQ(field_text(*screen.screen, 2), "5");
+    EXPECT_EQ(field_text(screen, 2), "5");
     EXPECT_EQ(screen.doc->mg_history_count, 1);
     run_steps(screen, {"press Return"});
     EXPECT_EQ(screen.doc->mg_history_count, 1) << "the keypad is hidden: Return does nothing";
@@ -101,7 +101,7 @@ TEST(DesktopKey, the_settings_screen_takes_no_calculator_keys)
     run_steps(screen, {"tap field_0_0"});
     screen.doc->mg_current_screen = 1;
     run_steps(screen, {"press 7", "press Tab"});
-    EXPECT_EQ(field_text(*screen.screen, 0), "");
+    EXPECT_EQ(field_text(screen, 0), "");
     EXPECT_EQ(screen.doc->mg_selected_index1, 0);
 }
 

@@ -39,18 +39,21 @@ screen_setup general(int language = 1)
 
 bool cue_shown(const screen_fixture& screen)
 {
-    const auto& cue = screen.screen->m_details_cue;
+    const auto* cue = on_stage<platform::shape>(*screen.stage, "m_details_cue");
     return cue && cue->info().visible;
 }
 
-std::string panel_text(const screen_fixture& screen) { return screen.screen->result_webview->text(); }
+std::string panel_text(const screen_fixture& screen) { return results_text(screen); }
 
 bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 // Taps the link of the panel's document through the view, where it is drawn.
 bool tap_link(screen_fixture& screen, const std::string& href)
 {
-    const platform::rect at = screen.screen->result_webview->link_rect(href);
+    const platform::web_view* panel = results_view(screen);
+    if (!panel)
+        return false;
+    const platform::rect at = panel->link_rect(href);
     if (at.width <= 0)
         return false;
 
@@ -61,7 +64,7 @@ bool tap_link(screen_fixture& screen, const std::string& href)
 std::vector<std::string> fields_shown(const screen_fixture& screen)
 {
     std::vector<std::string> texts;
-    for (int i = 0; i < 8; ++i) texts.push_back(field_text(*screen.screen, i));
+    for (int i = 0; i < 8; ++i) texts.push_back(field_text(screen, i));
     return texts;
 }
 
@@ -75,9 +78,9 @@ TEST(DetailsView, TheFigureTellsThatTwoTrianglesFitAndOpensBoth)
     ASSERT_TRUE(solve(screen, two_triangles));
     ASSERT_EQ(view_shown(screen), "fields");
     ASSERT_TRUE(cue_shown(screen));
-    EXPECT_EQ(screen.screen->m_details_cue_text->text(), "2");
-    EXPECT_EQ(screen.screen->m_Triangle->accessible().role, "button");
-    EXPECT_EQ(screen.screen->m_Triangle->accessible().name, "Details: two triangles");
+    EXPECT_EQ(on_stage<platform::text_field>(*screen.stage, "m_details_cue_text")->text(), "2");
+    EXPECT_EQ(on_stage<platform::shape>(*screen.stage, "m_Triangle")->accessible().role, "button");
+    EXPECT_EQ(on_stage<platform::shape>(*screen.stage, "m_Triangle")->accessible().name, "Details: two triangles");
 
     ASSERT_TRUE(tap(screen, "m_Triangle"));
     EXPECT_EQ(view_shown(screen), "panel");
@@ -113,11 +116,11 @@ TEST(DetailsView, ShowThisTrianglePutsTheSecondIntoTheFieldsAsASolve)
     EXPECT_EQ(fields_shown(screen), second_fields);
     EXPECT_EQ(screen.doc->mg_history_count, entries + 1);
     EXPECT_TRUE(contains(screen.doc->mg_result, "Side c : 2.49<br>")) << screen.doc->mg_result;
-    EXPECT_TRUE(screen.screen->btn_email2->info().visible) << "the e-mail of a result";
+    EXPECT_TRUE(on_stage<platform::push_button>(*screen.stage, "btn_email2")->info().visible) << "the e-mail of a result";
 
     // Its details show it as the one in the fields: the link goes to the first.
     ASSERT_TRUE(tap(screen, "m_Triangle"));
-    EXPECT_TRUE(screen.screen->result_webview->link_rect(show_triangle_link(1)).width == 0);
+    EXPECT_TRUE(results_view(screen)->link_rect(show_triangle_link(1)).width == 0);
     ASSERT_TRUE(tap_link(screen, show_triangle_link(0)));
     EXPECT_EQ(fields_shown(screen), first_fields);
     EXPECT_EQ(screen.doc->mg_history_count, entries + 2);
@@ -186,7 +189,7 @@ TEST(DetailsView, WithoutASolutionTheFigureIsTheBackground)
     // The figure is under the keypad in that view; from the fields view a
     // tap on it deselects as a background tap does.
     run_steps(screen, {"tap btn_bg"});
-    EXPECT_EQ(screen.screen->m_Triangle->accessible().role, "graphic");
+    EXPECT_EQ(on_stage<platform::shape>(*screen.stage, "m_Triangle")->accessible().role, "graphic");
     ASSERT_TRUE(tap(screen, "m_Triangle"));
     EXPECT_EQ(view_shown(screen), "fields");
     EXPECT_FALSE(screen.doc->mg_details);
@@ -204,13 +207,13 @@ TEST(DetailsView, KeyAndScreenReaderPressOpenThem)
 {
     screen_fixture by_key(general());
     ASSERT_TRUE(solve(by_key, two_triangles));
-    by_key.stage->set_focus(by_key.screen->m_Triangle.get());
+    by_key.stage->set_focus(on_stage<platform::shape>(*by_key.stage, "m_Triangle"));
     ASSERT_TRUE(by_key.stage->press_key("Space"));
     EXPECT_TRUE(by_key.doc->mg_details);
 
     screen_fixture by_reader(general());
     ASSERT_TRUE(solve(by_reader, two_triangles));
-    EXPECT_TRUE(press(listed(*by_reader.stage, *by_reader.screen->m_Triangle)));
+    EXPECT_TRUE(press(listed(*by_reader.stage, *on_stage<platform::shape>(*by_reader.stage, "m_Triangle"))));
     EXPECT_TRUE(by_reader.doc->mg_details);
 }
 
@@ -218,7 +221,7 @@ TEST(DetailsView, InTheScreensLanguage)
 {
     screen_fixture screen(general(german));
     ASSERT_TRUE(solve(screen, two_triangles));
-    EXPECT_EQ(screen.screen->m_Triangle->accessible().name, own_word(german, own_word_id::details_two_triangles));
+    EXPECT_EQ(on_stage<platform::shape>(*screen.stage, "m_Triangle")->accessible().name, own_word(german, own_word_id::details_two_triangles));
     ASSERT_TRUE(tap(screen, "m_Triangle"));
     const std::string text = panel_text(screen);
     for (const own_word_id id : {own_word_id::second_triangle, own_word_id::how_it_was_solved,
@@ -232,8 +235,8 @@ TEST(DetailsView, ARightTriangleHasOne)
     screen_fixture screen(sized(410, 640));
     ASSERT_TRUE(solve(screen, {{0, "3"}, {1, "4"}}));
     ASSERT_TRUE(cue_shown(screen));
-    EXPECT_EQ(screen.screen->m_details_cue_text->text(), "i");
-    EXPECT_EQ(screen.screen->m_Triangle->accessible().name, "Details");
+    EXPECT_EQ(on_stage<platform::text_field>(*screen.stage, "m_details_cue_text")->text(), "i");
+    EXPECT_EQ(on_stage<platform::shape>(*screen.stage, "m_Triangle")->accessible().name, "Details");
     ASSERT_TRUE(tap(screen, "m_Triangle"));
     const std::string text = panel_text(screen);
     EXPECT_FALSE(contains(text, "Second triangle"));
@@ -292,7 +295,9 @@ TEST_P(DetailsInTheme, TextAndLinkInTheDocumentsColours)
     screen_fixture screen(setup);
     ASSERT_TRUE(solve(screen, two_triangles));
     ASSERT_TRUE(tap(screen, "m_Triangle"));
-    const platform::web_view& view = *screen.screen->result_webview;
+    const platform::web_view* shown = results_view(screen);
+    ASSERT_TRUE(shown);
+    const platform::web_view& view = *shown;
     const std::uint32_t text = *colour_number("0x" + std::string(results_text_colour).substr(1));
 
     const platform::rect link = view.link_rect(show_triangle_link(1));

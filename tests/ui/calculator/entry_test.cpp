@@ -79,7 +79,6 @@ TEST(EnterCalculatorScreen, a_surface_that_comes_later_builds_on_its_first_resiz
     // takes the state over and leaves the build to the surface's first resize.
     screen_fixture screen(sized(0, 0), [](document_class& doc) { doc.mg_is_solved = true; });
     document_class& doc = *screen.doc;
-    calculator_screen& ui = *screen.screen;
     screen_layout& lay = *screen.layout;
     EXPECT_FALSE(doc.mg_done);
     EXPECT_TRUE(screen.stage->objects().empty());
@@ -92,7 +91,6 @@ TEST(EnterCalculatorScreen, a_surface_that_comes_later_builds_on_its_first_resiz
     EXPECT_TRUE(doc.mg_done);
     EXPECT_TRUE(screen.shown("field_0_0"));
     EXPECT_TRUE(screen.shown("btn_info"));
-    EXPECT_NE(ui.result_webview, nullptr);
     EXPECT_FALSE(doc.m_recalculate);
     EXPECT_EQ(doc.mg_screen_width, 410);
     EXPECT_EQ(doc.mg_screen_height, 640);

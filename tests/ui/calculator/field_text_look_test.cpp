@@ -20,6 +20,7 @@
 
 namespace quilvane {
 namespace {
+using testing::value_field;
 
 using testing::run_steps;
 using testing::screen_fixture;
@@ -61,7 +62,7 @@ TEST_P(FieldColour, FollowsEveryChangeOfTheText)
     screen_fixture screen(setup);
     run_steps(screen, {"tap field_0_0", "type 3", "tap field_1_0"});
     run_steps(screen, c.steps);
-    const platform::text_field& field = *screen.screen->ma_textFields[1];
+    const platform::text_field& field = *value_field(screen, 1);
     ASSERT_EQ(field.text(), c.text);
     EXPECT_EQ(field.format().colour, key_grey);
 
@@ -116,7 +117,7 @@ std::pair<int, int> ink_rows(const QImage& p, const QRect& area)
 // The middle of the field's grey ink, from the box's top.
 double ink_middle(const screen_fixture& screen, int i)
 {
-    const platform::text_field& field = *screen.screen->ma_textFields[static_cast<std::size_t>(i)];
+    const platform::text_field& field = *value_field(screen, i);
     const QImage p = screen.picture().convertToFormat(QImage::Format_RGB32);
     const auto [first, last] = ink_rows(p, inside(screen, field));
     EXPECT_GE(first, 0) << "no text drawn in field " << i;
@@ -134,10 +135,10 @@ TEST_P(LongValue, StandsInTheMiddleOfItsBox)
     // Seven characters and more take the smaller size in landscape; field 1
     // beside it holds a short value in the larger size.
     run_steps(screen, {"tap field_0_0", "type 36.8699", "tap field_1_0", "type 3", "tap field_2_0"});
-    ASSERT_EQ(screen.screen->ma_textFields[0]->text(), "36.8699");
-    ASSERT_LT(screen.screen->ma_textFields[0]->format().size.value_or(0),
-              screen.screen->ma_textFields[1]->format().size.value_or(0));
-    const double box = screen.screen->ma_textFields[0]->stage_bounds().height;
+    ASSERT_EQ(value_field(screen, 0)->text(), "36.8699");
+    ASSERT_LT(value_field(screen, 0)->format().size.value_or(0),
+              value_field(screen, 1)->format().size.value_or(0));
+    const double box = value_field(screen, 0)->stage_bounds().height;
     const double long_middle = ink_middle(screen, 0);
     const double short_middle = ink_middle(screen, 1);
     EXPECT_LE(std::abs(long_middle - short_middle), 0.06 * box)

@@ -9,9 +9,11 @@
 
 #include "results/palette.h"
 #include "support/screen_fixture.h"
+#include "support/screen_script.h"
 
 namespace quilvane {
 namespace {
+using testing::value_field;
 
 using testing::screen_fixture;
 using testing::sized;
@@ -45,41 +47,40 @@ TEST(FieldFont, fits_the_text_length_to_the_screen)
 }
 
 // Puts text into a field as the keypad does: set it, then raise its change event.
-void edit(calculator_screen& ui, int field, const std::string& text)
+void edit(screen_fixture& screen, int field, const std::string& text)
 {
-    ui.ma_textFields[static_cast<std::size_t>(field)]->set_text(text);
-    ui.ma_textFields[static_cast<std::size_t>(field)]->dispatch_change();
+    value_field(screen, field)->set_text(text);
+    value_field(screen, field)->dispatch_change();
 }
 
 TEST(FieldChanged, marks_angles_with_the_unit_and_refits)
 {
     screen_fixture screen(sized(410, 640, 1, 0));
     document_class& doc = *screen.doc;
-    calculator_screen& ui = *screen.screen;
     doc.mg_result = "Area : 6";
     doc.mg_is_solved = true;
 
-    edit(ui, 3, "45");
+    edit(screen, 3, "45");
     EXPECT_EQ(screen.shown("field_3_0")->text, "45\xCB\x9A");
     EXPECT_TRUE(doc.mg_result.empty());
     EXPECT_FALSE(doc.mg_is_solved);
 
     doc.mg_format2 = 1;
-    edit(ui, 4, "1.2 RAD");
+    edit(screen, 4, "1.2 RAD");
     EXPECT_EQ(screen.shown("field_4_0")->text, "1.2 rad");
-    edit(ui, 3, "45\xCB\x9A");
+    edit(screen, 3, "45\xCB\x9A");
     EXPECT_EQ(screen.shown("field_3_0")->text, "45 rad");
-    edit(ui, 5, "");
+    edit(screen, 5, "");
     EXPECT_EQ(screen.shown("field_5_0")->text, "");
 
     // Sides carry no mark; their size follows the length in 16-bit units.
-    edit(ui, 0, "1234567");
+    edit(screen, 0, "1234567");
     EXPECT_EQ(screen.shown("field_0_0")->text, "1234567");
-    EXPECT_EQ(ui.ma_textFields[0]->format().size, 23);
-    edit(ui, 0, "12345678");
-    EXPECT_EQ(ui.ma_textFields[0]->format().size, 19);
-    edit(ui, 3, "123456");   // "123456 rad" is 10 units long
-    EXPECT_EQ(ui.ma_textFields[3]->format().size, 19);
+    EXPECT_EQ(value_field(screen, 0)->format().size, 23);
+    edit(screen, 0, "12345678");
+    EXPECT_EQ(value_field(screen, 0)->format().size, 19);
+    edit(screen, 3, "123456");   // "123456 rad" is 10 units long
+    EXPECT_EQ(value_field(screen, 3)->format().size, 19);
 }
 
 TEST(FieldChanged, the_only_history_entry_becomes_reachable)
@@ -91,7 +92,7 @@ TEST(FieldChanged, the_only_history_entry_becomes_reachable)
     entry.mg_result = "Area : 6";
     doc.append_history(entry);
     doc.mg_h_postion = 0;
-    edit(*screen.screen, 0, "3");
+    edit(screen, 0, "3");
     EXPECT_EQ(doc.mg_h_postion, 1);
     EXPECT_TRUE(screen.shown("btn_back")->enabled);
 }
@@ -136,7 +137,7 @@ TEST(UpdateFrames, empty_fields_stop_taking_input_at_the_modes_minimum)
 
         for (int filled = 1; filled <= m.minimum; ++filled) {
             SCOPED_TRACE(std::to_string(filled) + " filled");
-            ui.ma_textFields[static_cast<std::size_t>(filled - 1)]->set_text("3");
+            value_field(screen, filled - 1)->set_text("3");
             doc.mga_filledin[static_cast<std::size_t>(m.mode)] = filled;
             ui.update_frames(true);
             ui.button_hide();   // the fields view shows all frames
@@ -145,7 +146,7 @@ TEST(UpdateFrames, empty_fields_stop_taking_input_at_the_modes_minimum)
                 if (m.mode == 0 && i == 5)
                     continue;
                 const bool input = i < shown_inputs && (filled < m.minimum || i < filled);
-                EXPECT_EQ(ui.ma_textFields[static_cast<std::size_t>(i)]->selectable(), input) << "field " << i;
+                EXPECT_EQ(value_field(screen, i)->selectable(), input) << "field " << i;
                 EXPECT_EQ(doc.ma_mg_Coefficients[static_cast<std::size_t>(m.mode)][static_cast<std::size_t>(i)]
                               .selectable,
                           input)
@@ -164,12 +165,12 @@ TEST(UpdateFrames, a_selected_empty_field_keeps_taking_input)
     document_class& doc = *screen.doc;
     calculator_screen& ui = *screen.screen;
     ASSERT_TRUE(screen.stage->tap("field_2_0"));
-    ui.ma_textFields[0]->set_text("3");
-    ui.ma_textFields[1]->set_text("4");
+    value_field(screen, 0)->set_text("3");
+    value_field(screen, 1)->set_text("4");
     doc.mga_filledin[0] = 2;
     ui.update_frames(true);
-    EXPECT_TRUE(ui.ma_textFields[2]->selectable());
-    EXPECT_FALSE(ui.ma_textFields[3]->selectable());
+    EXPECT_TRUE(value_field(screen, 2)->selectable());
+    EXPECT_FALSE(value_field(screen, 3)->selectable());
 
     // A tap on a field that takes no input shows the keypad but keeps the selection.
     ui.button_hide();
@@ -202,7 +203,7 @@ TEST(UpdateFrames, the_keypad_state_follows_the_selected_text)
     calculator_screen& ui = *screen.screen;
     ASSERT_TRUE(screen.stage->tap("field_3_0"));
     for (const auto& c : cases) {
-        ui.ma_textFields[3]->set_text(c.text);
+        value_field(screen, 3)->set_text(c.text);
         ui.update_frames(false);
         EXPECT_EQ(static_cast<int>(doc.mg_LastKey), c.last_key) << "'" << c.text << "'";
         EXPECT_EQ(doc.mg_period, c.period) << "'" << c.text << "'";
@@ -223,8 +224,8 @@ TEST(UpdateFrames, a_negative_filled_count_reads_as_zero)
     ui.update_frames(true);
     EXPECT_EQ(doc.mga_filledin[1], 0);
     for (int i = 0; i < 6; ++i)
-        EXPECT_TRUE(ui.ma_textFields[static_cast<std::size_t>(i)]->selectable()) << i;
-    EXPECT_FALSE(ui.ma_textFields[6]->selectable());
+        EXPECT_TRUE(value_field(screen, i)->selectable()) << i;
+    EXPECT_FALSE(value_field(screen, 6)->selectable());
 }
 
 }  // namespace

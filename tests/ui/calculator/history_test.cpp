@@ -21,6 +21,8 @@
 
 namespace quilvane {
 namespace {
+using testing::field_text;
+using testing::value_field;
 
 using testing::screen_fixture;
 using testing::sized;
@@ -46,11 +48,6 @@ toolbar_state toolbar_of(const screen_fixture& screen)
         return o && o->enabled;
     };
     return {enabled("btn_history"), enabled("btn_back"), enabled("btn_forward"), enabled("btn_undo")};
-}
-
-std::string field_text(const screen_fixture& screen, int i)
-{
-    return screen.screen->ma_textFields[static_cast<std::size_t>(i)]->text();
 }
 
 // One step of a walk and what the screen shows after it.
@@ -173,8 +170,8 @@ TEST_P(HistoryCap, list_and_panel_hold_the_same_newest_25)
 
     // The list in the panel: the same results, newest first.
     ASSERT_TRUE(tap(screen, "btn_history"));
-    EXPECT_TRUE(screen.screen->result_webview->on_screen());
-    EXPECT_EQ(heights_in(screen.screen->result_webview->text(), "\n"), newest_first);
+    EXPECT_TRUE(screen.screen->results_panel().on_screen);
+    EXPECT_EQ(heights_in(results_text(screen), "\n"), newest_first);
 }
 
 INSTANTIATE_TEST_SUITE_P(Solves, HistoryCap, ::testing::Values(26, 27),
@@ -184,7 +181,6 @@ TEST(HistoryList, opens_newest_first_keeping_the_selection_and_closes_to_the_key
 {
     screen_fixture screen(sized(410, 640));
     document_class& doc = *screen.doc;
-    calculator_screen& ui = *screen.screen;
     ASSERT_TRUE(solve(screen, {{0, "3"}, {1, "4"}}));
     ASSERT_TRUE(solve(screen, {{0, "6"}, {1, "8"}}));
     ASSERT_TRUE(tap(screen, "field_1_0"));
@@ -194,8 +190,8 @@ TEST(HistoryList, opens_newest_first_keeping_the_selection_and_closes_to_the_key
     EXPECT_TRUE(doc.mg_ishistory);
     EXPECT_FALSE(doc.mg_keyboard);
     EXPECT_EQ(doc.mg_selected_index1, 1);
-    EXPECT_TRUE(ui.result_webview->on_screen());
-    EXPECT_EQ(heights_in(ui.result_webview->text(), "\n"), (std::vector<int>{6, 3}));
+    EXPECT_TRUE(screen.screen->results_panel().on_screen);
+    EXPECT_EQ(heights_in(results_text(screen), "\n"), (std::vector<int>{6, 3}));
     EXPECT_TRUE(screen.shown("btn_clearhistory"));
     EXPECT_TRUE(screen.shown("show_hide"));
     EXPECT_FALSE(screen.shown("field_6_0"));
@@ -204,7 +200,7 @@ TEST(HistoryList, opens_newest_first_keeping_the_selection_and_closes_to_the_key
     EXPECT_FALSE(doc.mg_ishistory);
     EXPECT_TRUE(doc.mg_keyboard);
     EXPECT_EQ(doc.mg_selected_index1, 1);
-    EXPECT_FALSE(ui.result_webview->on_screen());
+    EXPECT_FALSE(screen.screen->results_panel().on_screen);
     EXPECT_TRUE(screen.shown("="));
 }
 
@@ -215,7 +211,7 @@ TEST(HistoryClear, from_the_list_empties_everything_and_the_next_solve_starts_at
     ASSERT_TRUE(solve(screen, {{0, "3"}, {1, "4"}}));
     ASSERT_TRUE(solve(screen, {{0, "6"}, {1, "4"}}));
     ASSERT_TRUE(tap(screen, "btn_history"));
-    ASSERT_TRUE(screen.screen->result_webview->on_screen());
+    ASSERT_TRUE(screen.screen->results_panel().on_screen);
 
     ASSERT_TRUE(tap(screen, "btn_clearhistory"));
     EXPECT_EQ(doc.mg_history, "");
@@ -224,7 +220,7 @@ TEST(HistoryClear, from_the_list_empties_everything_and_the_next_solve_starts_at
     EXPECT_EQ(doc.mg_h_postion, 0);
     EXPECT_TRUE(doc.mg_keyboard);
     EXPECT_FALSE(doc.mg_ishistory);
-    EXPECT_FALSE(screen.screen->result_webview->on_screen());
+    EXPECT_FALSE(screen.screen->results_panel().on_screen);
     EXPECT_FALSE(screen.shown("btn_clearhistory"));
     EXPECT_EQ(toolbar_of(screen), (toolbar_state{false, false, false, false}));
 
@@ -238,7 +234,6 @@ TEST(HistoryEntry, solved_in_radians_shows_in_radians_and_the_unit_stays)
     // A general triangle in radians, then the right triangle in degrees.
     screen_fixture screen(sized(410, 640, 1, 0), [](document_class& d) { d.mg_format2 = 1; });
     document_class& doc = *screen.doc;
-    calculator_screen& ui = *screen.screen;
     ASSERT_TRUE(solve(screen, {{0, "3"}, {1, "4"}, {2, "5"}}));
     ASSERT_TRUE(tap(screen, "btn_format_0"));
     testing::open_settings(screen);
@@ -258,7 +253,7 @@ TEST(HistoryEntry, solved_in_radians_shows_in_radians_and_the_unit_stays)
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(field_text(screen, i), shown[static_cast<std::size_t>(i)]) << i;
     EXPECT_TRUE(screen.shown("field_5_0"));   // gamma: the general triangle's fields
-    EXPECT_FALSE(ui.ma_textFields[3]->selectable());
+    EXPECT_FALSE(value_field(screen, 3)->selectable());
 
     // The settings keep radians: the settings screen shows them, OK stores them.
     testing::open_settings(screen);

@@ -14,6 +14,7 @@
 
 namespace quilvane {
 namespace {
+using testing::keypad_key;
 
 using testing::field_text;
 using testing::run_steps;
@@ -174,9 +175,13 @@ TEST_P(KeypadCommand, leaves_the_screen_as_a_user_expects)
     screen_fixture screen;
     run_steps(screen, c.steps);
     const document_class& doc = *screen.doc;
-    const calculator_screen& ui = *screen.screen;
-    for (std::size_t i = 0; i < c.fields.size(); ++i)
-        EXPECT_EQ(field_text(ui, static_cast<int>(i)), c.fields[i]) << "field " << i;
+    for (std::size_t i = 0; i < c.fields.size(); ++i) {
+        // The right triangle's gamma field is off the screen whatever it holds.
+        if (doc.mg_format == 0 && i == 5)
+            EXPECT_FALSE(testing::value_field(screen, 5));
+        else
+            EXPECT_EQ(field_text(screen, static_cast<int>(i)), c.fields[i]) << "field " << i;
+    }
     if (c.filled) {
         EXPECT_EQ(doc.mga_filledin, *c.filled);
     }
@@ -186,7 +191,7 @@ TEST_P(KeypadCommand, leaves_the_screen_as_a_user_expects)
     if (c.period) {
         EXPECT_EQ(doc.mg_period, *c.period);
         // The period key is disabled exactly while the field holds a period.
-        EXPECT_EQ(ui.ma_btns[15]->enabled(), !*c.period);
+        EXPECT_EQ(keypad_key(screen, 15)->enabled(), !*c.period);
     }
     if (c.last_key) {
         EXPECT_EQ(static_cast<int>(doc.mg_LastKey), *c.last_key);
@@ -220,14 +225,13 @@ TEST(KeypadCommand, the_coefficient_row_follows_the_typed_fields)
 TEST(KeypadCommand, the_period_key_takes_no_second_period)
 {
     screen_fixture screen;
-    const calculator_screen& ui = *screen.screen;
     run_steps(screen, {"tap field_0_0", "type 1.", "!key ."});
-    EXPECT_EQ(field_text(ui, 0), "1.");
-    EXPECT_TRUE(ui.ma_btns[15]->visible()) << "a disabled key stays on the screen";
-    EXPECT_EQ(ui.mg_buttons_data[0][15].enable, 0);
+    EXPECT_EQ(field_text(screen, 0), "1.");
+    EXPECT_TRUE(keypad_key(screen, 15)->visible()) << "a disabled key stays on the screen";
+    EXPECT_FALSE(keypad_key(screen, 15)->enabled());
     run_steps(screen, {"key \xE2\x86\x90", "key ."});
-    EXPECT_EQ(field_text(ui, 0), "1.");
-    EXPECT_EQ(ui.mg_buttons_data[0][15].enable, 0);
+    EXPECT_EQ(field_text(screen, 0), "1.");
+    EXPECT_FALSE(keypad_key(screen, 15)->enabled());
 }
 
 TEST(KeypadCommand, the_settings_button_clears_the_computed_values_and_keeps_the_solution)
@@ -240,8 +244,8 @@ TEST(KeypadCommand, the_settings_button_clears_the_computed_values_and_keeps_the
     EXPECT_TRUE(settings);
     EXPECT_TRUE(doc.mg_is_solved);
     EXPECT_TRUE(doc.mg_keyboard);
-    EXPECT_FALSE(screen.screen->result_webview->on_screen());
-    EXPECT_EQ(field_text(*screen.screen, 2), "");
+    EXPECT_FALSE(screen.screen->results_panel().on_screen);
+    EXPECT_EQ(field_text(screen, 2), "");
     EXPECT_EQ(doc.ma_mg_Coefficients[0][0].value, "3");
     EXPECT_EQ(doc.mg_format2_old, doc.mg_format2);
 }

@@ -57,13 +57,11 @@ TEST_P(KeypadGeometry, fills_the_bottom_of_the_usable_screen)
     ASSERT_TRUE(screen.stage->tap("field_0_0"));
 
     const document_class& doc = *screen.doc;
-    const calculator_screen& ui = *screen.screen;
     const int W = c.cell_width;
     const int H = c.cell_height;
     const int left = doc.mg_LEFT;
     const int right = doc.mg_LEFT + doc.mg_screen_width;
     const int bottom = doc.mg_TOP + doc.mg_screen_height;
-    EXPECT_EQ(ui.mg_btn0_height, H);
 
     for (int k = 0; k < 16; ++k) {
         SCOPED_TRACE("cell " + std::to_string(k));
@@ -135,7 +133,6 @@ TEST(Keypad, a_disabled_period_key_stays_on_screen)
     EXPECT_FALSE(period->enabled);
     EXPECT_EQ(period->label, ".");
     EXPECT_TRUE(screen.shown("9")->enabled);
-    EXPECT_EQ(screen.screen->mg_buttons_data[0][15].enable, 0);
     // It keeps its face and shows the point in red.
     const key_pixels disabled = pixels_of(screen, *period);
     EXPECT_TRUE(disabled.face);

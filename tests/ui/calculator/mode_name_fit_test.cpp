@@ -13,9 +13,11 @@
 #include "i18n/catalogue.h"
 #include "i18n/languages.h"
 #include "support/screen_fixture.h"
+#include "support/screen_script.h"
 
 namespace quilvane {
 namespace {
+using testing::on_stage;
 
 using testing::screen_fixture;
 using testing::screen_setup;
@@ -49,12 +51,13 @@ TEST_P(ModeNameFit, both_names_stand_on_one_line_at_every_size)
             setup.language = language;
             screen_fixture screen(setup);
             SCOPED_TRACE(std::to_string(setup.width) + "x" + std::to_string(setup.height));
-            for (const auto& caption : screen.screen->ma_btnText) {
+            for (const char* field : {"ma_btnText[0]", "ma_btnText[1]"}) {
+                const auto* caption = on_stage<platform::text_field>(*screen.stage, field);
                 ASSERT_TRUE(caption && caption->on_stage());
                 EXPECT_EQ(caption->line_count(), 1) << caption->text();
                 EXPECT_LE(caption->natural_width(), caption->width() + slack) << caption->text();
             }
-            EXPECT_EQ(screen.screen->ma_btnText[0]->text(), ma_mg_message()[language][19]);
+            EXPECT_EQ(on_stage<platform::text_field>(*screen.stage, "ma_btnText[0]")->text(), ma_mg_message()[language][19]);
         }
 }
 

@@ -11,6 +11,7 @@
 
 namespace quilvane {
 namespace {
+using testing::on_stage;
 
 using testing::run_steps;
 using testing::screen_fixture;
@@ -41,10 +42,10 @@ TEST(PanelCover, NothingPeeksOutAboveThePanel)
         screen_fixture screen(setup);
         // A failed solve opens the panel with its message.
         run_steps(screen, {"tap field_0_0", "type 5", "tap field_2_0", "type 4", "key ="});
-        ASSERT_TRUE(screen.screen->result_webview->on_screen());
+        ASSERT_TRUE(screen.screen->results_panel().on_screen);
 
         const calculator_screen& ui = *screen.screen;
-        const platform::rect mode_button = ui.ma_btnFormats[0]->stage_bounds();
+        const platform::rect mode_button = on_stage<platform::push_button>(*screen.stage, "ma_btnFormats[0]")->stage_bounds();
         const platform::rect panel = ui.panel_rect();
         const QImage image = screen.picture().convertToFormat(QImage::Format_RGB32);
         ASSERT_FALSE(image.isNull());

@@ -17,6 +17,7 @@
 
 namespace quilvane {
 namespace {
+using testing::value_field;
 
 using testing::screen_fixture;
 using testing::screen_setup;
@@ -61,14 +62,14 @@ double panel_to_field(const sized_case& c)
     screen_fixture screen(setup);
     EXPECT_TRUE(testing::solve(screen, {{0, "3"}, {1, "4"}}));
     const QImage fields = screen.picture().convertToFormat(QImage::Format_RGB32);
-    const platform::rect box = screen.screen->ma_textFields[0]->stage_bounds();
+    const platform::rect box = value_field(screen, 0)->stage_bounds();
     const int edge = screen.layout->recalculate(4, scale_axis::horizontal, true) + 1;
     const int digit = first_line_ink(fields, pixels(box).adjusted(edge, edge, -edge, -edge));
 
     EXPECT_TRUE(testing::tap(screen, "btn_history"));
-    EXPECT_TRUE(screen.screen->result_webview->on_screen());
+    EXPECT_TRUE(screen.screen->results_panel().on_screen);
     const QImage panel = screen.picture().convertToFormat(QImage::Format_RGB32);
-    const int line = first_line_ink(panel, pixels(screen.screen->result_webview->viewport()));
+    const int line = first_line_ink(panel, pixels(testing::results_view(screen)->viewport()));
     EXPECT_GT(digit, 0);
     EXPECT_GT(line, 0);
     return digit > 0 ? double(line) / digit : 0;
@@ -94,7 +95,7 @@ TEST(PanelText, GrowsWithTheScreenAsTheFieldsValuesDo)
 int scroll_bar_pixels(const screen_fixture& screen)
 {
     const QImage p = screen.picture().convertToFormat(QImage::Format_RGB32);
-    const QRect panel = pixels(screen.screen->result_webview->viewport());
+    const QRect panel = pixels(testing::results_view(screen)->viewport());
     int count = 0;
     for (int y = panel.top(); y <= panel.bottom(); ++y)
         for (int x = panel.right() - 14; x <= panel.right(); ++x)
@@ -121,7 +122,7 @@ TEST_P(PanelScrollBar, ShowsOnlyWhenTheTextDoesNotFit)
         testing::tap(screen, "field_0_0");
     }
     ASSERT_TRUE(testing::tap(screen, "btn_history"));
-    ASSERT_TRUE(screen.screen->result_webview->on_screen());
+    ASSERT_TRUE(screen.screen->results_panel().on_screen);
     if (c.scrolls)
         EXPECT_GT(scroll_bar_pixels(screen), 0);
     else

@@ -8,9 +8,12 @@
 #include <vector>
 
 #include "support/screen_fixture.h"
+#include "support/screen_script.h"
 
 namespace quilvane {
 namespace {
+using testing::value_field;
+using testing::on_stage;
 
 using testing::screen_fixture;
 using testing::sized;
@@ -31,17 +34,14 @@ TEST(Rebuild, keeps_the_web_view_and_its_document)
     screen_fixture screen;
     document_class& doc = *screen.doc;
     calculator_screen& ui = *screen.screen;
-    const platform::web_view* view = ui.result_webview.get();
-    ASSERT_NE(view, nullptr);
     ui.show_results("Area : 6", result_kind::result);
-    const std::string document = view->html();
+    const std::string document = ui.results_panel().html;
     ASSERT_NE(document.find("Area : 6"), std::string::npos);
 
     screen.stage->turn();
     EXPECT_EQ(doc.mg_orientation, 1);
-    EXPECT_EQ(ui.result_webview.get(), view);
-    EXPECT_EQ(view->html(), document);
-    EXPECT_FALSE(view->on_screen()) << "the fields view has no panel";
+    EXPECT_EQ(ui.results_panel().html, document);
+    EXPECT_FALSE(ui.results_panel().on_screen) << "the fields view has no panel";
 }
 
 TEST(Rebuild, a_rotation_with_the_panel_up_shows_it_at_the_new_rectangle)
@@ -51,14 +51,14 @@ TEST(Rebuild, a_rotation_with_the_panel_up_shows_it_at_the_new_rectangle)
     calculator_screen& ui = *screen.screen;
     doc.mg_ishistory = true;
     ui.show_hide();
-    ASSERT_TRUE(ui.result_webview->on_screen());
-    EXPECT_EQ(ui.result_webview->viewport().width, 410);
+    ASSERT_TRUE(screen.screen->results_panel().on_screen);
+    EXPECT_EQ(testing::results_view(screen)->viewport().width, 410);
     EXPECT_TRUE(screen.shown("show_hide"));
     EXPECT_TRUE(screen.shown("btn_clearhistory"));
 
     screen.stage->turn();
-    ASSERT_TRUE(ui.result_webview->on_screen());
-    const platform::rect panel = ui.result_webview->viewport();
+    ASSERT_TRUE(screen.screen->results_panel().on_screen);
+    const platform::rect panel = testing::results_view(screen)->viewport();
     const auto mode0 = screen.shown("btn_format_0");
     const auto bar = screen.shown("show_hide");
     ASSERT_TRUE(mode0);
@@ -79,8 +79,8 @@ TEST(Rebuild, a_rotation_keeps_values_selection_and_keypad)
     calculator_screen& ui = *screen.screen;
     screen_layout& lay = *screen.layout;
     ASSERT_TRUE(screen.stage->tap("field_1_0"));
-    ui.ma_textFields[1]->set_text("12");
-    ui.ma_textFields[0]->set_text("5");
+    value_field(screen, 1)->set_text("12");
+    value_field(screen, 0)->set_text("5");
     doc.mga_filledin[0] = 2;
     ui.update_frames(true);
     ASSERT_TRUE(doc.mg_keyboard);
@@ -94,8 +94,8 @@ TEST(Rebuild, a_rotation_keeps_values_selection_and_keypad)
         EXPECT_TRUE(doc.mg_keyboard);
         EXPECT_TRUE(screen.shown("7"));
         // The empty inputs wait for the solver once two values are known.
-        EXPECT_FALSE(ui.ma_textFields[2]->selectable());
-        EXPECT_TRUE(ui.ma_textFields[1]->selectable());
+        EXPECT_FALSE(value_field(screen, 2)->selectable());
+        EXPECT_TRUE(value_field(screen, 1)->selectable());
         // The selected field keeps the thick frame: 4 against 2 design units.
         const auto frame0 = screen.shown("rect_0_0");
         const auto frame1 = screen.shown("rect_1_0");
@@ -108,10 +108,10 @@ TEST(Rebuild, a_rotation_keeps_values_selection_and_keypad)
 TEST(Rebuild, the_same_size_again_rebuilds_nothing)
 {
     screen_fixture screen;
-    const platform::text_field* field = screen.screen->ma_textFields[0].get();
+    const platform::text_field* field = value_field(screen, 0);
     const std::vector<std::string> before = listing(*screen.stage);
     screen.stage->resize(410, 640);
-    EXPECT_EQ(screen.screen->ma_textFields[0].get(), field);
+    EXPECT_EQ(value_field(screen, 0), field);
     EXPECT_EQ(listing(*screen.stage), before);
 }
 
@@ -161,7 +161,7 @@ TEST(Rebuild, a_handler_may_rebuild_the_control_it_runs_on)
     screen_fixture screen;
     calculator_screen& ui = *screen.screen;
     std::string seen;
-    ui.ma_btnFormats[1]->on_click([&](platform::display_object& button) {
+    on_stage<platform::push_button>(*screen.stage, "ma_btnFormats[1]")->on_click([&](platform::display_object& button) {
         ui.clear_fields(false);
         ui.update_fields(false);
         seen = button.name();   // the tapped button outlives its own rebuild
@@ -179,7 +179,7 @@ TEST(Rebuild, a_handler_may_rebuild_the_whole_screen_it_runs_on)
     screen_fixture screen;
     calculator_screen& ui = *screen.screen;
     std::string seen;
-    ui.btn_info->on_click([&](platform::display_object& button) {
+    on_stage<platform::push_button>(*screen.stage, "btn_info")->on_click([&](platform::display_object& button) {
         ui.clear_screen(true);
         ui.init_app(false);
         seen = button.name();

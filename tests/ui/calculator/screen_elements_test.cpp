@@ -9,9 +9,11 @@
 
 #include "support/case_names.h"
 #include "support/screen_fixture.h"
+#include "support/screen_script.h"
 
 namespace quilvane {
 namespace {
+using testing::keypad_key;
 
 using testing::screen_fixture;
 using testing::screen_setup;
@@ -124,7 +126,7 @@ TEST(ScreenTexts, come_from_the_catalogue_in_the_current_language)
             EXPECT_EQ(strip(screen.shown("btn_info_text")->text), strip(m[3]));
             EXPECT_EQ(strip(screen.shown("btn_format_text_0")->text), strip(m[19]));
             EXPECT_EQ(strip(screen.shown("btn_format_text_1")->text), strip(m[20]));
-            EXPECT_EQ(screen.screen->ma_btns[13]->label(), m[14]);
+            EXPECT_EQ(keypad_key(screen, 13)->label(), m[14]);
             EXPECT_EQ(screen.doc->mg_format2_data.at(0).label, m[17]);
             for (int i = 0; i < 8; ++i) {
                 if (mode == 0 && i == 5)

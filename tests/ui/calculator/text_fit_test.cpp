@@ -15,11 +15,14 @@
 #include "i18n/languages.h"
 #include "support/case_names.h"
 #include "support/screen_fixture.h"
+#include "support/screen_script.h"
 #include "ui/calculator/calculator_design.h"
 #include "ui/calculator/triangle_figure.h"
 
 namespace quilvane {
 namespace {
+using testing::array_on_stage;
+using testing::on_stage;
 
 using testing::screen_fixture;
 using testing::screen_setup;
@@ -64,24 +67,23 @@ TEST_P(TextFit, captions_and_labels_fit_their_boxes)
                 setup.language = language;
                 setup.os = s.os;
                 screen_fixture screen(setup);
-                const calculator_screen& ui = *screen.screen;
                 SCOPED_TRACE(where(s, mode, input_mode));
 
-                ASSERT_TRUE(ui.btn_info_text && ui.btn_info_text->on_stage());
-                EXPECT_EQ(ui.btn_info_text->line_count(), 1) << ui.btn_info_text->text();
-                EXPECT_LE(ui.btn_info_text->natural_width(), ui.btn_info_text->width() + slack)
-                    << ui.btn_info_text->text();
-                for (const auto& caption : ui.ma_btnText) {
+                const auto* info_text = on_stage<platform::text_field>(*screen.stage, "btn_info_text");
+                ASSERT_TRUE(info_text && info_text->on_stage());
+                EXPECT_EQ(info_text->line_count(), 1) << info_text->text();
+                EXPECT_LE(info_text->natural_width(), info_text->width() + slack) << info_text->text();
+                for (const auto* caption : array_on_stage<platform::text_field>(*screen.stage, "ma_btnText", 2)) {
                     ASSERT_TRUE(caption && caption->on_stage());
                     EXPECT_EQ(caption->line_count(), 1) << caption->text();
                     EXPECT_LE(caption->natural_width(), caption->width() + slack) << caption->text();
                 }
-                for (const auto& title : ui.ma_Titles) {
+                for (const auto* title : array_on_stage<platform::text_field>(*screen.stage, "ma_Titles", 8)) {
                     if (title && title->on_stage() && title->visible()) {
                         EXPECT_LE(title->natural_width(), title->width() + slack) << title->text();
                     }
                 }
-                for (const auto& side : ui.ma_sides) {
+                for (const auto* side : array_on_stage<platform::text_field>(*screen.stage, "ma_sides", 3)) {
                     if (side && side->on_stage() && side->visible()) {
                         EXPECT_LE(side->natural_width(), side->width() + slack) << side->text();
                     }
@@ -113,7 +115,7 @@ TEST(BaseLabel, stands_on_the_screen_in_landscape)
             setup.mode = mode;
             setup.os = s.os;
             screen_fixture screen(setup);
-            const auto& base = screen.screen->ma_sides[1];
+            const auto& base = on_stage<platform::text_field>(*screen.stage, "ma_sides[1]");
             ASSERT_TRUE(base && base->on_stage());
             const platform::rect box = base->stage_bounds();
             const QImage p = screen.picture().convertToFormat(QImage::Format_RGB32);
@@ -173,7 +175,7 @@ TEST(BaseLabel, keeps_its_place_clear_of_the_base_where_its_letters_fit)
                 setup.language = language;
                 setup.os = s.os;
                 screen_fixture screen(setup);
-                const auto& base = screen.screen->ma_sides[1];
+                const auto& base = on_stage<platform::text_field>(*screen.stage, "ma_sides[1]");
                 ASSERT_TRUE(base && base->on_stage());
                 const platform::rect box = base->stage_bounds();
                 if (first_language_y < 0)

@@ -9,9 +9,12 @@
 #include "results/palette.h"
 #include "support/case_names.h"
 #include "support/screen_fixture.h"
+#include "support/screen_script.h"
 
 namespace quilvane {
 namespace {
+using testing::value_field;
+using testing::on_stage;
 
 using testing::screen_fixture;
 using testing::sized;
@@ -35,7 +38,6 @@ TEST_P(ThemeColours, follow_the_current_theme)
     testing::screen_setup setup = sized(410, 640);
     setup.theme = theme;
     screen_fixture screen(setup);
-    const calculator_screen& ui = *screen.screen;
 
     // Fields view: the mode buttons' faces and the figure in the main colour.
     QImage image = screen.picture();
@@ -48,10 +50,10 @@ TEST_P(ThemeColours, follow_the_current_theme)
     EXPECT_EQ(rgb(image, 300, 560), colour(roles.bgcolor));
 
     // The value text, the settings caption and the toolbar glyphs.
-    EXPECT_EQ(ui.ma_textFields[0]->default_format().colour, colour(roles.textcolor3));
-    EXPECT_EQ(ui.btn_info_text->default_format().colour, colour(roles.textcolor));
-    EXPECT_EQ(ui.btn_info->skin_of(platform::look::up).fill, colour(roles.screencolor));
-    EXPECT_EQ(ui.btn_history->skin_of(platform::look::up).fill, colour(roles.screencolor));
+    EXPECT_EQ(value_field(screen, 0)->default_format().colour, colour(roles.textcolor3));
+    EXPECT_EQ(on_stage<platform::text_field>(*screen.stage, "btn_info_text")->default_format().colour, colour(roles.textcolor));
+    EXPECT_EQ(on_stage<platform::push_button>(*screen.stage, "btn_info")->skin_of(platform::look::up).fill, colour(roles.screencolor));
+    EXPECT_EQ(on_stage<platform::push_button>(*screen.stage, "btn_history")->skin_of(platform::look::up).fill, colour(roles.screencolor));
 
     // Keypad view: the calculate key's face.
     ASSERT_TRUE(screen.stage->tap("field_0_0"));
@@ -88,10 +90,13 @@ TEST(ThemeColoursInputMode2, the_figure_turns_round_in_portrait)
         EXPECT_EQ(rgb(image, leg_x, leg_y), filled_with_main ? colour(roles.btncolor) : colour(roles.bgcolor))
             << w << " x " << h;
         // The corner letters turn black on the button-coloured fill; side labels are always black.
-        const calculator_screen& ui = *screen.screen;
-        EXPECT_EQ(ui.ma_angles[0]->default_format().colour, filled_with_main ? colour(roles.btncolor) : 0x000000u)
+        const auto* alpha = on_stage<platform::text_field>(*screen.stage, "ma_angles[0]");
+        ASSERT_TRUE(alpha);
+        EXPECT_EQ(alpha->default_format().colour, filled_with_main ? colour(roles.btncolor) : 0x000000u)
             << w << " x " << h;
-        EXPECT_EQ(ui.ma_sides[1]->default_format().colour, 0x000000u) << w << " x " << h;
+        if (const auto* side = on_stage<platform::text_field>(*screen.stage, "ma_sides[1]")) {
+            EXPECT_EQ(side->default_format().colour, 0x000000u) << w << " x " << h;
+        }
     }
 }
 

@@ -46,8 +46,8 @@ struct fields_snapshot {
 fields_snapshot snapshot_of(const screen_fixture& screen)
 {
     fields_snapshot s{{}, screen.doc->ma_mg_Coefficients[0], screen.doc->mga_filledin[0]};
-    for (const auto& f : screen.screen->ma_textFields)
-        s.fields.push_back({f->text(), f->selectable()});
+    for (const auto* f : testing::array_on_stage<platform::text_field>(*screen.stage, "ma_textFields", 8))
+        s.fields.push_back(f ? field_state{f->text(), f->selectable()} : field_state{"(not on the screen)", false});
     return s;
 }
 
@@ -132,13 +132,13 @@ TEST(Undo, of_CE_brings_the_period_key_state_back_with_the_text)
     screen_fixture screen;
     document_class& doc = *screen.doc;
     run_steps(screen, {"tap field_0_0", "type 1.5", "key CE", "tap btn_undo"});
-    EXPECT_EQ(testing::field_text(*screen.screen, 0), "1.5");
+    EXPECT_EQ(testing::field_text(screen, 0), "1.5");
     EXPECT_EQ(doc.mga_filledin[0], 1);
     // A second period would make the value unreadable: the key stays off.
     EXPECT_TRUE(doc.mg_period);
     run_steps(screen, {"!key ."});
     run_steps(screen, {"key 2"});
-    EXPECT_EQ(testing::field_text(*screen.screen, 0), "1.52");
+    EXPECT_EQ(testing::field_text(screen, 0), "1.52");
 }
 
 }  // namespace

@@ -122,7 +122,7 @@ TEST(ViewEvent, the_show_hide_button_resumes_typing_in_the_selected_field)
     EXPECT_EQ(view_shown(screen), "keypad");
     EXPECT_EQ(screen.doc->mg_selected_index1, 1);
     run_steps(screen, {"key 2"});
-    EXPECT_EQ(field_text(*screen.screen, 1), "2");
+    EXPECT_EQ(field_text(screen, 1), "2");
 }
 
 TEST(ViewEvent, a_background_tap_with_a_selection_under_the_panel_leaves_the_panel_up_once)
@@ -146,7 +146,7 @@ TEST(ViewEvent, the_settings_button_sets_the_keypad_flag_and_closes_the_panel)
     run_steps(screen, failed + steps{"tap btn_info"});
     EXPECT_EQ(opened, 1);
     EXPECT_TRUE(screen.doc->mg_keyboard);
-    EXPECT_FALSE(screen.screen->result_webview->on_screen());
+    EXPECT_FALSE(screen.screen->results_panel().on_screen);
 }
 
 // The results panel: what each kind of text does to the view.
@@ -154,7 +154,9 @@ TEST(ResultsPanel, an_error_opens_the_panel_on_its_message_with_nothing_selected
 {
     screen_fixture screen;
     run_steps(screen, failed);
-    const platform::web_view& panel = *screen.screen->result_webview;
+    const auto* shown = testing::results_view(screen);
+    ASSERT_TRUE(shown);
+    const platform::web_view& panel = *shown;
     ASSERT_TRUE(panel.on_screen());
     EXPECT_NE(panel.html().find("Hypotenuse should be greater(longer) than Height and Base"), std::string::npos);
     EXPECT_NE(panel.text().find("ERROR: Wrong values"), std::string::npos) << "the panel shows it";
@@ -170,10 +172,10 @@ TEST(ResultsPanel, a_solution_waits_in_the_closed_panel)
 {
     screen_fixture screen;
     run_steps(screen, solved_3_4);
-    const platform::web_view& panel = *screen.screen->result_webview;
-    EXPECT_FALSE(panel.on_screen());
-    EXPECT_NE(panel.html().find("Hypotenuse(H) : 5<br>"), std::string::npos) << panel.html();
-    EXPECT_EQ(panel.html().rfind("<!DOCTYPE HTML><head>", 0), 0u);
+    const calculator_screen::panel_view panel = screen.screen->results_panel();
+    EXPECT_FALSE(panel.on_screen);
+    EXPECT_NE(panel.html.find("Hypotenuse(H) : 5<br>"), std::string::npos) << panel.html;
+    EXPECT_EQ(panel.html.rfind("<!DOCTYPE HTML><head>", 0), 0u);
 }
 
 TEST(ResultsPanel, a_history_text_keeps_the_selection)
@@ -182,11 +184,11 @@ TEST(ResultsPanel, a_history_text_keeps_the_selection)
     run_steps(screen, {"tap field_1_0"});
     screen.doc->mg_ishistory = true;
     screen.screen->show_results("  first<BR>   second  \n", result_kind::history_list);
-    const platform::web_view& panel = *screen.screen->result_webview;
-    EXPECT_TRUE(panel.on_screen());
+    const calculator_screen::panel_view panel = screen.screen->results_panel();
+    EXPECT_TRUE(panel.on_screen);
     EXPECT_EQ(screen.doc->mg_selected_index1, 1);
     EXPECT_FALSE(screen.doc->mg_keyboard);
-    EXPECT_NE(panel.html().find("first<br>second<br><br><br></div>"), std::string::npos) << panel.html();
+    EXPECT_NE(panel.html.find("first<br>second<br><br><br></div>"), std::string::npos) << panel.html;
 }
 
 }  // namespace

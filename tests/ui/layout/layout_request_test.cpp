@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "support/screen_fixture.h"
+#include "support/screen_script.h"
 #include "ui/calculator/keypad_table.h"
 #include "ui/calculator/calculator_design.h"
 #include "ui/settings/settings_design.h"
@@ -18,6 +19,8 @@
 
 namespace quilvane {
 namespace {
+using testing::on_stage;
+using testing::value_field;
 
 using testing::screen_fixture;
 using testing::screen_setup;
@@ -96,9 +99,8 @@ TEST(LayoutRequest, ScreenDrawsTheDerivedBoxes)
         doc.mg_keyboard = false;
         doc.mg_ishistory = true;
         ui.show_hide();
-        ASSERT_NE(ui.result_webview, nullptr);
-        ASSERT_TRUE(ui.result_webview->on_screen());
-        const platform::object_info p = ui.result_webview->info();
+        ASSERT_TRUE(s.screen->results_panel().on_screen);
+        const platform::object_info p = testing::results_view(s)->info();
         const std::vector<layout_row>& scene = lay.mgla_scene[0][d.mg_orientation];
         EXPECT_EQ((rect{static_cast<int>(p.x), static_cast<int>(p.y), static_cast<int>(p.width),
                          static_cast<int>(p.height)}),
@@ -111,10 +113,9 @@ TEST(LayoutRequest, RotationRebuildsInTheNewLayoutKeepingTypedValues)
 {
     screen_fixture s(sized(410, 640, 1, 0));
     document_class& d = *s.doc;
-    calculator_screen& ui = *s.screen;
     screen_layout& lay = *s.layout;
-    ui.ma_textFields[0]->set_text("12");
-    ui.ma_textFields[3]->set_text("40\xcb\x9a");
+    value_field(s, 0)->set_text("12");
+    value_field(s, 3)->set_text("40\xcb\x9a");
     const platform::display_object* before = field0(s);
 
     s.stage->resize(640, 410);
@@ -123,8 +124,8 @@ TEST(LayoutRequest, RotationRebuildsInTheNewLayoutKeepingTypedValues)
     EXPECT_EQ(d.mg_screen_width, 640);
     EXPECT_EQ(d.mg_format, 1);
     EXPECT_NE(field0(s), before) << "the screen was built anew";
-    EXPECT_EQ(ui.ma_textFields[0]->text(), "12");
-    EXPECT_EQ(ui.ma_textFields[3]->text(), "40\xcb\x9a");
+    EXPECT_EQ(value_field(s, 0)->text(), "12");
+    EXPECT_EQ(value_field(s, 3)->text(), "40\xcb\x9a");
     const auto shown = s.shown("field_0_0");
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->x, lay.mga_fields[1][1][0].x);   // the landscape row, one to one

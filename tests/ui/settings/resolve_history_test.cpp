@@ -55,7 +55,7 @@ TEST_P(SettingsRoundTrip, AddsAnEntryOnlyForAChangedResult)
     const document_class& doc = *screen.doc;
     EXPECT_EQ(doc.mg_history_count, GetParam().entries);
     EXPECT_EQ(doc.mg_h_postion, doc.mg_history_count) << "past the newest, as after any solve";
-    EXPECT_EQ(testing::field_text(*screen.screen, 2), "5");
+    EXPECT_EQ(testing::field_text(screen, 2), "5");
     // The text holds as many results as the list, the newest first.
     std::size_t delimiters = 0;
     for (std::size_t at = doc.mg_history.find(doc.mg_delimiter); at != std::string::npos;

@@ -16,11 +16,14 @@
 #include "support/accessibility.h"
 #include "support/case_names.h"
 #include "support/screen_fixture.h"
+#include "support/screen_script.h"
 #include "support/settings_steps.h"
 #include "ui/settings/swatch_names.h"
 
 namespace quilvane {
 namespace {
+using testing::value_field;
+using testing::on_stage;
 
 using testing::child_named;
 using testing::listed;
@@ -226,8 +229,8 @@ TEST(SettingsPress, a_language_item_and_ok_bring_the_calculator_back_in_that_lan
     EXPECT_EQ(testing::value_of(languages), "Deutsch");
     ASSERT_TRUE(testing::press(child_named(*screen.stage, QAccessible::Button, "OK")));
     ASSERT_EQ(screen.doc->mg_current_screen, 0);
-    EXPECT_EQ(screen.screen->btn_info->accessible().name, trimmed(ma_mg_message()[german][3]));
-    EXPECT_EQ(screen.screen->ma_textFields[0]->accessible().name, trimmed(field_title(german, 0, 0)));
+    EXPECT_EQ(on_stage<platform::push_button>(*screen.stage, "btn_info")->accessible().name, trimmed(ma_mg_message()[german][3]));
+    EXPECT_EQ(value_field(screen, 0)->accessible().name, trimmed(field_title(german, 0, 0)));
 }
 
 // ---- the keyboard ----

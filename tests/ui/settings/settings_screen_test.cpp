@@ -18,10 +18,12 @@
 #include "i18n/languages.h"
 #include "support/case_names.h"
 #include "support/screen_fixture.h"
+#include "support/screen_script.h"
 #include "support/settings_steps.h"
 
 namespace quilvane {
 namespace {
+using testing::on_stage;
 
 using testing::open_settings;
 using testing::screen_fixture;
@@ -35,12 +37,12 @@ TEST(SettingsEntry, the_results_panel_leaves_the_screen_and_stays_closed_on_retu
     screen.doc->mg_ishistory = true;
     screen.doc->mg_keyboard = false;
     ui.show_hide();
-    ASSERT_TRUE(ui.result_webview && ui.result_webview->on_screen());
+    ASSERT_TRUE(screen.screen->results_panel().on_screen);
     open_settings(screen);
-    EXPECT_FALSE(ui.result_webview->on_screen());
+    EXPECT_FALSE(screen.screen->results_panel().on_screen);
     EXPECT_FALSE(screen.doc->mg_ishistory);
     ASSERT_TRUE(screen.stage->tap("btn_ok"));
-    EXPECT_FALSE(ui.result_webview->on_screen());
+    EXPECT_FALSE(screen.screen->results_panel().on_screen);
 }
 
 TEST(SettingsEntry, the_info_button_opens_the_settings_view_with_the_current_choices)
@@ -301,11 +303,11 @@ TEST(SettingsOk, writes_the_data_file_and_returns_to_the_calculator_screen_in_th
     EXPECT_TRUE(doc.mg_done);
     EXPECT_FALSE(screen.shown("btn_ok"));
     EXPECT_FALSE(screen.shown("btn_language"));
-    EXPECT_EQ(screen.screen->btn_info_text->text(), ma_mg_message()[3][3]);
-    EXPECT_EQ(screen.screen->ma_Titles[0]->text(), field_title(3, 0, 0));
+    EXPECT_EQ(on_stage<platform::text_field>(*screen.stage, "btn_info_text")->text(), ma_mg_message()[3][3]);
+    EXPECT_EQ(on_stage<platform::text_field>(*screen.stage, "ma_Titles[0]")->text(), field_title(3, 0, 0));
     EXPECT_EQ(doc.mg_DP_round, 10000);
     EXPECT_EQ(doc.mg_format3, 1);
-    EXPECT_EQ(screen.screen->btn_bg->skin_of(platform::look::up).fill, 0x0f1596u) << "theme 0";
+    EXPECT_EQ(on_stage<platform::push_button>(*screen.stage, "btn_bg")->skin_of(platform::look::up).fill, 0x0f1596u) << "theme 0";
     const std::string saved = testing::data_file(screen);
     for (const char* item : {"mg_language_3;", "mg_DP_max_4;", "btncolor_0_", "mg_format3_1;"})
         EXPECT_NE(saved.find(item), std::string::npos) << item << " in " << saved;

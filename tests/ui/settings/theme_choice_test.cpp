@@ -11,15 +11,20 @@
 
 #include "support/case_names.h"
 #include "support/screen_fixture.h"
+#include "support/screen_steps.h"
 #include "support/settings_steps.h"
 #include "ui/settings/settings_skins.h"
 
 namespace quilvane {
 namespace {
 
+using testing::on_stage;
 using testing::open_settings;
+using testing::press_calculate;
 using testing::screen_fixture;
 using testing::sized;
+using testing::type_into;
+using testing::value_field;
 
 std::uint32_t rgb(const QImage& image, double x, double y)
 {
@@ -153,51 +158,23 @@ INSTANTIATE_TEST_SUITE_P(Themes, SettingsRoles, ::testing::Range(0, theme_count)
                              return "theme_" + std::to_string(info.param);
                          });
 
-// Types into a value field as the keypad does (the keypad's own commands are
-// tested with the calculator screen).
-void type_into(screen_fixture& screen, int i, const std::string& text)
-{
-    document_class& doc = *screen.doc;
-    calculator_screen& ui = *screen.screen;
-    ASSERT_TRUE(screen.stage->tap("field_" + std::to_string(i) + "_0"));
-    platform::text_field& field = *ui.ma_textFields[static_cast<std::size_t>(i)];
-    if (field.text().empty()) {
-        ++doc.mga_filledin[static_cast<std::size_t>(doc.mg_format)];
-        ui.update_frames(true);
-    }
-    field.set_text(text);
-    field.dispatch_change();
-    doc.update_data_in();
-}
-
-int solve(calculator_screen& ui)
-{
-    ui.doc.mg_result.clear();
-    const int status = static_cast<int>(ui.calculate());
-    if (status == 1)
-        ui.doc.mg_is_solved = true;
-    ui.update_toolbar();
-    return status;
-}
-
 TEST(ThemeOnReturn, theme_6_greys_the_calculator_screen_and_theme_1_colours_the_results_document)
 {
     screen_fixture screen(sized(410, 640));
     type_into(screen, 0, "3");
     type_into(screen, 1, "4");
-    ASSERT_EQ(solve(*screen.screen), 1);
+    ASSERT_EQ(press_calculate(screen), 1);
     open_settings(screen);
     ASSERT_TRUE(screen.stage->tap("btncolor_6_0"));
     ASSERT_TRUE(screen.stage->tap("btn_ok"));
-    const calculator_screen& ui = *screen.screen;
     ASSERT_EQ(screen.doc->mg_current_screen, 0);
     // Computed values and the toolbar's glyphs are 0x313131; a typed value,
     // in a field that takes input, the keys' grey.
-    EXPECT_EQ(ui.ma_textFields[0]->format().colour, 0x5a5b5bu);
-    EXPECT_EQ(ui.ma_textFields[2]->format().colour, 0x313131u) << ui.ma_textFields[2]->text();
-    EXPECT_EQ(ui.ma_textFields[2]->text(), "5") << "solved again on return";
-    EXPECT_EQ(ui.btn_info_text->default_format().colour, 0x313131u);
-    EXPECT_EQ(ui.btn_bg->skin_of(platform::look::up).fill, 0x555555u);
+    EXPECT_EQ(value_field(screen, 0)->format().colour, 0x5a5b5bu);
+    EXPECT_EQ(value_field(screen, 2)->format().colour, 0x313131u) << value_field(screen, 2)->text();
+    EXPECT_EQ(value_field(screen, 2)->text(), "5") << "solved again on return";
+    EXPECT_EQ(on_stage<platform::text_field>(*screen.stage, "btn_info_text")->default_format().colour, 0x313131u);
+    EXPECT_EQ(on_stage<platform::push_button>(*screen.stage, "btn_bg")->skin_of(platform::look::up).fill, 0x555555u);
     const QImage image = screen.picture();
     const auto mode0 = screen.shown("btn_format_0");
     ASSERT_TRUE(mode0);
@@ -206,10 +183,9 @@ TEST(ThemeOnReturn, theme_6_greys_the_calculator_screen_and_theme_1_colours_the_
     open_settings(screen);
     ASSERT_TRUE(screen.stage->tap("btncolor_1_0"));
     ASSERT_TRUE(screen.stage->tap("btn_ok"));
-    ASSERT_TRUE(screen.screen->result_webview);
-    EXPECT_NE(screen.screen->result_webview->html().find("#007ab7"), std::string::npos)
-        << screen.screen->result_webview->html();
-    EXPECT_EQ(screen.screen->result_webview->html().find("#777777"), std::string::npos);
+    EXPECT_NE(screen.screen->results_panel().html.find("#007ab7"), std::string::npos)
+        << screen.screen->results_panel().html;
+    EXPECT_EQ(screen.screen->results_panel().html.find("#777777"), std::string::npos);
 }
 
 TEST(ReturnFromSettings, only_the_decimal_places_changed_re_solves_at_the_new_places)
@@ -217,15 +193,14 @@ TEST(ReturnFromSettings, only_the_decimal_places_changed_re_solves_at_the_new_pl
     screen_fixture screen(sized(410, 640));
     type_into(screen, 0, "3");
     type_into(screen, 1, "4");
-    ASSERT_EQ(solve(*screen.screen), 1);
-    EXPECT_EQ(screen.screen->ma_textFields[3]->text(), "36.87\xCB\x9A");
+    ASSERT_EQ(press_calculate(screen), 1);
+    EXPECT_EQ(value_field(screen, 3)->text(), "36.87\xCB\x9A");
     const int entries = screen.doc->mg_history_count;
     open_settings(screen);
     testing::choose(screen, "btn_DecimalPlaces", "4");
     ASSERT_TRUE(screen.stage->tap("btn_ok"));
-    const calculator_screen& ui = *screen.screen;
-    EXPECT_EQ(ui.ma_textFields[3]->text(), "36.8699\xCB\x9A");
-    EXPECT_EQ(ui.ma_textFields[2]->text(), "5");
+    EXPECT_EQ(value_field(screen, 3)->text(), "36.8699\xCB\x9A");
+    EXPECT_EQ(value_field(screen, 2)->text(), "5");
     EXPECT_TRUE(screen.doc->mg_is_solved);
     EXPECT_EQ(screen.doc->mg_history_count, entries + 1) << "the silent solve is a full solve";
 }
@@ -238,8 +213,8 @@ TEST(ReturnFromSettings, an_unsolved_triangle_stays_unsolved_when_the_unit_is_un
     testing::choose(screen, "btn_DecimalPlaces", "4");
     ASSERT_TRUE(screen.stage->tap("btn_ok"));
     EXPECT_FALSE(screen.doc->mg_is_solved);
-    EXPECT_EQ(screen.screen->ma_textFields[0]->text(), "3");
-    EXPECT_EQ(screen.screen->ma_textFields[2]->text(), "");
+    EXPECT_EQ(value_field(screen, 0)->text(), "3");
+    EXPECT_EQ(value_field(screen, 2)->text(), "");
 }
 
 TEST(ReturnFromSettings, a_unit_change_converts_the_typed_angles_and_re_solves)
@@ -251,12 +226,11 @@ TEST(ReturnFromSettings, a_unit_change_converts_the_typed_angles_and_re_solves)
     open_settings(screen);
     testing::choose(screen, "btn_AnglesFormat", "1");
     ASSERT_TRUE(screen.stage->tap("btn_ok"));
-    const calculator_screen& ui = *screen.screen;
     EXPECT_EQ(screen.doc->mg_format2, 1);
     EXPECT_TRUE(screen.doc->mg_is_solved) << screen.doc->mg_result;
-    EXPECT_EQ(ui.ma_textFields[3]->text(), "0.52 rad");
-    EXPECT_EQ(ui.ma_textFields[4]->text(), "1.05 rad");
-    EXPECT_EQ(ui.ma_textFields[5]->text(), "1.57 rad");
+    EXPECT_EQ(value_field(screen, 3)->text(), "0.52 rad");
+    EXPECT_EQ(value_field(screen, 4)->text(), "1.05 rad");
+    EXPECT_EQ(value_field(screen, 5)->text(), "1.57 rad");
 }
 
 TEST(ReturnFromSettings, a_unit_change_shows_no_error_for_an_input_that_cannot_be_solved)
@@ -270,9 +244,8 @@ TEST(ReturnFromSettings, a_unit_change_shows_no_error_for_an_input_that_cannot_b
     ASSERT_TRUE(screen.stage->tap("btn_ok"));
     EXPECT_FALSE(screen.doc->mg_is_solved);
     EXPECT_FALSE(screen.doc->mg_ishistory) << "no error opened the panel";
-    ASSERT_TRUE(screen.screen->result_webview);
-    EXPECT_FALSE(screen.screen->result_webview->on_screen());
-    EXPECT_EQ(screen.screen->ma_textFields[3]->text(), "1.75 rad") << "converted all the same";
+    EXPECT_FALSE(screen.screen->results_panel().on_screen);
+    EXPECT_EQ(value_field(screen, 3)->text(), "1.75 rad") << "converted all the same";
 }
 
 }  // namespace
