@@ -6,7 +6,9 @@
 #include <QAccessibleActionInterface>
 #include <QAccessibleInterface>
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/display_object.h"
@@ -16,6 +18,29 @@
 #include "platform/stage.h"
 
 namespace quilvane::testing {
+
+// A field tag (or, ending in "[", a field array) that reports another role
+// than its kind's: a value field, a picture, or an object not listed at all.
+struct role_exception {
+    std::string_view field;
+    QAccessible::Role role;
+};
+
+// The role a visible object of a screen must report: its exception's, else
+// its kind's (NoRole: not listed).
+inline QAccessible::Role expected_role(const platform::display_object& o,
+                                       std::initializer_list<role_exception> exceptions)
+{
+    for (const role_exception& e : exceptions)
+        if (e.field.ends_with('[') ? o.field().starts_with(e.field) : o.field() == e.field)
+            return e.role;
+    switch (o.kind()) {
+    case platform::object_kind::button: return QAccessible::Button;
+    case platform::object_kind::text: return QAccessible::StaticText;
+    case platform::object_kind::list: return QAccessible::List;
+    default: return QAccessible::NoRole;
+    }
+}
 
 inline QAccessibleInterface* view_interface(const platform::stage& stage)
 {

@@ -2,24 +2,6 @@
 
 namespace quilvane {
 
-namespace {
-
-template <class T>
-void retire(std::vector<std::unique_ptr<platform::display_object>>& into, std::unique_ptr<T>& object)
-{
-    if (object)
-        into.push_back(std::move(object));
-}
-
-template <class T, std::size_t N>
-void retire(std::vector<std::unique_ptr<platform::display_object>>& into, std::array<std::unique_ptr<T>, N>& objects)
-{
-    for (auto& object : objects)
-        retire(into, object);
-}
-
-}  // namespace
-
 void calculator_elements::retire_elements(bool whole_screen)
 {
     // The whole build retires the screen and then builds the working area,

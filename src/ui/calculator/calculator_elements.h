@@ -16,6 +16,7 @@
 #include "platform/web_view.h"
 #include "ui/calculator/keypad_table.h"
 #include "ui/layout/make_named.h"
+#include "ui/layout/screen_elements.h"
 
 namespace quilvane {
 
@@ -39,13 +40,7 @@ struct calculator_formats {
     platform::text_format btns_fdFormat;             // disabled keys and show/hide bar
 };
 
-struct calculator_elements {
-    template <class T>
-    using own = std::unique_ptr<T>;
-    using button = platform::push_button;
-    using text = platform::text_field;
-    using shape = platform::shape;
-
+struct calculator_elements : screen_element_kinds {
     // Background layers and the keypad backdrop.
     own<button> btn_bg;
     own<shape> r_main_bg;
@@ -92,9 +87,7 @@ struct calculator_elements {
 
     calculator_formats formats;
 
-    // Objects of the previous build, kept until the next one: a tap's handler
-    // may rebuild the very control it runs on.
-    std::vector<std::unique_ptr<platform::display_object>> m_retired;
+    retired_objects m_retired;
     // Moves the working area's objects, or (whole_screen) every object but
     // the web view, into m_retired, dropping what an earlier build left there.
     void retire_elements(bool whole_screen);

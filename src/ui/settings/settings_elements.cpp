@@ -2,17 +2,6 @@
 
 namespace quilvane {
 
-namespace {
-
-template <class T>
-void retire(std::vector<std::unique_ptr<platform::display_object>>& into, std::unique_ptr<T>& object)
-{
-    if (object)
-        into.push_back(std::move(object));
-}
-
-}  // namespace
-
 void settings_elements::retire_elements()
 {
     m_retired.clear();

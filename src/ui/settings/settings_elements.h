@@ -12,6 +12,7 @@
 #include "platform/push_button.h"
 #include "platform/shape.h"
 #include "platform/text_field.h"
+#include "ui/layout/screen_elements.h"
 
 namespace quilvane {
 
@@ -27,13 +28,7 @@ struct list_group {
     std::unique_ptr<platform::shape> opened;   // points up; shown while the list is open
 };
 
-struct settings_elements {
-    template <class T>
-    using own = std::unique_ptr<T>;
-    using button = platform::push_button;
-    using text = platform::text_field;
-    using shape = platform::shape;
-
+struct settings_elements : screen_element_kinds {
     // Backgrounds and bands.
     own<button> btn_bg;
     own<shape> r_main_bg;
@@ -60,9 +55,7 @@ struct settings_elements {
     own<button> m_OtherBtn;
     std::vector<own<button>> ma_btn_colors;   // the seven swatches
 
-    // Objects of the previous build, kept until the next one: a tap's handler
-    // may take down the very control it runs on.
-    std::vector<std::unique_ptr<platform::display_object>> m_retired;
+    retired_objects m_retired;
     // Moves every object into m_retired, dropping what an earlier build left there.
     void retire_elements();
 };

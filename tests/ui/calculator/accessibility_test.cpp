@@ -84,20 +84,15 @@ const screen_case screen_cases[] = {
 // The role each visible object of the screen must report; NoRole: not listed.
 QAccessible::Role expected_role(const platform::display_object& o, bool opens_details)
 {
-    const std::string& f = o.field();
-    if (f.starts_with("ma_textFields["))
-        return QAccessible::EditableText;
-    // The figure is a control while it opens the details of a shown
-    // solution, which its cue tells.
-    if (f == "m_Triangle")
-        return opens_details ? QAccessible::Button : QAccessible::Graphic;
-    if (f == "btn_bg" || f == "btn_info_text" || f.starts_with("ma_btnText[") || f == "m_details_cue_text")
-        return QAccessible::NoRole;   // the background, and captions that name their buttons or the figure
-    switch (o.kind()) {
-    case platform::object_kind::button: return QAccessible::Button;
-    case platform::object_kind::text: return QAccessible::StaticText;
-    default: return QAccessible::NoRole;
-    }
+    // The figure is a control while it opens the details of a shown solution,
+    // which its cue tells. The background, and captions that name their
+    // buttons or the figure, are not listed.
+    return testing::expected_role(o, {{"ma_textFields[", QAccessible::EditableText},
+                                      {"m_Triangle", opens_details ? QAccessible::Button : QAccessible::Graphic},
+                                      {"btn_bg", QAccessible::NoRole},
+                                      {"btn_info_text", QAccessible::NoRole},
+                                      {"ma_btnText[", QAccessible::NoRole},
+                                      {"m_details_cue_text", QAccessible::NoRole}});
 }
 
 class ScreenReader : public ::testing::TestWithParam<screen_case> {};

@@ -16,6 +16,7 @@
 #include "support/case_names.h"
 #include "support/screen_fixture.h"
 #include "support/screen_script.h"
+#include "support/screen_sizes.h"
 #include "ui/calculator/calculator_design.h"
 #include "ui/calculator/triangle_figure.h"
 
@@ -24,22 +25,10 @@ namespace {
 using testing::array_on_stage;
 using testing::on_stage;
 
+using testing::layout_sizes;
 using testing::screen_fixture;
 using testing::screen_setup;
-
-struct screen_size {
-    int width;
-    int height;
-    const char* os;
-};
-
-// Small and tall phones in both orientations, the tall iPhone and the tablet.
-const screen_size sizes[] = {
-    {410, 640, "Linux"}, {640, 410, "Linux"}, {360, 800, "Linux"}, {800, 360, "Linux"},
-    {1125, 2436, "iPhone OS iPhone10,3"}, {768, 1024, "iPad"}, {1024, 768, "iPad"},
-    // Tall phones, where fonts grow faster than widths.
-    {1080, 2400, "Linux"}, {1440, 3200, "Linux"},
-};
+using testing::screen_size;
 
 std::string where(const screen_size& s, int mode, int input_mode)
 {
@@ -56,7 +45,7 @@ class TextFit : public ::testing::TestWithParam<int> {};
 TEST_P(TextFit, captions_and_labels_fit_their_boxes)
 {
     const int language = GetParam();
-    for (const screen_size& s : sizes)
+    for (const screen_size& s : layout_sizes)
         for (int mode = 0; mode < 2; ++mode)
             for (int input_mode = 0; input_mode < 2; ++input_mode) {
                 screen_setup setup;

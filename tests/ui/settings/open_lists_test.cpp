@@ -14,27 +14,16 @@
 
 #include "i18n/languages.h"
 #include "support/screen_fixture.h"
+#include "support/screen_sizes.h"
 #include "support/settings_steps.h"
 
 namespace quilvane {
 namespace {
 
+using testing::layout_sizes;
 using testing::screen_fixture;
 using testing::screen_setup;
-
-struct screen_size {
-    int width;
-    int height;
-    const char* os;
-};
-
-const screen_size sizes[] = {
-    {320, 480, "Linux"},   {480, 320, "Linux"},   {360, 640, "Linux"},   {360, 800, "Linux"},
-    {800, 360, "Linux"},   {410, 640, "Linux"},   {640, 410, "Linux"},   {640, 360, "Linux"},
-    {768, 1024, "iPad"},   {1024, 768, "iPad"},   {1000, 1000, "Linux"}, {2048, 2732, "iPad"},
-    {2732, 2048, "iPad"},  {1080, 2400, "Linux"}, {2400, 1080, "Linux"},
-    {1125, 2436, "iPhone OS iPhone10,3"},         {2436, 1125, "iPhone OS iPhone10,3"},
-};
+using testing::screen_size;
 
 struct list_names {
     const char* list;
@@ -80,7 +69,7 @@ class OpenLists : public ::testing::TestWithParam<int> {};
 
 TEST_P(OpenLists, CoverNoControlThatStaysShown)
 {
-    for (const screen_size& s : sizes) {
+    for (const screen_size& s : layout_sizes) {
         screen_setup setup;
         setup.width = s.width;
         setup.height = s.height;

@@ -67,14 +67,8 @@ const view_case view_cases[] = {
 
 QAccessible::Role expected_role(const platform::display_object& o)
 {
-    if (o.field() == "btn_bg" || o.field() == "m_app_version")
-        return QAccessible::NoRole;   // the background, and the caption that names the version button
-    switch (o.kind()) {
-    case platform::object_kind::button: return QAccessible::Button;
-    case platform::object_kind::text: return QAccessible::StaticText;
-    case platform::object_kind::list: return QAccessible::List;
-    default: return QAccessible::NoRole;
-    }
+    // The background, and the caption that names the version button, are not listed.
+    return testing::expected_role(o, {{"btn_bg", QAccessible::NoRole}, {"m_app_version", QAccessible::NoRole}});
 }
 
 class SettingsReader : public ::testing::TestWithParam<view_case> {};

@@ -17,6 +17,7 @@
 #include "i18n/languages.h"
 #include "platform/qt/qt_font.h"
 #include "support/screen_fixture.h"
+#include "support/screen_sizes.h"
 #include "support/settings_steps.h"
 #include "ui/settings/settings_design.h"
 #include "ui/settings/settings_skins.h"
@@ -24,22 +25,10 @@
 namespace quilvane {
 namespace {
 
+using testing::layout_sizes;
 using testing::screen_fixture;
 using testing::screen_setup;
-
-struct screen_size {
-    int width;
-    int height;
-    const char* os;
-};
-
-const screen_size sizes[] = {
-    {320, 480, "Linux"},   {480, 320, "Linux"},   {360, 800, "Linux"},
-    {800, 360, "Linux"},   {410, 640, "Linux"},   {640, 410, "Linux"},
-    {768, 1024, "iPad"},   {1024, 768, "iPad"},   {1000, 1000, "Linux"},
-    {2048, 2732, "iPad"},  {2732, 2048, "iPad"},  {1125, 2436, "iPhone OS iPhone10,3"},
-    {2436, 1125, "iPhone OS iPhone10,3"},
-};
+using testing::screen_size;
 
 // Sub-pixel rounding of text measures, not lost ink.
 constexpr double slack = 0.5;
@@ -93,7 +82,7 @@ class SettingsLayout : public ::testing::TestWithParam<int> {};
 TEST_P(SettingsLayout, controls_stay_apart_on_the_screen_and_every_text_fits)
 {
     const int language = GetParam();
-    for (const screen_size& s : sizes)
+    for (const screen_size& s : layout_sizes)
         for (const bool about : {false, true}) {
             SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height) + (about ? ", about" : ", settings"));
             screen_setup setup;
