@@ -26,7 +26,7 @@ using testing::value_field;
 using platform::app_event;
 using testing::screen_fixture;
 
-TEST(Lifecycle, the_background_saves_and_follows_no_resize_until_active_again)
+TEST(Lifecycle, TheBackgroundSavesAndFollowsNoResizeUntilActiveAgain)
 {
     screen_fixture screen;
     document_class& doc = *screen.doc;
@@ -56,7 +56,7 @@ TEST(Lifecycle, the_background_saves_and_follows_no_resize_until_active_again)
     EXPECT_TRUE(screen.shown("field_0_0"));
 }
 
-TEST(Lifecycle, exit_saves_and_no_deactivation_follows)
+TEST(Lifecycle, ExitSavesAndNoDeactivationFollows)
 {
     screen_fixture screen;
     platform::runtime& rt = *screen.runtime;
@@ -74,7 +74,7 @@ TEST(Lifecycle, exit_saves_and_no_deactivation_follows)
     EXPECT_TRUE(rt.app_event_attached(app_event::deactivate));
 }
 
-TEST(Lifecycle, a_gone_application_leaves_no_handler_behind)
+TEST(Lifecycle, AGoneApplicationLeavesNoHandlerBehind)
 {
     screen_fixture screen;
     screen.shell.reset();
@@ -101,7 +101,7 @@ std::string read_all(const std::filesystem::path& file)
     return text.str();
 }
 
-TEST(LifecycleHistory, the_background_writes_the_history_and_a_restart_restores_it)
+TEST(LifecycleHistory, TheBackgroundWritesTheHistoryAndARestartRestoresIt)
 {
     std::filesystem::path folder;
     auto keep = std::make_unique<screen_fixture>();
@@ -129,7 +129,7 @@ TEST(LifecycleHistory, the_background_writes_the_history_and_a_restart_restores_
     EXPECT_EQ(restored.ma_mg_history[0].ma_mg_Coefficients[2].value, "5");
 }
 
-TEST(LifecycleResize, a_turn_in_the_background_is_laid_out_on_activation)
+TEST(LifecycleResize, ATurnInTheBackgroundIsLaidOutOnActivation)
 {
     screen_fixture screen;
     document_class& doc = *screen.doc;
@@ -145,7 +145,7 @@ TEST(LifecycleResize, a_turn_in_the_background_is_laid_out_on_activation)
     EXPECT_LE(field->x + field->width, 640);
 }
 
-TEST(LifecycleSettings, deactivation_on_the_settings_screen_writes_the_choices_made_there)
+TEST(LifecycleSettings, DeactivationOnTheSettingsScreenWritesTheChoicesMadeThere)
 {
     screen_fixture screen;
     ASSERT_TRUE(screen.stage->tap("btn_info"));
@@ -167,7 +167,7 @@ TEST(LifecycleSettings, deactivation_on_the_settings_screen_writes_the_choices_m
     EXPECT_FALSE(screen.shown("field_0_0"));
 }
 
-TEST(LifecycleDesktop, closing_the_window_is_an_exit_that_writes_the_data_file)
+TEST(LifecycleDesktop, ClosingTheWindowIsAnExitThatWritesTheDataFile)
 {
     screen_fixture screen;
     screen.doc->mg_bgcolor = 1;

@@ -65,7 +65,7 @@ std::vector<broken_case> all_cases()
     return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(all, UnwrittenAnswer, ::testing::ValuesIn(all_cases()), [](const auto& info) {
+INSTANTIATE_TEST_SUITE_P(All, UnwrittenAnswer, ::testing::ValuesIn(all_cases()), [](const auto& info) {
     return std::string(info.param.command.label) + "_" + output_name(info.param.output);
 });
 

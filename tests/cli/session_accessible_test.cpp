@@ -20,7 +20,7 @@ using testing::dumps;
 using testing::element_named;
 using testing::session_dir;
 
-TEST(SessionAccessible, dump_ends_each_element_with_what_the_accessibility_interface_reports)
+TEST(SessionAccessible, DumpEndsEachElementWithWhatTheAccessibilityInterfaceReports)
 {
     const auto run = run_tool({"session", "--data-dir", session_dir("accessible"), "--lang", "de"},
                               "dump\ntap field_0_0\ntype 5\ntap field_2_0\ntype 4\nkey =\ndump\n");
@@ -73,7 +73,7 @@ TEST(SessionAccessible, dump_ends_each_element_with_what_the_accessibility_inter
     EXPECT_EQ(panel["value"], (*element_named(failed, "result_webview"))["text"]);
 }
 
-TEST(SessionAccessible, every_visible_control_of_the_settings_and_about_views_is_named)
+TEST(SessionAccessible, EveryVisibleControlOfTheSettingsAndAboutViewsIsNamed)
 {
     const auto run = run_tool({"session", "--data-dir", session_dir("accessible_settings"), "--lang", "de"},
                               "tap btn_info\ndump\ntap btn_about\ndump\ntap btn_ok\ntap btn_info\n"
@@ -114,7 +114,7 @@ TEST(SessionAccessible, every_visible_control_of_the_settings_and_about_views_is
     EXPECT_EQ((*element_named(d[0], "btn_bg"))["accessible"]["role"], "none");
 }
 
-TEST(SessionAccessible, the_keyboard_alone_solves)
+TEST(SessionAccessible, TheKeyboardAloneSolves)
 {
     // Tab to the first value field, Space opens the keypad on it, the keypad's Tab rule and Return do the rest.
     const auto run = run_tool({"session", "--data-dir", session_dir("keyboard")},

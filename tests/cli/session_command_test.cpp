@@ -25,7 +25,7 @@ using testing::dumps;
 using testing::element_named;
 using testing::session_dir;
 
-TEST(Session, dump_lists_the_screen_top_most_last_and_the_state)
+TEST(Session, DumpListsTheScreenTopMostLastAndTheState)
 {
     const auto run = run_tool({"session", "--data-dir", session_dir("dump")}, "dump\nresize 640 410\ndump\nquit\ndump\n");
     ASSERT_EQ(run.status, 0) << run.err;
@@ -90,7 +90,7 @@ TEST(Session, dump_lists_the_screen_top_most_last_and_the_state)
     EXPECT_NE((*before)["y"], (*after)["y"]);
 }
 
-TEST(Session, takes_the_device_language_and_data_file_from_its_options)
+TEST(Session, TakesTheDeviceLanguageAndDataFileFromItsOptions)
 {
     const std::string data = "btncolor_6_4;mg_language_10;mg_DP_max_2;mg_format_1;mg_format2_0;mg_format3_1;"
                              "MA_MG_HISTORY_BEGIN__MA_MG_HISTORY_END;mg_txt_history_;";
@@ -116,7 +116,7 @@ TEST(Session, takes_the_device_language_and_data_file_from_its_options)
 // A data file that is no file must neither block the start (a FIFO) nor be
 // read without end (an endless device): the app starts as with a file it
 // cannot read, in theme 0.
-TEST(Session, starts_in_theme_0_when_the_data_file_is_no_file)
+TEST(Session, StartsInTheme0WhenTheDataFileIsNoFile)
 {
     const std::pair<const char*, void (*)(const std::filesystem::path&)> kinds[] = {
         {"fifo", [](const std::filesystem::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }},
@@ -134,7 +134,7 @@ TEST(Session, starts_in_theme_0_when_the_data_file_is_no_file)
     }
 }
 
-TEST(Session, writes_screenshots)
+TEST(Session, WritesScreenshots)
 {
     const std::string dir = session_dir("shot");
     const std::string file = dir + "/screen.png";
@@ -146,7 +146,7 @@ TEST(Session, writes_screenshots)
     EXPECT_EQ(magic, "\x89PNG\r\n\x1a\n");
 }
 
-TEST(Session, a_failing_command_is_reported_and_the_session_goes_on)
+TEST(Session, AFailingCommandIsReportedAndTheSessionGoesOn)
 {
     const auto run = run_tool({"session", "--data-dir", session_dir("errors")},
                               "# a comment\n\nfly away\nresize 10\nscreenshot\nscreenshot /no/such/dir/x.png\ndump\n");
@@ -157,7 +157,7 @@ TEST(Session, a_failing_command_is_reported_and_the_session_goes_on)
     EXPECT_EQ(dumps(run.out).size(), 1u);
 }
 
-TEST(Session, usage_errors)
+TEST(Session, UsageErrors)
 {
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"session", "--size", "410"}, {"session", "--size", "0x640"},

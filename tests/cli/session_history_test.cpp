@@ -50,7 +50,7 @@ const char* const three_solves =
     "tap field_0_0\nkey CE\ntype 6\nkey =\n"
     "tap field_0_0\nkey CE\ntype 9\nkey =\n";
 
-TEST(SessionHistory, back_and_forward_show_the_solves_and_the_shown_one_is_mailed)
+TEST(SessionHistory, BackAndForwardShowTheSolvesAndTheShownOneIsMailed)
 {
     const auto run = run_tool({"session", "--data-dir", session_dir("history_walk")},
                               std::string(three_solves) +
@@ -102,7 +102,7 @@ TEST(SessionHistory, back_and_forward_show_the_solves_and_the_shown_one_is_maile
     EXPECT_EQ(d[5]["state"]["mg_ishistory"], true);
 }
 
-TEST(SessionHistory, a_disabled_toolbar_button_refuses_the_tap)
+TEST(SessionHistory, ADisabledToolbarButtonRefusesTheTap)
 {
     const auto run = run_tool({"session", "--data-dir", session_dir("history_refused")},
                               "tap btn_back\ntap field_0_0\ntype 3\ntap field_1_0\ntype 4\nkey =\ntap btn_back\n"
@@ -116,7 +116,7 @@ TEST(SessionHistory, a_disabled_toolbar_button_refuses_the_tap)
     EXPECT_EQ(dumps(run.out)[0]["state"]["mg_h_postion"], 1);
 }
 
-TEST(SessionHistory, C_then_undo_brings_the_fields_back)
+TEST(SessionHistory, CThenUndoBringsTheFieldsBack)
 {
     const auto run = run_tool({"session", "--data-dir", session_dir("history_undo")},
                               "tap field_0_0\ntype 3\ntap field_1_0\ntype 4\nkey C\ndump\ntap btn_undo\ndump\n"
@@ -137,7 +137,7 @@ TEST(SessionHistory, C_then_undo_brings_the_fields_back)
 
 // A general triangle solved from its sides, as an earlier run stored it: the
 // filled count of 3 comes back, so an edited side solves again.
-TEST(SessionHistory, a_general_triangle_from_the_data_file_solves_again_when_edited)
+TEST(SessionHistory, AGeneralTriangleFromTheDataFileSolvesAgainWhenEdited)
 {
     history entry;
     entry.mg_format = 1;

@@ -34,7 +34,7 @@ std::string data_file(const std::string& dir)
     return text.str();
 }
 
-TEST(SessionSettings, german_four_places_and_theme_0_come_back_to_the_calculator_and_the_data_file)
+TEST(SessionSettings, GermanFourPlacesAndTheme0ComeBackToTheCalculatorAndTheDataFile)
 {
     const folder storage;
     const std::string dir = storage.str();
@@ -75,7 +75,7 @@ TEST(SessionSettings, german_four_places_and_theme_0_come_back_to_the_calculator
         EXPECT_NE(saved.find(item), std::string::npos) << item << " in " << saved;
 }
 
-TEST(SessionSettings, an_open_list_shows_its_rows_and_the_about_view_its_flag)
+TEST(SessionSettings, AnOpenListShowsItsRowsAndTheAboutViewItsFlag)
 {
     const folder storage;
     const auto run = run_tool({"session", "--data-dir", storage.str()},
@@ -108,7 +108,7 @@ TEST(SessionSettings, an_open_list_shows_its_rows_and_the_about_view_its_flag)
     EXPECT_TRUE(d[2]["addresses"][1]["address"].get<std::string>().ends_with("/en/eula.html"));
 }
 
-TEST(SessionSettings, refuses_what_a_user_could_not_tap_or_choose)
+TEST(SessionSettings, RefusesWhatAUserCouldNotTapOrChoose)
 {
     const folder storage;
     const auto run = run_tool({"session", "--data-dir", storage.str()},
@@ -127,7 +127,7 @@ TEST(SessionSettings, refuses_what_a_user_could_not_tap_or_choose)
     EXPECT_TRUE((*element_of_field(d[0], "btn_ok"))["visible"]) << "the refused choice closed its list again";
 }
 
-TEST(SessionSettings, deactivate_writes_and_follows_no_resize_until_activate_and_exit_ends_the_session)
+TEST(SessionSettings, DeactivateWritesAndFollowsNoResizeUntilActivateAndExitEndsTheSession)
 {
     const folder storage;
     const std::string dir = storage.str();

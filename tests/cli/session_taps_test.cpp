@@ -44,7 +44,7 @@ std::string text_of(const json& dump, int i)
     return e.is_null() ? "(absent)" : e["text"].get<std::string>();
 }
 
-TEST(SessionTaps, a_right_triangle_typed_and_solved)
+TEST(SessionTaps, ARightTriangleTypedAndSolved)
 {
     const auto run = run_tool({"session", "--data-dir", fresh_dir("solve")},
                               "tap field_0_0\ntype 3\ntap field_1_0\ntype 4\nkey =\ndump\nquit\n");
@@ -66,7 +66,7 @@ TEST(SessionTaps, a_right_triangle_typed_and_solved)
     EXPECT_NE(d["panel"]["html"].get<std::string>().find("Hypotenuse(H) : 5<br>"), std::string::npos);
 }
 
-TEST(SessionTaps, the_eighth_digit_is_ignored)
+TEST(SessionTaps, TheEighthDigitIsIgnored)
 {
     const auto run = run_tool({"session", "--data-dir", fresh_dir("limit")}, "tap field_0_0\ntype 12345678\ndump\n");
     ASSERT_EQ(run.status, 0) << run.err;
@@ -75,7 +75,7 @@ TEST(SessionTaps, the_eighth_digit_is_ignored)
     EXPECT_EQ(d["state"]["mg_LastKey"], 1);
 }
 
-TEST(SessionTaps, the_dump_gains_the_state_and_the_panel_after_what_it_had)
+TEST(SessionTaps, TheDumpGainsTheStateAndThePanelAfterWhatItHad)
 {
     const auto run = run_tool({"session", "--data-dir", fresh_dir("keys")}, "tap field_0_0\ntype 1.\ndump\n");
     ASSERT_EQ(run.status, 0) << run.err;
@@ -101,7 +101,7 @@ TEST(SessionTaps, the_dump_gains_the_state_and_the_panel_after_what_it_had)
     EXPECT_EQ(d["panel"], (json{{"on_screen", false}, {"html", ""}}));
 }
 
-TEST(SessionTaps, refused_taps_are_reported_and_the_session_goes_on)
+TEST(SessionTaps, RefusedTapsAreReportedAndTheSessionGoesOn)
 {
     const auto run = run_tool({"session", "--data-dir", fresh_dir("refused")},
                               "tap 7\ntap nothing_here\nkey x\ntap field_0_0\ntype 5\ntap field_2_0\ntype 4\n"
@@ -117,7 +117,7 @@ TEST(SessionTaps, refused_taps_are_reported_and_the_session_goes_on)
     EXPECT_NE(d["panel"]["html"].get<std::string>().find("Hypotenuse should be greater"), std::string::npos);
 }
 
-TEST(SessionTaps, desktop_keys_and_the_backspace_spellings)
+TEST(SessionTaps, DesktopKeysAndTheBackspaceSpellings)
 {
     const auto run = run_tool({"session", "--data-dir", fresh_dir("press")},
                               "tap field_0_0\npress 3\npress ,\nkey 5\nkey <-\nkey \xE2\x86\x90\npress Tab\n"

@@ -59,7 +59,7 @@ std::string with_elements(int n)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    lines, BatchLine,
+    Lines, BatchLine,
     ::testing::Values(
         hostile_line{"good", good, 1},
         hostile_line{"nul_then_junk", good + "\0junk"s, -2},

@@ -142,7 +142,7 @@ const derived_case derived_cases[] = {
      QAccessible::List, "Language", "Deutsch"},
 };
 
-TEST_P(AccessibleDerived, the_view_lists_it_with_role_name_and_value)
+TEST_P(AccessibleDerived, TheViewListsItWithRoleNameAndValue)
 {
     const derived_case& c = GetParam();
     display_object& object = c.make(*this);
@@ -162,7 +162,7 @@ TEST_P(AccessibleDerived, the_view_lists_it_with_role_name_and_value)
 INSTANTIATE_TEST_SUITE_P(Kinds, AccessibleDerived, ::testing::ValuesIn(derived_cases),
                          test_support::case_names(&derived_case::name));
 
-TEST_F(Accessible, decoration_and_captions_are_not_listed)
+TEST_F(Accessible, DecorationAndCaptionsAreNotListed)
 {
     shape& backdrop = put<shape>("backdrop", 0, 0);
     backdrop.begin_fill(0x000000);
@@ -181,7 +181,7 @@ TEST_F(Accessible, decoration_and_captions_are_not_listed)
     EXPECT_EQ(view_interface(screen)->childCount(), 1);
 }
 
-TEST_F(Accessible, children_come_in_reading_order)
+TEST_F(Accessible, ChildrenComeInReadingOrder)
 {
     // Added in no order; the second line's texts stand a little higher and lower than each other.
     labelled("right_of_second_line", "d", "Helvetica", 200, 105);
@@ -195,7 +195,7 @@ TEST_F(Accessible, children_come_in_reading_order)
     EXPECT_EQ(names, (std::vector<std::string>{"a", "b", "c", "d", "e"}));
 }
 
-TEST_F(Accessible, a_web_view_on_screen_is_a_document_with_its_text)
+TEST_F(Accessible, AWebViewOnScreenIsADocumentWithItsText)
 {
     push_button& under = labelled("under", "U", "Helvetica", 50, 50);
     push_button& beside = labelled("beside", "B", "Helvetica", 300, 50);
@@ -216,7 +216,7 @@ TEST_F(Accessible, a_web_view_on_screen_is_a_document_with_its_text)
     EXPECT_FALSE(listed(screen, under)->state().invisible);
 }
 
-TEST_F(Accessible, shown_objects_are_read_in_lines_of_their_own)
+TEST_F(Accessible, ShownObjectsAreReadInLinesOfTheirOwn)
 {
     // A tall hidden drawing over two rows of keys must not join the rows into one line.
     shape& figure = put<shape>("figure", 0, 0);
@@ -237,7 +237,7 @@ TEST_F(Accessible, shown_objects_are_read_in_lines_of_their_own)
 
 // ---- the text interface ----
 
-TEST_F(Accessible, a_value_field_is_read_through_its_text_interface)
+TEST_F(Accessible, AValueFieldIsReadThroughItsTextInterface)
 {
     text_field& field = put<text_field>("field_3_0", 10, 10, 120, 30);
     field.set_accessible_role(accessible_role::editable_text);
@@ -260,7 +260,7 @@ TEST_F(Accessible, a_value_field_is_read_through_its_text_interface)
     EXPECT_EQ(text->characterCount(), 0);
 }
 
-TEST_F(Accessible, a_value_field_is_read_only_until_it_takes_input_and_editable_while_typed_into)
+TEST_F(Accessible, AValueFieldIsReadOnlyUntilItTakesInputAndEditableWhileTypedInto)
 {
     text_field& field = put<text_field>("field_0_0", 10, 10);
     field.set_accessible_role(accessible_role::editable_text);
@@ -279,7 +279,7 @@ TEST_F(Accessible, a_value_field_is_read_only_until_it_takes_input_and_editable_
     EXPECT_FALSE(iface->state().editable) << "a field that takes no input is never editable";
 }
 
-TEST_F(Accessible, a_value_field_is_labelled_by_its_caption_while_the_caption_lives)
+TEST_F(Accessible, AValueFieldIsLabelledByItsCaptionWhileTheCaptionLives)
 {
     text_field& field = put<text_field>("field_0_0", 10, 40);
     field.set_accessible_role(accessible_role::editable_text);
@@ -301,7 +301,7 @@ TEST_F(Accessible, a_value_field_is_labelled_by_its_caption_while_the_caption_li
     EXPECT_EQ(field.caption(), nullptr);
 }
 
-TEST_F(Accessible, the_results_document_is_read_through_its_text_interface)
+TEST_F(Accessible, TheResultsDocumentIsReadThroughItsTextInterface)
 {
     web_view panel;
     panel.set_accessible_name("Results");
@@ -320,7 +320,7 @@ TEST_F(Accessible, the_results_document_is_read_through_its_text_interface)
 
 // ---- states ----
 
-TEST_F(Accessible, states_follow_the_object_and_its_parents)
+TEST_F(Accessible, StatesFollowTheObjectAndItsParents)
 {
     push_button& b = labelled("b", "OK", "Helvetica", 10, 10);
     text_field& t = put<text_field>("t", 10, 100);
@@ -355,7 +355,7 @@ TEST_F(Accessible, states_follow_the_object_and_its_parents)
 
 // ---- the press action ----
 
-TEST_F(Accessible, press_taps_through_the_view_as_a_user_would)
+TEST_F(Accessible, PressTapsThroughTheViewAsAUserWould)
 {
     push_button& ok = labelled("ok", "OK", "Helvetica", 10, 10);
     push_button& hidden = labelled("hidden", "H", "Helvetica", 100, 10);
@@ -370,7 +370,7 @@ TEST_F(Accessible, press_taps_through_the_view_as_a_user_would)
     EXPECT_EQ(clicks, std::vector<std::string>{"ok"}) << "hidden, disabled and covered controls take no press";
 }
 
-TEST_F(Accessible, an_interface_outlives_no_object)
+TEST_F(Accessible, AnInterfaceOutlivesNoObject)
 {
     auto b = std::make_unique<push_button>();
     b->set_label("gone");
@@ -401,7 +401,7 @@ public:
     }
 };
 
-TEST_F(AccessibleList, its_items_are_list_items_and_a_press_chooses_as_two_taps_do)
+TEST_F(AccessibleList, ItsItemsAreListItemsAndAPressChoosesAsTwoTapsDo)
 {
     QAccessibleInterface* iface = listed(screen, list);
     ASSERT_NE(iface, nullptr);
@@ -420,7 +420,7 @@ TEST_F(AccessibleList, its_items_are_list_items_and_a_press_chooses_as_two_taps_
     EXPECT_TRUE(clicks.size() == 1) << "the list's own tap opened it";
 }
 
-TEST_F(AccessibleList, its_choice_is_its_description_and_the_focus_follows_the_arrows)
+TEST_F(AccessibleList, ItsChoiceIsItsDescriptionAndTheFocusFollowsTheArrows)
 {
     QAccessibleInterface* iface = listed(screen, list);
     EXPECT_EQ(iface->text(QAccessible::Description).toStdString(), "1");
@@ -439,7 +439,7 @@ TEST_F(AccessibleList, its_choice_is_its_description_and_the_focus_follows_the_a
     EXPECT_TRUE(iface->state().focused);
 }
 
-TEST_F(AccessibleList, an_item_of_a_hidden_list_takes_no_press)
+TEST_F(AccessibleList, AnItemOfAHiddenListTakesNoPress)
 {
     list.set_visible(false);
     ASSERT_TRUE(press(listed(screen, list)->child(3)));
@@ -447,7 +447,7 @@ TEST_F(AccessibleList, an_item_of_a_hidden_list_takes_no_press)
     EXPECT_EQ(list.selected_index(), 1);
 }
 
-TEST_F(AccessibleList, the_keyboard_opens_points_and_chooses)
+TEST_F(AccessibleList, TheKeyboardOpensPointsAndChooses)
 {
     screen.set_focus(&list);
     for (const char* key : {"Space", "Down", "Down", "Down", "Up"})
@@ -474,7 +474,7 @@ TEST_F(AccessibleList, the_keyboard_opens_points_and_chooses)
 
 // ---- keyboard focus ----
 
-TEST_F(Accessible, tab_walks_the_controls_in_reading_order_round_the_end)
+TEST_F(Accessible, TabWalksTheControlsInReadingOrderRoundTheEnd)
 {
     labelled("second", "2", "Helvetica", 200, 10);
     labelled("first", "1", "Helvetica", 10, 10);
@@ -492,7 +492,7 @@ TEST_F(Accessible, tab_walks_the_controls_in_reading_order_round_the_end)
     EXPECT_EQ(screen.focused()->name(), "third");
 }
 
-TEST_F(Accessible, space_and_enter_press_the_focused_control)
+TEST_F(Accessible, SpaceAndEnterPressTheFocusedControl)
 {
     push_button& ok = labelled("ok", "OK", "Helvetica", 10, 10);
     screen.press_key("Space");
@@ -505,7 +505,7 @@ TEST_F(Accessible, space_and_enter_press_the_focused_control)
     EXPECT_EQ(screen.focused(), &ok) << "a press keeps the focus";
 }
 
-TEST_F(Accessible, the_apps_key_handler_comes_first)
+TEST_F(Accessible, TheAppsKeyHandlerComesFirst)
 {
     labelled("ok", "OK", "Helvetica", 10, 10);
     std::vector<platform::key_press::key> seen;
@@ -524,7 +524,7 @@ TEST_F(Accessible, the_apps_key_handler_comes_first)
     screen.detach_keys();
 }
 
-TEST_F(Accessible, the_focus_goes_on_from_a_control_that_was_hidden)
+TEST_F(Accessible, TheFocusGoesOnFromAControlThatWasHidden)
 {
     labelled("a", "a", "Helvetica", 10, 10);
     push_button& b = labelled("b", "b", "Helvetica", 100, 10);
@@ -535,7 +535,7 @@ TEST_F(Accessible, the_focus_goes_on_from_a_control_that_was_hidden)
     EXPECT_EQ(screen.focused()->name(), "c");
 }
 
-TEST_F(Accessible, the_focus_follows_a_rebuild_by_field_tag)
+TEST_F(Accessible, TheFocusFollowsARebuildByFieldTag)
 {
     auto first = std::make_unique<push_button>();
     first->set_field("ma_btnFormats[1]");
@@ -550,7 +550,7 @@ TEST_F(Accessible, the_focus_follows_a_rebuild_by_field_tag)
     EXPECT_EQ(screen.focused(), &again);
 }
 
-TEST_F(Accessible, the_focused_control_shows_a_ring_that_stands_apart_from_its_face_and_the_screen)
+TEST_F(Accessible, TheFocusedControlShowsARingThatStandsApartFromItsFaceAndTheScreen)
 {
     push_button& b = labelled("b", "OK", "Helvetica", 100, 100);   // 60 x 30
     b.set_skins({.fill = 0x0f1596});   // a face of the focus colour itself
@@ -575,7 +575,7 @@ TEST_F(Accessible, the_focused_control_shows_a_ring_that_stands_apart_from_its_f
     EXPECT_EQ(ink(shot(screen), band, white, 0), band) << "a hidden control shows no ring";
 }
 
-TEST_F(Accessible, the_ring_is_in_the_focus_colour_where_that_stands_apart)
+TEST_F(Accessible, TheRingIsInTheFocusColourWhereThatStandsApart)
 {
     push_button& b = labelled("b", "OK", "Helvetica", 100, 100);
     b.set_skins({.fill = 0xffffff});

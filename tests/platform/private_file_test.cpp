@@ -111,7 +111,7 @@ TEST_P(FullDisk, TheSaveFailsAndTheOldFileStaysByteForByte)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    sizes, FullDisk,
+    Sizes, FullDisk,
     ::testing::Values(full_disk_case{"no_room_small", 300, 200, 0},
                       full_disk_case{"half_room_small", 300, 200, 100},
                       full_disk_case{"ten_entries_4k_free", 13056, 13056, 4096},
@@ -330,7 +330,7 @@ void write_bytes(const fs::path& file, std::size_t size)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    kinds, ReadRegularFileKinds,
+    Kinds, ReadRegularFileKinds,
     ::testing::Values(
         read_case{"missing", [](const fs::path&) {}, std::nullopt},
         read_case{"empty", [](const fs::path& f) { write_bytes(f, 0); }, std::string()},

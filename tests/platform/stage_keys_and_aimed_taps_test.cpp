@@ -46,7 +46,7 @@ protected:
     }
 };
 
-TEST_F(AimedTap, finds_a_free_point_beside_what_covers_the_centre)
+TEST_F(AimedTap, FindsAFreePointBesideWhatCoversTheCentre)
 {
     auto under = counted("under", 0, 0, 100, 100);
     auto over = counted("over", 25, 25, 50, 50);
@@ -55,7 +55,7 @@ TEST_F(AimedTap, finds_a_free_point_beside_what_covers_the_centre)
     EXPECT_EQ(clicks, (std::vector<std::string>{"under", "over"}));
 }
 
-TEST_F(AimedTap, refuses_what_is_wholly_covered_hidden_disabled_or_missing)
+TEST_F(AimedTap, RefusesWhatIsWhollyCoveredHiddenDisabledOrMissing)
 {
     auto under = counted("under", 10, 10, 50, 50);
     auto over = counted("over", 0, 0, 100, 100);
@@ -75,7 +75,7 @@ TEST_F(AimedTap, refuses_what_is_wholly_covered_hidden_disabled_or_missing)
     EXPECT_EQ(clicks, (std::vector<std::string>{"under"}));
 }
 
-TEST_F(AimedTap, a_web_view_covers_what_lies_under_it)
+TEST_F(AimedTap, AWebViewCoversWhatLiesUnderIt)
 {
     auto under = counted("under", 0, 0, 100, 100);
     web_view panel;
@@ -86,7 +86,7 @@ TEST_F(AimedTap, a_web_view_covers_what_lies_under_it)
     EXPECT_EQ(screen.tap_element("under"), stage::tap_outcome::tapped);
 }
 
-TEST_F(AimedTap, the_visible_enabled_one_on_top_of_a_name)
+TEST_F(AimedTap, TheVisibleEnabledOneOnTopOfAName)
 {
     auto low = counted("twin", 0, 0, 50, 50);
     auto high = counted("twin", 100, 0, 50, 50);
@@ -126,7 +126,7 @@ const key_case key_cases[] = {
 
 class KeyDelivery : public ::testing::TestWithParam<key_case> {};
 
-TEST_P(KeyDelivery, reaches_the_handler_in_the_apps_terms)
+TEST_P(KeyDelivery, ReachesTheHandlerInTheAppsTerms)
 {
     const key_case& c = GetParam();
     quilvane::testing::qt();
@@ -147,7 +147,7 @@ TEST_P(KeyDelivery, reaches_the_handler_in_the_apps_terms)
 INSTANTIATE_TEST_SUITE_P(Keys, KeyDelivery, ::testing::ValuesIn(key_cases),
                          test_support::text_case_names(&key_case::sequence));
 
-TEST(KeyDelivery, ctrl_r_turns_the_surface_and_no_handler_sees_it)
+TEST(KeyDelivery, CtrlRTurnsTheSurfaceAndNoHandlerSeesIt)
 {
     quilvane::testing::qt();
     stage screen{410, 640, false};

@@ -21,7 +21,7 @@ void PrintTo(const mark_case& c, std::ostream* os)
 
 class UnitMarkOnEdit : public ::testing::TestWithParam<mark_case> {};
 
-TEST_P(UnitMarkOnEdit, edited_angle_text_carries_exactly_the_current_mark)
+TEST_P(UnitMarkOnEdit, EditedAngleTextCarriesExactlyTheCurrentMark)
 {
     const mark_case& c = GetParam();
     EXPECT_EQ(with_unit_mark(c.text, c.unit), c.expected) << "text '" << c.text << "' unit " << c.unit;
@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
         return test_support::name_of(c.text, true) + " in unit " + std::to_string(c.unit);
     }));
 
-TEST(UnitMark, strip_removes_every_mark_with_the_white_space_before_it)
+TEST(UnitMark, StripRemovesEveryMarkWithTheWhiteSpaceBeforeIt)
 {
     const struct {
         const char* in;
@@ -86,7 +86,7 @@ TEST(UnitMark, strip_removes_every_mark_with_the_white_space_before_it)
 }
 
 // The solver reads a field's text with the same mark rule the field writes.
-TEST(UnitMark, the_solver_reads_back_every_text_the_field_writes)
+TEST(UnitMark, TheSolverReadsBackEveryTextTheFieldWrites)
 {
     for (const char* typed : {"45", "1.5 \t RAD", "0.7 Rad", "30\xCB\x9A", "2\xC2\xA0rad"})
         for (int unit : {0, 1})

@@ -97,7 +97,7 @@ QAccessible::Role expected_role(const platform::display_object& o, bool opens_de
 
 class ScreenReader : public ::testing::TestWithParam<screen_case> {};
 
-TEST_P(ScreenReader, names_every_visible_control_with_its_role_in_two_languages)
+TEST_P(ScreenReader, NamesEveryVisibleControlWithItsRoleInTwoLanguages)
 {
     const screen_case& c = GetParam();
     for (const int language : {english, german}) {
@@ -235,7 +235,7 @@ const hidden_case hidden_cases[] = {
 
 class HiddenControls : public ::testing::TestWithParam<hidden_case> {};
 
-TEST_P(HiddenControls, report_invisible_and_shown_ones_do_not)
+TEST_P(HiddenControls, ReportInvisibleAndShownOnesDoNot)
 {
     const hidden_case& c = GetParam();
     screen_fixture screen;
@@ -290,7 +290,7 @@ const press_case press_cases[] = {
 
 class PressAction : public ::testing::TestWithParam<press_case> {};
 
-TEST_P(PressAction, solves_as_taps_do)
+TEST_P(PressAction, SolvesAsTapsDo)
 {
     const press_case& c = GetParam();
     screen_setup setup = in_language(sized(410, 640, c.mode), c.language);
@@ -317,7 +317,7 @@ TEST_P(PressAction, solves_as_taps_do)
 INSTANTIATE_TEST_SUITE_P(Solves, PressAction, ::testing::ValuesIn(press_cases),
                          test_support::case_names(&press_case::name));
 
-TEST(PressActionRefused, on_a_hidden_key_does_nothing_as_a_tap_would_not)
+TEST(PressActionRefused, OnAHiddenKeyDoesNothingAsATapWouldNot)
 {
     screen_fixture screen;
     QAccessibleInterface* seven = listed(*screen.stage, *keypad_key(screen, 0));
@@ -338,7 +338,7 @@ std::string focused_field(const screen_fixture& screen)
     return o ? o->field() : "none";
 }
 
-TEST(KeyboardFocus, tab_walks_the_fields_view_in_reading_order)
+TEST(KeyboardFocus, TabWalksTheFieldsViewInReadingOrder)
 {
     screen_fixture screen;
     std::vector<std::string> order;
@@ -356,7 +356,7 @@ TEST(KeyboardFocus, tab_walks_the_fields_view_in_reading_order)
     EXPECT_EQ(screen.doc->mg_selected_index1, -1) << "moving the focus selects no field";
 }
 
-TEST(KeyboardFocus, tab_reads_the_landscape_rows_left_to_right)
+TEST(KeyboardFocus, TabReadsTheLandscapeRowsLeftToRight)
 {
     screen_fixture screen(sized(640, 410));
     std::vector<std::string> order;
@@ -370,7 +370,7 @@ TEST(KeyboardFocus, tab_reads_the_landscape_rows_left_to_right)
                                                "ma_textFields[3]", "ma_textFields[4]", "ma_textFields[7]"}));
 }
 
-TEST(KeyboardFocus, space_opens_the_keypad_on_a_field_and_the_keypad_rule_takes_tab_there)
+TEST(KeyboardFocus, SpaceOpensTheKeypadOnAFieldAndTheKeypadRuleTakesTabThere)
 {
     screen_fixture screen;
     run_steps(screen, {"press Tab", "press Tab", "press Tab", "press Tab", "press Space"});
@@ -388,7 +388,7 @@ TEST(KeyboardFocus, space_opens_the_keypad_on_a_field_and_the_keypad_rule_takes_
     EXPECT_EQ(focused_field(screen), "ma_textFields[3]") << "the fields view: on from the focused field";
 }
 
-TEST(KeyboardFocus, ctrl_tab_leaves_the_fields_for_the_keys)
+TEST(KeyboardFocus, CtrlTabLeavesTheFieldsForTheKeys)
 {
     screen_fixture screen;
     run_steps(screen, {"tap field_0_0"});
@@ -408,7 +408,7 @@ TEST(KeyboardFocus, ctrl_tab_leaves_the_fields_for_the_keys)
     EXPECT_EQ(field_text(screen, 0), "7");
 }
 
-TEST(KeyboardFocus, enter_presses_the_focused_mode_button_and_the_focus_stays_on_it)
+TEST(KeyboardFocus, EnterPressesTheFocusedModeButtonAndTheFocusStaysOnIt)
 {
     screen_fixture screen;
     run_steps(screen, {"press Tab", "press Tab", "press Tab"});
@@ -435,7 +435,7 @@ const ring_case ring_cases[] = {
 
 class FocusRing : public ::testing::TestWithParam<ring_case> {};
 
-TEST_P(FocusRing, shows_round_the_focused_field_clear_of_its_frame)
+TEST_P(FocusRing, ShowsRoundTheFocusedFieldClearOfItsFrame)
 {
     screen_setup setup;
     setup.theme = GetParam().theme;

@@ -41,7 +41,7 @@ struct solve_case {
     const char* first_line;
 };
 
-TEST(Calculate, writes_the_solution_into_fields_history_and_panel)
+TEST(Calculate, WritesTheSolutionIntoFieldsHistoryAndPanel)
 {
     const solve_case cases[] = {
         {"right triangle in degrees", 0, 0, {{0, "3"}, {1, "4"}},
@@ -128,7 +128,7 @@ struct failure_case {
     const char* panel_text;   // as the panel shows it
 };
 
-TEST(Calculate, a_failure_shows_its_message_and_writes_nothing)
+TEST(Calculate, AFailureShowsItsMessageAndWritesNothing)
 {
     const failure_case cases[] = {
         {"rejected text", 0, {{0, "1.2.3"}, {1, "4"}}, "<font color='#E51B16'>Incorrect value</font>",
@@ -171,7 +171,7 @@ TEST(Calculate, a_failure_shows_its_message_and_writes_nothing)
     }
 }
 
-TEST(Calculate, a_failure_after_a_solution_leaves_its_outputs_cleared)
+TEST(Calculate, AFailureAfterASolutionLeavesItsOutputsCleared)
 {
     screen_fixture screen(sized(410, 640, 0, 0));
     document_class& doc = *screen.doc;
@@ -210,7 +210,7 @@ void typed_in_degrees_now_radians(document_class& doc, const std::string& a, con
     doc.mg_is_solved = true;
 }
 
-TEST(SilentResolve, converts_typed_angles_and_solves_in_the_new_unit)
+TEST(SilentResolve, ConvertsTypedAnglesAndSolvesInTheNewUnit)
 {
     screen_fixture screen(sized(410, 640, 1, 0),
                              [](document_class& doc) { typed_in_degrees_now_radians(doc, "5", "7", "30"); });
@@ -231,7 +231,7 @@ TEST(SilentResolve, converts_typed_angles_and_solves_in_the_new_unit)
     EXPECT_FALSE(screen.shown("btn_back")->enabled);
 }
 
-TEST(SilentResolve, a_failure_keeps_the_converted_angle_and_shows_nothing)
+TEST(SilentResolve, AFailureKeepsTheConvertedAngleAndShowsNothing)
 {
     // 200 degrees is 3.49 rad, more than a straight angle.
     screen_fixture screen(sized(410, 640, 1, 0),
@@ -249,7 +249,7 @@ TEST(SilentResolve, a_failure_keeps_the_converted_angle_and_shows_nothing)
     EXPECT_EQ(doc.mg_history_count, 0);
 }
 
-TEST(SilentResolve, a_settings_round_trip_solves_again_and_adds_an_entry)
+TEST(SilentResolve, ASettingsRoundTripSolvesAgainAndAddsAnEntry)
 {
     screen_fixture screen(sized(410, 640, 0, 0));
     document_class& doc = *screen.doc;

@@ -112,7 +112,7 @@ class AccentsOnCapitals : public ::testing::TestWithParam<accent_case> {};
 
 // The accent rises above the line's ascent, past the box's top gutter: a
 // caption that fits its box keeps it ("Ängulo" read for "Ângulo").
-TEST_P(AccentsOnCapitals, are_drawn_whole)
+TEST_P(AccentsOnCapitals, AreDrawnWhole)
 {
     const accent_case c = GetParam();
     for (const auto& [width, height] : {std::pair{410, 640}, std::pair{360, 640}, std::pair{1080, 2400},
@@ -155,7 +155,7 @@ class CaptionRows : public ::testing::TestWithParam<row_case> {};
 // frame. Every caption's ink lies whole in its box, above its field's frame,
 // and the captions of one row whose texts carry parentheses (which reach
 // highest and lowest in every face) share the top and bottom of their ink.
-TEST_P(CaptionRows, share_one_baseline_and_stay_in_their_boxes)
+TEST_P(CaptionRows, ShareOneBaselineAndStayInTheirBoxes)
 {
     const row_case c = GetParam();
     for (int mode = 0; mode < 2; ++mode) {
@@ -228,7 +228,7 @@ class RightAngleMark : public ::testing::TestWithParam<mark_case> {};
 
 // Two level and plumb strokes of one pixel of the outline colour, nothing
 // paler beside them: smoothing drew two pale pixels for each.
-TEST_P(RightAngleMark, is_one_crisp_pixel_of_the_outline_colour)
+TEST_P(RightAngleMark, IsOneCrispPixelOfTheOutlineColour)
 {
     const mark_case c = GetParam();
     screen_setup setup;

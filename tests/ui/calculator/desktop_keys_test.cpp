@@ -64,7 +64,7 @@ const key_case key_cases[] = {
 
 class DesktopKey : public ::testing::TestWithParam<key_case> {};
 
-TEST_P(DesktopKey, acts_as_the_key_on_the_screen)
+TEST_P(DesktopKey, ActsAsTheKeyOnTheScreen)
 {
     const key_case& c = GetParam();
     screen_fixture screen(testing::sized(410, 640, c.mode));
@@ -76,7 +76,7 @@ TEST_P(DesktopKey, acts_as_the_key_on_the_screen)
 
 INSTANTIATE_TEST_SUITE_P(Keys, DesktopKey, ::testing::ValuesIn(key_cases), test_support::case_names(&key_case::name));
 
-TEST(DesktopKey, return_solves_as_the_calculate_key_does)
+TEST(DesktopKey, ReturnSolvesAsTheCalculateKeyDoes)
 {
     screen_fixture screen;
     run_steps(screen, {"tap field_0_0", "press 3", "press Tab", "press 4", "press Return"});
@@ -87,7 +87,7 @@ TEST(DesktopKey, return_solves_as_the_calculate_key_does)
     EXPECT_EQ(screen.doc->mg_history_count, 1) << "the keypad is hidden: Return does nothing";
 }
 
-TEST(DesktopKey, ctrl_r_still_turns_the_screen)
+TEST(DesktopKey, CtrlRStillTurnsTheScreen)
 {
     screen_fixture screen;
     run_steps(screen, {"press Ctrl+R"});
@@ -95,7 +95,7 @@ TEST(DesktopKey, ctrl_r_still_turns_the_screen)
     EXPECT_EQ(screen.stage->width(), 640);
 }
 
-TEST(DesktopKey, the_settings_screen_takes_no_calculator_keys)
+TEST(DesktopKey, TheSettingsScreenTakesNoCalculatorKeys)
 {
     screen_fixture screen;
     run_steps(screen, {"tap field_0_0"});

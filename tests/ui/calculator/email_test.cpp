@@ -43,7 +43,7 @@ void two_solves(screen_fixture& s)
 
 class EmailButton : public ::testing::TestWithParam<mail_case> {};
 
-TEST_P(EmailButton, sends_the_text_on_view_as_a_mailto_post)
+TEST_P(EmailButton, SendsTheTextOnViewAsAMailtoPost)
 {
     const mail_case& c = GetParam();
     screen_fixture screen(sized(410, 640));
@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Height(h) : 3", "Base(b) : 4"}, {"Height(h) : 6", "Height(h) : 9"}}),
     test_support::case_names(&mail_case::name));
 
-TEST(EmailButton, the_shown_entry_result_goes_with_the_first_change_of_the_fields)
+TEST(EmailButton, TheShownEntryResultGoesWithTheFirstChangeOfTheFields)
 {
     screen_fixture screen(sized(410, 640));
     two_solves(screen);
@@ -133,7 +133,7 @@ TEST(EmailButton, the_shown_entry_result_goes_with_the_first_change_of_the_field
 
 // Back builds the entry's fields anew: the e-mail button drawn beside them
 // must still be what a finger on its middle reaches.
-TEST(EmailButton, after_back_takes_a_tap_on_its_middle)
+TEST(EmailButton, AfterBackTakesATapOnItsMiddle)
 {
     screen_fixture screen(sized(410, 640));
     std::vector<platform::address_request> sent;
@@ -151,7 +151,7 @@ TEST(EmailButton, after_back_takes_a_tap_on_its_middle)
 
 // Without a hook the address goes to the desktop, as the app runs on a
 // computer: the mail program must get the subject and the body whole.
-TEST(EmailButton, reaches_the_desktop_mail_program_whole)
+TEST(EmailButton, ReachesTheDesktopMailProgramWhole)
 {
     screen_fixture screen(sized(410, 640));
     testing::url_catcher desktop({"mailto"});

@@ -12,7 +12,7 @@ using testing::screen_fixture;
 using testing::screen_setup;
 using testing::sized;
 
-TEST(EnterCalculatorScreen, resets_the_views_and_moves_a_solution_to_the_re_solve)
+TEST(EnterCalculatorScreen, ResetsTheViewsAndMovesASolutionToTheReSolve)
 {
     screen_fixture screen({}, [](document_class& doc) {
         doc.mg_DP_max = 3;
@@ -39,7 +39,7 @@ TEST(EnterCalculatorScreen, resets_the_views_and_moves_a_solution_to_the_re_solv
     EXPECT_TRUE(screen.stage->touch_points());
 }
 
-TEST(EnterCalculatorScreen, a_selected_field_comes_back_with_the_keypad)
+TEST(EnterCalculatorScreen, ASelectedFieldComesBackWithTheKeypad)
 {
     screen_fixture screen(sized(640, 410), [](document_class& doc) {
         doc.mg_DP_max = 0;
@@ -54,7 +54,7 @@ TEST(EnterCalculatorScreen, a_selected_field_comes_back_with_the_keypad)
     EXPECT_EQ(doc.mg_orientation, 1);
 }
 
-TEST(EnterCalculatorScreen, a_surface_too_small_builds_on_the_next_resize)
+TEST(EnterCalculatorScreen, ASurfaceTooSmallBuildsOnTheNextResize)
 {
     // 100 pixels lay nothing out; after about 2 seconds of retries the entry
     // gives up instead of freezing, and the next resize event builds.
@@ -73,7 +73,7 @@ TEST(EnterCalculatorScreen, a_surface_too_small_builds_on_the_next_resize)
     EXPECT_EQ(doc.mg_screen_width, 101);
 }
 
-TEST(EnterCalculatorScreen, a_surface_that_comes_later_builds_on_its_first_resize)
+TEST(EnterCalculatorScreen, ASurfaceThatComesLaterBuildsOnItsFirstResize)
 {
     // No surface yet (a window of no size): the entry waits about 2 seconds,
     // takes the state over and leaves the build to the surface's first resize.

@@ -24,7 +24,7 @@ struct font_case {
     int seven;                            // size for length 7
 };
 
-TEST(FieldFont, fits_the_text_length_to_the_screen)
+TEST(FieldFont, FitsTheTextLengthToTheScreen)
 {
     const font_case cases[] = {
         {640, 410, 0, 22, 14, 12, 14},   // landscape: 7 to 12 at 14
@@ -53,7 +53,7 @@ void edit(screen_fixture& screen, int field, const std::string& text)
     value_field(screen, field)->dispatch_change();
 }
 
-TEST(FieldChanged, marks_angles_with_the_unit_and_refits)
+TEST(FieldChanged, MarksAnglesWithTheUnitAndRefits)
 {
     screen_fixture screen(sized(410, 640, 1, 0));
     document_class& doc = *screen.doc;
@@ -83,7 +83,7 @@ TEST(FieldChanged, marks_angles_with_the_unit_and_refits)
     EXPECT_EQ(value_field(screen, 3)->format().size, 19);
 }
 
-TEST(FieldChanged, the_only_history_entry_becomes_reachable)
+TEST(FieldChanged, TheOnlyHistoryEntryBecomesReachable)
 {
     screen_fixture screen;
     document_class& doc = *screen.doc;
@@ -119,7 +119,7 @@ frame_look frame_of(const screen_fixture& screen, const QImage& image, int field
     return {rgb(image, f->x - 1, mid), rgb(image, f->x - 3, mid) == rgb(image, f->x - 1, mid)};
 }
 
-TEST(UpdateFrames, empty_fields_stop_taking_input_at_the_modes_minimum)
+TEST(UpdateFrames, EmptyFieldsStopTakingInputAtTheModesMinimum)
 {
     const struct {
         int mode;
@@ -159,7 +159,7 @@ TEST(UpdateFrames, empty_fields_stop_taking_input_at_the_modes_minimum)
     }
 }
 
-TEST(UpdateFrames, a_selected_empty_field_keeps_taking_input)
+TEST(UpdateFrames, ASelectedEmptyFieldKeepsTakingInput)
 {
     screen_fixture screen(sized(410, 640, 0, 0));
     document_class& doc = *screen.doc;
@@ -184,7 +184,7 @@ TEST(UpdateFrames, a_selected_empty_field_keeps_taking_input)
     EXPECT_TRUE(screen.shown("field_6_0"));
 }
 
-TEST(UpdateFrames, the_keypad_state_follows_the_selected_text)
+TEST(UpdateFrames, TheKeypadStateFollowsTheSelectedText)
 {
     const struct {
         const char* text;
@@ -215,7 +215,7 @@ TEST(UpdateFrames, the_keypad_state_follows_the_selected_text)
     EXPECT_FALSE(doc.mg_period);
 }
 
-TEST(UpdateFrames, a_negative_filled_count_reads_as_zero)
+TEST(UpdateFrames, ANegativeFilledCountReadsAsZero)
 {
     screen_fixture screen(sized(410, 640, 1, 0));
     document_class& doc = *screen.doc;

@@ -83,7 +83,7 @@ std::function<void(screen_fixture&)> typing(const char* height)
 
 class HistoryWalk : public ::testing::TestWithParam<walk> {};
 
-TEST_P(HistoryWalk, moves_the_position_and_enables_the_toolbar)
+TEST_P(HistoryWalk, MovesThePositionAndEnablesTheToolbar)
 {
     screen_fixture screen(sized(410, 640));
     EXPECT_EQ(toolbar_of(screen), (toolbar_state{false, false, false, false}));
@@ -147,7 +147,7 @@ std::vector<int> heights_in(const std::string& text, const std::string& line_bre
 
 class HistoryCap : public ::testing::TestWithParam<int> {};
 
-TEST_P(HistoryCap, list_and_panel_hold_the_same_newest_25)
+TEST_P(HistoryCap, ListAndPanelHoldTheSameNewest25)
 {
     const int solves = GetParam();
     screen_fixture screen(sized(410, 640));
@@ -177,7 +177,7 @@ TEST_P(HistoryCap, list_and_panel_hold_the_same_newest_25)
 INSTANTIATE_TEST_SUITE_P(Solves, HistoryCap, ::testing::Values(26, 27),
                          test_support::case_names([](int n) { return std::to_string(n) + " solves"; }));
 
-TEST(HistoryList, opens_newest_first_keeping_the_selection_and_closes_to_the_keypad)
+TEST(HistoryList, OpensNewestFirstKeepingTheSelectionAndClosesToTheKeypad)
 {
     screen_fixture screen(sized(410, 640));
     document_class& doc = *screen.doc;
@@ -204,7 +204,7 @@ TEST(HistoryList, opens_newest_first_keeping_the_selection_and_closes_to_the_key
     EXPECT_TRUE(screen.shown("="));
 }
 
-TEST(HistoryClear, from_the_list_empties_everything_and_the_next_solve_starts_at_1)
+TEST(HistoryClear, FromTheListEmptiesEverythingAndTheNextSolveStartsAt1)
 {
     screen_fixture screen(sized(410, 640));
     document_class& doc = *screen.doc;
@@ -229,7 +229,7 @@ TEST(HistoryClear, from_the_list_empties_everything_and_the_next_solve_starts_at
     EXPECT_EQ(doc.mg_h_postion, 1);
 }
 
-TEST(HistoryEntry, solved_in_radians_shows_in_radians_and_the_unit_stays)
+TEST(HistoryEntry, SolvedInRadiansShowsInRadiansAndTheUnitStays)
 {
     // A general triangle in radians, then the right triangle in degrees.
     screen_fixture screen(sized(410, 640, 1, 0), [](document_class& d) { d.mg_format2 = 1; });
@@ -286,7 +286,7 @@ std::string general_triangle_file()
     return write_data_file(settings, {entry}, entry.mg_result + "<br>--------------------------");
 }
 
-TEST(HistoryEntry, read_from_the_data_file_shows_and_solves_again_when_edited)
+TEST(HistoryEntry, ReadFromTheDataFileShowsAndSolvesAgainWhenEdited)
 {
     screen_fixture screen(sized(410, 640), [](document_class& d) {
         ASSERT_TRUE(d.runtime().write_file(data_file_name, general_triangle_file()));
@@ -340,7 +340,7 @@ bool near(const QColor& a, std::uint32_t rgb, int tolerance = 24)
 
 class ToolbarGlyphs : public ::testing::TestWithParam<int> {};
 
-TEST_P(ToolbarGlyphs, take_the_theme_disabled_colour_until_enabled)
+TEST_P(ToolbarGlyphs, TakeTheThemeDisabledColourUntilEnabled)
 {
     testing::screen_setup setup = sized(410, 640);
     setup.theme = GetParam();

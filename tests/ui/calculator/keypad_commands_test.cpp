@@ -169,7 +169,7 @@ const command_case command_cases[] = {
 
 class KeypadCommand : public ::testing::TestWithParam<command_case> {};
 
-TEST_P(KeypadCommand, leaves_the_screen_as_a_user_expects)
+TEST_P(KeypadCommand, LeavesTheScreenAsAUserExpects)
 {
     const command_case& c = GetParam();
     screen_fixture screen;
@@ -212,7 +212,7 @@ TEST_P(KeypadCommand, leaves_the_screen_as_a_user_expects)
 
 INSTANTIATE_TEST_SUITE_P(Steps, KeypadCommand, ::testing::ValuesIn(command_cases), test_support::case_names(&command_case::name));
 
-TEST(KeypadCommand, the_coefficient_row_follows_the_typed_fields)
+TEST(KeypadCommand, TheCoefficientRowFollowsTheTypedFields)
 {
     screen_fixture screen;
     run_steps(screen, {"tap field_0_0", "type 3", "tap field_3_0", "type 30"});
@@ -222,7 +222,7 @@ TEST(KeypadCommand, the_coefficient_row_follows_the_typed_fields)
     EXPECT_FALSE(row[1].selectable) << "two values are enough for the right triangle";
 }
 
-TEST(KeypadCommand, the_period_key_takes_no_second_period)
+TEST(KeypadCommand, ThePeriodKeyTakesNoSecondPeriod)
 {
     screen_fixture screen;
     run_steps(screen, {"tap field_0_0", "type 1.", "!key ."});
@@ -234,7 +234,7 @@ TEST(KeypadCommand, the_period_key_takes_no_second_period)
     EXPECT_FALSE(keypad_key(screen, 15)->enabled());
 }
 
-TEST(KeypadCommand, the_settings_button_clears_the_computed_values_and_keeps_the_solution)
+TEST(KeypadCommand, TheSettingsButtonClearsTheComputedValuesAndKeepsTheSolution)
 {
     screen_fixture screen;
     bool settings = false;
@@ -250,7 +250,7 @@ TEST(KeypadCommand, the_settings_button_clears_the_computed_values_and_keeps_the
     EXPECT_EQ(doc.mg_format2_old, doc.mg_format2);
 }
 
-TEST(KeypadCommand, the_toolbar_glyph_labels_are_not_digits)
+TEST(KeypadCommand, TheToolbarGlyphLabelsAreNotDigits)
 {
     EXPECT_EQ(calculator_screen::command_of("btn_back", "3"), "btn_back");
     EXPECT_EQ(calculator_screen::command_of("btn_forward", "4"), "btn_forward");

@@ -49,7 +49,7 @@ const keypad_case cases[] = {
 
 class KeypadGeometry : public ::testing::TestWithParam<keypad_case> {};
 
-TEST_P(KeypadGeometry, fills_the_bottom_of_the_usable_screen)
+TEST_P(KeypadGeometry, FillsTheBottomOfTheUsableScreen)
 {
     const keypad_case& c = GetParam();
     screen_fixture screen(c.setup);
@@ -122,7 +122,7 @@ key_pixels pixels_of(const screen_fixture& screen, const platform::object_info& 
     return out;
 }
 
-TEST(Keypad, a_disabled_period_key_stays_on_screen)
+TEST(Keypad, ADisabledPeriodKeyStaysOnScreen)
 {
     screen_fixture screen;
     ASSERT_TRUE(screen.stage->tap("field_1_0"));
@@ -144,7 +144,7 @@ TEST(Keypad, a_disabled_period_key_stays_on_screen)
     EXPECT_EQ(pixels_of(screen, *screen.shown("15")).red, 0) << "an enabled key's label is grey";
 }
 
-TEST(Keypad, the_bottom_bar_spans_the_usable_width_in_the_panel_view)
+TEST(Keypad, TheBottomBarSpansTheUsableWidthInThePanelView)
 {
     // A notched phone on its side: the usable area starts 132 pixels in.
     screen_setup setup = sized(2436, 1125);

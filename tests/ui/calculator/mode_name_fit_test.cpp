@@ -39,7 +39,7 @@ constexpr double slack = 0.5;
 
 class ModeNameFit : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(ModeNameFit, both_names_stand_on_one_line_at_every_size)
+TEST_P(ModeNameFit, BothNamesStandOnOneLineAtEverySize)
 {
     const int language = language_index_of_code(GetParam());
     ASSERT_GE(language, 0);

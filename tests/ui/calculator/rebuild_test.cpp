@@ -29,7 +29,7 @@ std::vector<std::string> listing(const platform::stage& stage)
     return out;
 }
 
-TEST(Rebuild, keeps_the_web_view_and_its_document)
+TEST(Rebuild, KeepsTheWebViewAndItsDocument)
 {
     screen_fixture screen;
     document_class& doc = *screen.doc;
@@ -44,7 +44,7 @@ TEST(Rebuild, keeps_the_web_view_and_its_document)
     EXPECT_FALSE(ui.results_panel().on_screen) << "the fields view has no panel";
 }
 
-TEST(Rebuild, a_rotation_with_the_panel_up_shows_it_at_the_new_rectangle)
+TEST(Rebuild, ARotationWithThePanelUpShowsItAtTheNewRectangle)
 {
     screen_fixture screen;
     document_class& doc = *screen.doc;
@@ -72,7 +72,7 @@ TEST(Rebuild, a_rotation_with_the_panel_up_shows_it_at_the_new_rectangle)
     EXPECT_FALSE(screen.shown("m_Triangle"));
 }
 
-TEST(Rebuild, a_rotation_keeps_values_selection_and_keypad)
+TEST(Rebuild, ARotationKeepsValuesSelectionAndKeypad)
 {
     screen_fixture screen;
     document_class& doc = *screen.doc;
@@ -105,7 +105,7 @@ TEST(Rebuild, a_rotation_keeps_values_selection_and_keypad)
     }
 }
 
-TEST(Rebuild, the_same_size_again_rebuilds_nothing)
+TEST(Rebuild, TheSameSizeAgainRebuildsNothing)
 {
     screen_fixture screen;
     const platform::text_field* field = value_field(screen, 0);
@@ -115,7 +115,7 @@ TEST(Rebuild, the_same_size_again_rebuilds_nothing)
     EXPECT_EQ(listing(*screen.stage), before);
 }
 
-TEST(Rebuild, tear_down_is_safe_to_repeat_and_the_rebuild_is_the_same_screen)
+TEST(Rebuild, TearDownIsSafeToRepeatAndTheRebuildIsTheSameScreen)
 {
     for (const auto& [w, h, mode, input_mode] :
          {std::tuple{410, 640, 0, 0}, std::tuple{640, 410, 1, 1}, std::tuple{410, 640, 1, 1}}) {
@@ -137,7 +137,7 @@ TEST(Rebuild, tear_down_is_safe_to_repeat_and_the_rebuild_is_the_same_screen)
     }
 }
 
-TEST(Rebuild, clearing_the_working_area_leaves_the_rest)
+TEST(Rebuild, ClearingTheWorkingAreaLeavesTheRest)
 {
     screen_fixture screen(sized(410, 640, 1, 0));
     calculator_screen& ui = *screen.screen;
@@ -155,7 +155,7 @@ TEST(Rebuild, clearing_the_working_area_leaves_the_rest)
     EXPECT_TRUE(screen.shown("side_2"));
 }
 
-TEST(Rebuild, a_handler_may_rebuild_the_control_it_runs_on)
+TEST(Rebuild, AHandlerMayRebuildTheControlItRunsOn)
 {
     // As a mode button does: its tap tears the working area down and builds it again.
     screen_fixture screen;
@@ -172,7 +172,7 @@ TEST(Rebuild, a_handler_may_rebuild_the_control_it_runs_on)
     EXPECT_TRUE(screen.stage->tap("btn_format_1")) << "the new button takes taps";
 }
 
-TEST(Rebuild, a_handler_may_rebuild_the_whole_screen_it_runs_on)
+TEST(Rebuild, AHandlerMayRebuildTheWholeScreenItRunsOn)
 {
     // A whole rebuild from a tap keeps the tapped control alive until the
     // next build, as a rebuild of the working area does.

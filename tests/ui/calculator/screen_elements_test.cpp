@@ -46,7 +46,7 @@ bool overlaps(const platform::object_info& a, const platform::object_info& b)
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
-TEST_P(ScreenLayout, shows_the_fields_labels_and_captions_of_its_mode)
+TEST_P(ScreenLayout, ShowsTheFieldsLabelsAndCaptionsOfItsMode)
 {
     const layout_case& c = GetParam();
     screen_fixture screen(c.setup);
@@ -108,7 +108,7 @@ TEST_P(ScreenLayout, shows_the_fields_labels_and_captions_of_its_mode)
 
 INSTANTIATE_TEST_SUITE_P(Layouts, ScreenLayout, ::testing::ValuesIn(layouts), test_support::case_names(&layout_case::name));
 
-TEST(ScreenTexts, come_from_the_catalogue_in_the_current_language)
+TEST(ScreenTexts, ComeFromTheCatalogueInTheCurrentLanguage)
 {
     for (int language : {1, 3, 10, 13}) {
         SCOPED_TRACE("language " + std::to_string(language));

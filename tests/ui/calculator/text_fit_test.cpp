@@ -42,7 +42,7 @@ constexpr double slack = 0.5;
 
 class TextFit : public ::testing::TestWithParam<int> {};
 
-TEST_P(TextFit, captions_and_labels_fit_their_boxes)
+TEST_P(TextFit, CaptionsAndLabelsFitTheirBoxes)
 {
     const int language = GetParam();
     for (const screen_size& s : layout_sizes)
@@ -92,7 +92,7 @@ namespace {
 // In landscape the base's label hangs from the base, whose corner rows sit
 // 20 design units above the bottom: its box runs past the screen, so its
 // text must stand high enough in the box to end on screen.
-TEST(BaseLabel, stands_on_the_screen_in_landscape)
+TEST(BaseLabel, StandsOnTheScreenInLandscape)
 {
     for (const screen_size s : {screen_size{640, 410, "Linux"}, screen_size{800, 360, "Linux"},
                                 screen_size{1024, 768, "iPad"}, screen_size{2436, 1125, "iPhone OS iPhone10,3"}})
@@ -147,7 +147,7 @@ double figure_base_label_y(const screen_fixture& screen)
 // figure gives it (its box may run past the bottom: the letters decide, not
 // the line box), clear of the base: a clean row between the figure's fill and
 // the label's ink. Its place is the same in every language.
-TEST(BaseLabel, keeps_its_place_clear_of_the_base_where_its_letters_fit)
+TEST(BaseLabel, KeepsItsPlaceClearOfTheBaseWhereItsLettersFit)
 {
     for (const screen_size s : {screen_size{640, 410, "Linux"}, screen_size{2400, 1080, "Linux"},
                                 screen_size{800, 360, "Linux"}, screen_size{2436, 1125, "iPhone OS iPhone10,3"}})

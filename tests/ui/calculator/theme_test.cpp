@@ -31,7 +31,7 @@ std::uint32_t colour(std::string_view text)
 
 class ThemeColours : public ::testing::TestWithParam<int> {};
 
-TEST_P(ThemeColours, follow_the_current_theme)
+TEST_P(ThemeColours, FollowTheCurrentTheme)
 {
     const int theme = GetParam();
     const theme_colors& roles = mga_color[static_cast<std::size_t>(theme)];
@@ -69,7 +69,7 @@ TEST_P(ThemeColours, follow_the_current_theme)
 INSTANTIATE_TEST_SUITE_P(Themes, ThemeColours, ::testing::Values(0, 1, 2, 3, 4, 5, 6),
                          test_support::case_names([](int theme) { return "Theme" + std::to_string(theme); }));
 
-TEST(ThemeColoursInputMode2, the_figure_turns_round_in_portrait)
+TEST(ThemeColoursInputMode2, TheFigureTurnsRoundInPortrait)
 {
     // The fields stand on the figure: filled with the button colour, outlined
     // in the main colour. In landscape it looks as in input mode 1.

@@ -35,7 +35,7 @@ figure_point top_edge_end(const figure_label& l)
 
 // Each side label starts next to one corner of its side and, turned, its top
 // edge ends next to the other corner by the same offset: it runs along the side.
-TEST(TriangleFigure, side_labels_run_along_their_sides)
+TEST(TriangleFigure, SideLabelsRunAlongTheirSides)
 {
     for (const figure_case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -62,7 +62,7 @@ TEST(TriangleFigure, side_labels_run_along_their_sides)
     }
 }
 
-TEST(TriangleFigure, right_triangle_has_no_gamma_and_a_mark_inside_its_right_angle)
+TEST(TriangleFigure, RightTriangleHasNoGammaAndAMarkInsideItsRightAngle)
 {
     const figure_case& c = cases[0];
     const figure_layout f = layout_figure(0, 0, 0, c.T, c.R, c.L, identity, identity);
@@ -79,7 +79,7 @@ TEST(TriangleFigure, right_triangle_has_no_gamma_and_a_mark_inside_its_right_ang
 
 // The corner letters' top-left corners at the design size (f is the corner
 // rows' font): alpha at L, beta at T, gamma at R of the general triangle.
-TEST(TriangleFigure, corner_labels_sit_inside_their_corners)
+TEST(TriangleFigure, CornerLabelsSitInsideTheirCorners)
 {
     const struct {
         figure_point alpha, beta, gamma;
@@ -106,7 +106,7 @@ TEST(TriangleFigure, corner_labels_sit_inside_their_corners)
     }
 }
 
-TEST(TriangleFigure, input_mode_2_puts_the_fields_on_the_figure_only_in_portrait)
+TEST(TriangleFigure, InputMode2PutsTheFieldsOnTheFigureOnlyInPortrait)
 {
     for (const figure_case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -119,7 +119,7 @@ TEST(TriangleFigure, input_mode_2_puts_the_fields_on_the_figure_only_in_portrait
     }
 }
 
-TEST(TriangleFigure, a_collapsed_figure_turns_nothing)
+TEST(TriangleFigure, ACollapsedFigureTurnsNothing)
 {
     const figure_corner p{5, 5, 1, 1, 1};
     for (int mode = 0; mode < 2; ++mode) {

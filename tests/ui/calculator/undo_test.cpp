@@ -71,7 +71,7 @@ class UndoAfter : public ::testing::TestWithParam<undo_case> {};
 
 // From a history of one solve and the values 5 and 4 typed into the first
 // two fields (the others waiting for the solver), field 0 selected.
-TEST_P(UndoAfter, brings_back_the_last_clearing_once)
+TEST_P(UndoAfter, BringsBackTheLastClearingOnce)
 {
     const undo_case& c = GetParam();
     screen_fixture screen;
@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
                       undo_case{"C_then_clear_history", {"key C", "tap btn_history", "tap btn_clearhistory"}, none}),
     test_support::case_names(&undo_case::name));
 
-TEST(Undo, of_CE_brings_the_period_key_state_back_with_the_text)
+TEST(Undo, OfCEBringsThePeriodKeyStateBackWithTheText)
 {
     screen_fixture screen;
     document_class& doc = *screen.doc;

@@ -85,7 +85,7 @@ bool shown(const screen_fixture& screen, const std::string& name)
 
 class ViewEvent : public ::testing::TestWithParam<view_case> {};
 
-TEST_P(ViewEvent, leaves_the_view_of_the_table)
+TEST_P(ViewEvent, LeavesTheViewOfTheTable)
 {
     const view_case& c = GetParam();
     screen_fixture screen(c.setup);
@@ -112,7 +112,7 @@ TEST_P(ViewEvent, leaves_the_view_of_the_table)
 
 INSTANTIATE_TEST_SUITE_P(Events, ViewEvent, ::testing::ValuesIn(view_cases), test_support::case_names(&view_case::name));
 
-TEST(ViewEvent, the_show_hide_button_resumes_typing_in_the_selected_field)
+TEST(ViewEvent, TheShowHideButtonResumesTypingInTheSelectedField)
 {
     screen_fixture screen;
     run_steps(screen, failed);
@@ -125,7 +125,7 @@ TEST(ViewEvent, the_show_hide_button_resumes_typing_in_the_selected_field)
     EXPECT_EQ(field_text(screen, 1), "2");
 }
 
-TEST(ViewEvent, a_background_tap_with_a_selection_under_the_panel_leaves_the_panel_up_once)
+TEST(ViewEvent, ABackgroundTapWithASelectionUnderThePanelLeavesThePanelUpOnce)
 {
     screen_fixture screen;
     run_steps(screen, failed);
@@ -138,7 +138,7 @@ TEST(ViewEvent, a_background_tap_with_a_selection_under_the_panel_leaves_the_pan
     EXPECT_EQ(view_shown(screen), "fields");
 }
 
-TEST(ViewEvent, the_settings_button_sets_the_keypad_flag_and_closes_the_panel)
+TEST(ViewEvent, TheSettingsButtonSetsTheKeypadFlagAndClosesThePanel)
 {
     screen_fixture screen;
     int opened = 0;
@@ -150,7 +150,7 @@ TEST(ViewEvent, the_settings_button_sets_the_keypad_flag_and_closes_the_panel)
 }
 
 // The results panel: what each kind of text does to the view.
-TEST(ResultsPanel, an_error_opens_the_panel_on_its_message_with_nothing_selected)
+TEST(ResultsPanel, AnErrorOpensThePanelOnItsMessageWithNothingSelected)
 {
     screen_fixture screen;
     run_steps(screen, failed);
@@ -168,7 +168,7 @@ TEST(ResultsPanel, an_error_opens_the_panel_on_its_message_with_nothing_selected
               0xffffffu);
 }
 
-TEST(ResultsPanel, a_solution_waits_in_the_closed_panel)
+TEST(ResultsPanel, ASolutionWaitsInTheClosedPanel)
 {
     screen_fixture screen;
     run_steps(screen, solved_3_4);
@@ -178,7 +178,7 @@ TEST(ResultsPanel, a_solution_waits_in_the_closed_panel)
     EXPECT_EQ(panel.html.rfind("<!DOCTYPE HTML><head>", 0), 0u);
 }
 
-TEST(ResultsPanel, a_history_text_keeps_the_selection)
+TEST(ResultsPanel, AHistoryTextKeepsTheSelection)
 {
     screen_fixture screen;
     run_steps(screen, {"tap field_1_0"});

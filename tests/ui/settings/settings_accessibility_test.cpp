@@ -73,7 +73,7 @@ QAccessible::Role expected_role(const platform::display_object& o)
 
 class SettingsReader : public ::testing::TestWithParam<view_case> {};
 
-TEST_P(SettingsReader, names_every_visible_control_with_its_role_in_two_languages)
+TEST_P(SettingsReader, NamesEveryVisibleControlWithItsRoleInTwoLanguages)
 {
     const view_case& c = GetParam();
     for (const int language : {english, german}) {
@@ -109,7 +109,7 @@ TEST_P(SettingsReader, names_every_visible_control_with_its_role_in_two_language
 INSTANTIATE_TEST_SUITE_P(Views, SettingsReader, ::testing::ValuesIn(view_cases),
                          test_support::case_names(&view_case::name));
 
-TEST(SettingsReaderNames, lists_by_their_labels_swatches_by_their_hue_buttons_by_their_words)
+TEST(SettingsReaderNames, ListsByTheirLabelsSwatchesByTheirHueButtonsByTheirWords)
 {
     for (const int language : {english, german}) {
         SCOPED_TRACE(language);
@@ -150,7 +150,7 @@ TEST(SettingsReaderNames, lists_by_their_labels_swatches_by_their_hue_buttons_by
     }
 }
 
-TEST(SettingsHidden, the_about_view_hides_the_lists_and_swatches_and_the_settings_view_the_links)
+TEST(SettingsHidden, TheAboutViewHidesTheListsAndSwatchesAndTheSettingsViewTheLinks)
 {
     screen_fixture screen;
     open_settings(screen);
@@ -177,7 +177,7 @@ TEST(SettingsHidden, the_about_view_hides_the_lists_and_swatches_and_the_setting
 
 // ---- choices through press actions ----
 
-TEST(SettingsPress, a_swatch_a_list_item_and_ok_do_what_their_taps_do)
+TEST(SettingsPress, ASwatchAListItemAndOkDoWhatTheirTapsDo)
 {
     screen_fixture tapped;
     open_settings(tapped);
@@ -207,7 +207,7 @@ TEST(SettingsPress, a_swatch_a_list_item_and_ok_do_what_their_taps_do)
     EXPECT_EQ(testing::data_file(pressed), testing::data_file(tapped));
 }
 
-TEST(SettingsPress, a_language_item_and_ok_bring_the_calculator_back_in_that_language)
+TEST(SettingsPress, ALanguageItemAndOkBringTheCalculatorBackInThatLanguage)
 {
     screen_fixture screen;
     open_settings(screen);
@@ -229,7 +229,7 @@ TEST(SettingsPress, a_language_item_and_ok_bring_the_calculator_back_in_that_lan
 
 // ---- the keyboard ----
 
-TEST(SettingsKeyboard, tab_walks_the_lists_the_swatches_and_the_buttons_in_reading_order)
+TEST(SettingsKeyboard, TabWalksTheListsTheSwatchesAndTheButtonsInReadingOrder)
 {
     screen_fixture screen;
     open_settings(screen);
@@ -244,7 +244,7 @@ TEST(SettingsKeyboard, tab_walks_the_lists_the_swatches_and_the_buttons_in_readi
                                                "ma_btn_colors[6]", "btn_about", "btn_ok", "btn_language"}));
 }
 
-TEST(SettingsKeyboard, space_opens_a_list_the_arrows_pick_and_return_chooses)
+TEST(SettingsKeyboard, SpaceOpensAListTheArrowsPickAndReturnChooses)
 {
     screen_fixture screen;
     open_settings(screen);

@@ -79,7 +79,7 @@ int button_row(const std::string& name)
 
 class SettingsLayout : public ::testing::TestWithParam<int> {};
 
-TEST_P(SettingsLayout, controls_stay_apart_on_the_screen_and_every_text_fits)
+TEST_P(SettingsLayout, ControlsStayApartOnTheScreenAndEveryTextFits)
 {
     const int language = GetParam();
     for (const screen_size& s : layout_sizes)

@@ -29,7 +29,7 @@ using testing::open_settings;
 using testing::screen_fixture;
 using testing::sized;
 
-TEST(SettingsEntry, the_results_panel_leaves_the_screen_and_stays_closed_on_return)
+TEST(SettingsEntry, TheResultsPanelLeavesTheScreenAndStaysClosedOnReturn)
 {
     screen_fixture screen(sized(410, 640));
     calculator_screen& ui = *screen.screen;
@@ -45,7 +45,7 @@ TEST(SettingsEntry, the_results_panel_leaves_the_screen_and_stays_closed_on_retu
     EXPECT_FALSE(screen.screen->results_panel().on_screen);
 }
 
-TEST(SettingsEntry, the_info_button_opens_the_settings_view_with_the_current_choices)
+TEST(SettingsEntry, TheInfoButtonOpensTheSettingsViewWithTheCurrentChoices)
 {
     screen_fixture screen(sized(410, 640), [](document_class& d) {
         d.mg_DP_max = 5;
@@ -88,7 +88,7 @@ void PrintTo(const list_case& c, std::ostream* out) { *out << c.name; }
 
 class ListOpening : public ::testing::TestWithParam<list_case> {};
 
-TEST_P(ListOpening, locks_ok_and_the_swatches_only_for_language_and_decimal_places)
+TEST_P(ListOpening, LocksOkAndTheSwatchesOnlyForLanguageAndDecimalPlaces)
 {
     const list_case& c = GetParam();
     screen_fixture screen(sized(410, 640));
@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(Lists, ListOpening,
                                                      false, true}),
                          test_support::case_names(&list_case::name));
 
-TEST(SettingsLists, a_choice_is_stored_at_once_and_relabels_nothing)
+TEST(SettingsLists, AChoiceIsStoredAtOnceAndRelabelsNothing)
 {
     screen_fixture screen(sized(410, 640));
     open_settings(screen);
@@ -155,7 +155,7 @@ TEST(SettingsLists, a_choice_is_stored_at_once_and_relabels_nothing)
     EXPECT_TRUE(screen.shown("btn_ok"));
 }
 
-TEST(SettingsLists, the_language_list_opens_16_rows_in_portrait_and_9_in_landscape)
+TEST(SettingsLists, TheLanguageListOpens16RowsInPortraitAnd9InLandscape)
 {
     for (const auto& [w, h, rows] : {std::tuple{410, 640, 16}, std::tuple{640, 410, 9}, std::tuple{1125, 2436, 16},
                                      std::tuple{2732, 2048, 9}}) {
@@ -181,7 +181,7 @@ void PrintTo(const turn_case& c, std::ostream* out) { *out << c.name; }
 
 class Turning : public ::testing::TestWithParam<turn_case> {};
 
-TEST_P(Turning, closes_an_open_list_and_keeps_the_view)
+TEST_P(Turning, ClosesAnOpenListAndKeepsTheView)
 {
     screen_fixture screen(sized(410, 640));
     open_settings(screen);
@@ -214,7 +214,7 @@ INSTANTIATE_TEST_SUITE_P(Views, Turning, ::testing::Values(turn_case{"settings_v
                                                            turn_case{"about_view", true}),
                          test_support::case_names(&turn_case::name));
 
-TEST(SettingsAbout, a_language_chosen_then_about_shows_the_about_view_in_it_and_saves)
+TEST(SettingsAbout, ALanguageChosenThenAboutShowsTheAboutViewInItAndSaves)
 {
     screen_fixture screen(sized(410, 640));
     open_settings(screen);
@@ -253,7 +253,7 @@ void PrintTo(const link_case& c, std::ostream* out) { *out << c.name; }
 
 class Links : public ::testing::TestWithParam<link_case> {};
 
-TEST_P(Links, open_their_address_through_the_runtime)
+TEST_P(Links, OpenTheirAddressThroughTheRuntime)
 {
     const link_case& c = GetParam();
     testing::screen_setup setup = sized(410, 640);
@@ -281,7 +281,7 @@ INSTANTIATE_TEST_SUITE_P(
                       link_case{"version_cs", 0, "mb_app_version", 8, ""}),
     test_support::case_names(&link_case::name));
 
-TEST(LinkAddresses, terms_are_czech_only_in_czech_and_help_is_english_everywhere)
+TEST(LinkAddresses, TermsAreCzechOnlyInCzechAndHelpIsEnglishEverywhere)
 {
     for (int language = 0; language < language_count; ++language) {
         const message_row& m = ma_mg_message()[static_cast<std::size_t>(language)];
@@ -289,7 +289,7 @@ TEST(LinkAddresses, terms_are_czech_only_in_czech_and_help_is_english_everywhere
     }
 }
 
-TEST(SettingsOk, writes_the_data_file_and_returns_to_the_calculator_screen_in_the_new_settings)
+TEST(SettingsOk, WritesTheDataFileAndReturnsToTheCalculatorScreenInTheNewSettings)
 {
     screen_fixture screen(sized(410, 640));
     open_settings(screen);
@@ -322,7 +322,7 @@ TEST(SettingsOk, writes_the_data_file_and_returns_to_the_calculator_screen_in_th
     EXPECT_TRUE(screen.shown("btn_language"));
 }
 
-TEST(SettingsOk, does_nothing_unless_the_settings_screen_is_current)
+TEST(SettingsOk, DoesNothingUnlessTheSettingsScreenIsCurrent)
 {
     screen_fixture screen(sized(410, 640));
     open_settings(screen);

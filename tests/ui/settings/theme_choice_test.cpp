@@ -42,7 +42,7 @@ void PrintTo(const name_case& c, std::ostream* out) { *out << '"' << c.name << "
 
 class SwatchNames : public ::testing::TestWithParam<name_case> {};
 
-TEST_P(SwatchNames, give_the_number_between_the_last_two_underscores)
+TEST_P(SwatchNames, GiveTheNumberBetweenTheLastTwoUnderscores)
 {
     EXPECT_EQ(theme_index_of(GetParam().name), GetParam().index);
 }
@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(Names, SwatchNames,
                                            name_case{"btncolor_3", -1}, name_case{"", -1}),
                          test_support::text_case_names(&name_case::name));
 
-TEST(Swatches, the_current_theme_has_the_pink_edge_and_a_touch_moves_it_at_once)
+TEST(Swatches, TheCurrentThemeHasThePinkEdgeAndATouchMovesItAtOnce)
 {
     for (const auto& [w, h] : {std::pair{410, 640}, std::pair{640, 410}}) {
         SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
@@ -83,7 +83,7 @@ TEST(Swatches, the_current_theme_has_the_pink_edge_and_a_touch_moves_it_at_once)
     }
 }
 
-TEST(Swatches, a_touch_on_the_current_theme_rebuilds_the_screen_unchanged)
+TEST(Swatches, ATouchOnTheCurrentThemeRebuildsTheScreenUnchanged)
 {
     screen_fixture screen(sized(410, 640));
     open_settings(screen);
@@ -99,7 +99,7 @@ TEST(Swatches, a_touch_on_the_current_theme_rebuilds_the_screen_unchanged)
         << "the list's choice comes back as its selection";
 }
 
-TEST(Swatches, a_touch_in_the_about_view_is_impossible_and_the_view_survives_a_theme_change)
+TEST(Swatches, ATouchInTheAboutViewIsImpossibleAndTheViewSurvivesAThemeChange)
 {
     screen_fixture screen(sized(410, 640));
     open_settings(screen);
@@ -117,7 +117,7 @@ TEST(Swatches, a_touch_in_the_about_view_is_impossible_and_the_view_survives_a_t
 
 class SettingsRoles : public ::testing::TestWithParam<int> {};
 
-TEST_P(SettingsRoles, every_themed_object_takes_its_role)
+TEST_P(SettingsRoles, EveryThemedObjectTakesItsRole)
 {
     const int theme = GetParam();
     const theme_colors& roles = mga_color[static_cast<std::size_t>(theme)];
@@ -158,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(Themes, SettingsRoles, ::testing::Range(0, theme_count)
                              return "theme_" + std::to_string(info.param);
                          });
 
-TEST(ThemeOnReturn, theme_6_greys_the_calculator_screen_and_theme_1_colours_the_results_document)
+TEST(ThemeOnReturn, Theme6GreysTheCalculatorScreenAndTheme1ColoursTheResultsDocument)
 {
     screen_fixture screen(sized(410, 640));
     type_into(screen, 0, "3");
@@ -188,7 +188,7 @@ TEST(ThemeOnReturn, theme_6_greys_the_calculator_screen_and_theme_1_colours_the_
     EXPECT_EQ(screen.screen->results_panel().html.find("#777777"), std::string::npos);
 }
 
-TEST(ReturnFromSettings, only_the_decimal_places_changed_re_solves_at_the_new_places)
+TEST(ReturnFromSettings, OnlyTheDecimalPlacesChangedReSolvesAtTheNewPlaces)
 {
     screen_fixture screen(sized(410, 640));
     type_into(screen, 0, "3");
@@ -205,7 +205,7 @@ TEST(ReturnFromSettings, only_the_decimal_places_changed_re_solves_at_the_new_pl
     EXPECT_EQ(screen.doc->mg_history_count, entries + 1) << "the silent solve is a full solve";
 }
 
-TEST(ReturnFromSettings, an_unsolved_triangle_stays_unsolved_when_the_unit_is_unchanged)
+TEST(ReturnFromSettings, AnUnsolvedTriangleStaysUnsolvedWhenTheUnitIsUnchanged)
 {
     screen_fixture screen(sized(410, 640));
     type_into(screen, 0, "3");
@@ -217,7 +217,7 @@ TEST(ReturnFromSettings, an_unsolved_triangle_stays_unsolved_when_the_unit_is_un
     EXPECT_EQ(value_field(screen, 2)->text(), "");
 }
 
-TEST(ReturnFromSettings, a_unit_change_converts_the_typed_angles_and_re_solves)
+TEST(ReturnFromSettings, AUnitChangeConvertsTheTypedAnglesAndReSolves)
 {
     screen_fixture screen(sized(410, 640), [](document_class& d) { d.mg_format = 1; });
     type_into(screen, 0, "5");
@@ -233,7 +233,7 @@ TEST(ReturnFromSettings, a_unit_change_converts_the_typed_angles_and_re_solves)
     EXPECT_EQ(value_field(screen, 5)->text(), "1.57 rad");
 }
 
-TEST(ReturnFromSettings, a_unit_change_shows_no_error_for_an_input_that_cannot_be_solved)
+TEST(ReturnFromSettings, AUnitChangeShowsNoErrorForAnInputThatCannotBeSolved)
 {
     screen_fixture screen(sized(410, 640), [](document_class& d) { d.mg_format = 1; });
     type_into(screen, 3, "100");
