@@ -34,9 +34,9 @@ using namespace quilvane::bench;
 struct solved_screen {
     platform::stage stage{410, 640, true};
     platform::qt_runtime runtime{&stage, platform::device_overrides{.os = "Linux",
-                                                                     .manufacturer = "unknown",
-                                                                     .language = "en",
-                                                                     .data_dir = "/tmp/quilvane_bench_details"}};
+                                                                    .manufacturer = "unknown",
+                                                                    .language = "en",
+                                                                    .data_dir = "/tmp/quilvane_bench_details"}};
     app_shell shell{runtime, stage};
 
     solved_screen()
@@ -81,8 +81,7 @@ struct bare_browser {
             QSvgRenderer renderer(QByteArray::fromStdString(svg));
             renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(drawing)));
         }
-        browser.document()->addResource(QTextDocument::ImageResource, QUrl(QString::fromUtf8(details_drawing_name.data(),
-                                                                                            static_cast<int>(details_drawing_name.size()))),
+        browser.document()->addResource(QTextDocument::ImageResource, QUrl(QString::fromUtf8(details_drawing_name.data(), static_cast<int>(details_drawing_name.size()))),
                                         image);
         browser.setHtml(QString::fromStdString(html));
         paint(browser, into);

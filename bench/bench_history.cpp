@@ -30,9 +30,9 @@ using namespace quilvane::bench;
 struct full_history_screen {
     platform::stage stage{410, 640, false};
     platform::qt_runtime runtime{&stage, platform::device_overrides{.os = "Linux",
-                                                                     .manufacturer = "unknown",
-                                                                     .language = "en",
-                                                                     .data_dir = "/tmp/quilvane_bench_history"}};
+                                                                    .manufacturer = "unknown",
+                                                                    .language = "en",
+                                                                    .data_dir = "/tmp/quilvane_bench_history"}};
     app_shell shell{runtime, stage};
     document_class& doc = shell.doc;
     calculator_screen& ui = shell.calculator;

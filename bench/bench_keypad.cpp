@@ -37,14 +37,13 @@ using namespace quilvane;
 using namespace quilvane::bench;
 
 
-
 // The app on its calculator screen at 410 x 640, the keypad up on field 0.
 struct screen {
     platform::stage stage{410, 640, false};
     platform::qt_runtime runtime{&stage, platform::device_overrides{.os = "Linux",
-                                                                     .manufacturer = "unknown",
-                                                                     .language = "en",
-                                                                     .data_dir = "/tmp/quilvane_bench_keypad"}};
+                                                                    .manufacturer = "unknown",
+                                                                    .language = "en",
+                                                                    .data_dir = "/tmp/quilvane_bench_keypad"}};
     app_shell shell{runtime, stage};
     calculator_screen& ui = shell.calculator;
 

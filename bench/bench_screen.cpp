@@ -31,9 +31,9 @@ using namespace quilvane::bench;
 struct screen {
     platform::stage stage{410, 640, false};
     platform::qt_runtime runtime{&stage, platform::device_overrides{.os = "Linux",
-                                                                     .manufacturer = "unknown",
-                                                                     .language = "en",
-                                                                     .data_dir = "/tmp/quilvane_bench_screen"}};
+                                                                    .manufacturer = "unknown",
+                                                                    .language = "en",
+                                                                    .data_dir = "/tmp/quilvane_bench_screen"}};
     app_shell shell{runtime, stage};
     document_class& doc = shell.doc;
     screen_layout& layout = shell.layout;

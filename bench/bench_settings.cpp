@@ -57,9 +57,9 @@ std::string storage_dir()
 struct app {
     platform::stage stage{410, 640, false};
     platform::qt_runtime runtime{&stage, platform::device_overrides{.os = "Linux",
-                                                                     .manufacturer = "unknown",
-                                                                     .language = "en",
-                                                                     .data_dir = storage_dir()}};
+                                                                    .manufacturer = "unknown",
+                                                                    .language = "en",
+                                                                    .data_dir = storage_dir()}};
     app_shell shell{runtime, stage};
     QImage image{410, 640, QImage::Format_ARGB32_Premultiplied};
 
@@ -138,7 +138,7 @@ void BM_settings_round_trip(benchmark::State& state)
     state.counters["ok_us"] = ok / n;
     state.counters["ok_bare_us"] = ok_bare / n;
     state.counters["ok_per_bare"] = ok_bare > 0 ? ok / ok_bare : 0;
-    state.counters["save_us"] = save / n;   // the data file write that OK includes
+    state.counters["save_us"] = save / n;  // the data file write that OK includes
     state.counters["settings_objects"] = static_cast<double>(settings_bare.kinds.size());
     state.counters["calculator_objects"] = static_cast<double>(calculator_bare.kinds.size());
 }

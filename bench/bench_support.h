@@ -48,8 +48,7 @@ inline platform::push_button* keypad_key(const platform::stage& stage, const std
 {
     for (platform::display_object* o : stage.listing()) {
         auto* key = dynamic_cast<platform::push_button*>(o);
-        if (key && o->field().starts_with("ma_btns[")
-            && (label == "=" ? key->name() == "=" : key->name() != "=" && key->label() == label))
+        if (key && o->field().starts_with("ma_btns[") && (label == "=" ? key->name() == "=" : key->name() != "=" && key->label() == label))
             return key;
     }
     return nullptr;

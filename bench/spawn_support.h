@@ -107,7 +107,7 @@ public:
             if (run.error_occurred) continue;
             const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
             if (run.run_type != Run::RT_Iteration && !median) continue;
-            const std::string name = run.run_name.function_name;   // without "/real_time"
+            const std::string name = run.run_name.function_name;  // without "/real_time"
             if (!median && medians_.contains(name)) continue;
             if (median) medians_[name] = true;
             for (const auto& [counter, value] : run.counters) figures_[name + "#" + counter] = value.value;

@@ -28,13 +28,13 @@ void check_number(double x)
     if (std::isnan(x)) {
         FUZZ_CHECK(shortest == "NaN" && std::isnan(back));
     } else {
-        FUZZ_CHECK(same(back, x == 0 ? 0.0 : x));   // -0 is written "0"
+        FUZZ_CHECK(same(back, x == 0 ? 0.0 : x));  // -0 is written "0"
     }
 
     const double r = math_round(x);
     if (std::isfinite(x)) {
         FUZZ_CHECK(r == std::floor(r));
-        FUZZ_CHECK(x - r < 0.5 && r - x <= 0.5);   // ties go up
+        FUZZ_CHECK(x - r < 0.5 && r - x <= 0.5);  // ties go up
     }
 
     const std::int32_t wrapped = to_int32(x);

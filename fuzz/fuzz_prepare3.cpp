@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const quilvane::fraction f = prepare3(text);
     if (std::isnan(f.numerator)) {
-        FUZZ_CHECK(std::isnan(f.denominator) || f.denominator == 0);   // not a number, or too long
+        FUZZ_CHECK(std::isnan(f.denominator) || f.denominator == 0);  // not a number, or too long
     } else {
         FUZZ_CHECK(is_integer(f.numerator) && std::fabs(f.numerator) <= fraction_n_max);
         FUZZ_CHECK(is_integer(f.denominator) && f.denominator != 0);

@@ -38,7 +38,7 @@ int hex_value(char c)
 {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;   // lower case is not ours
+    return -1;  // lower case is not ours
 }
 
 // Decodes `encoded`, checking its form on the way.
@@ -56,7 +56,7 @@ std::string decode(std::string_view encoded)
         const int low = hex_value(encoded[i + 2]);
         FUZZ_CHECK(high >= 0 && low >= 0);
         const char byte = static_cast<char>(high * 16 + low);
-        FUZZ_CHECK(!unreserved(byte));   // what may stand as it is, does
+        FUZZ_CHECK(!unreserved(byte));  // what may stand as it is, does
         out.push_back(byte);
         i += 2;
     }

@@ -19,8 +19,8 @@ constexpr int device_other = 3;
 int detect_device_kind(std::string_view os_description);
 
 struct iphone_model {
-    std::string mgDevice;   // e.g. "10.3"
-    double mg_number = 0;   // mgDevice as a decimal number, 0 when it is none
+    std::string mgDevice;  // e.g. "10.3"
+    double mg_number = 0;  // mgDevice as a decimal number, 0 when it is none
 };
 
 // The model of an iPhone (kind 0) from its description. From the last

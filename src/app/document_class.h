@@ -29,18 +29,18 @@ public:
     explicit document_class(platform::runtime& runtime);
 
     // --- Solving state -----------------------------------------------------
-    int mg_format = 0;          // solving mode: 0 right triangle, 1 triangle
-    int mg_format2 = 0;         // angle unit: 0 degrees, 1 radians
-    int mg_format2_old = 0;     // the unit when the settings screen was opened
-    int mg_format3 = 0;         // input mode: 0 is "Mode 1", 1 is "Mode 2"
+    int mg_format = 0;  // solving mode: 0 right triangle, 1 triangle
+    int mg_format2 = 0;  // angle unit: 0 degrees, 1 radians
+    int mg_format2_old = 0;  // the unit when the settings screen was opened
+    int mg_format3 = 0;  // input mode: 0 is "Mode 1", 1 is "Mode 2"
     int mg_textfields_num = 8;
     std::array<coefficient_row, 2> ma_mg_Coefficients{};
     std::array<int, 2> mga_filledin{0, 0};
     std::array<int, 2> mga_min_filledin{min_filled_of(0), min_filled_of(1)};
     bool mg_is_solved = false;
     bool m_recalculate = false;
-    std::string mg_result;      // text for the results panel
-    std::string m_result;       // result text of the solve in progress
+    std::string mg_result;  // text for the results panel
+    std::string m_result;  // result text of the solve in progress
     int mg_selected_index1 = -1;
     int mg_selected_index2 = 0;
     last_key mg_LastKey = last_key::digit;
@@ -66,24 +66,24 @@ public:
     int mg_textcolor = 4;
     bool mg_keyboard = false;
     bool mg_ishistory = false;
-    bool mg_details = false;    // the panel is up with the details of the shown solution
+    bool mg_details = false;  // the panel is up with the details of the shown solution
     bool mg_about = false;
 
     // --- History: the store fields come from the base history_store (results/)
 
     // --- Device and screen ---------------------------------------------------
-    int mg_device = 0;          // 0 iPhone, 1 iPod, 2 iPad, 3 other
-    std::string mgDevice;       // iPhone model, e.g. "10.3"
+    int mg_device = 0;  // 0 iPhone, 1 iPod, 2 iPad, 3 other
+    std::string mgDevice;  // iPhone model, e.g. "10.3"
     double mg_number = 0;
-    int mg_orientation = 0;     // 0 portrait, 1 landscape
+    int mg_orientation = 0;  // 0 portrait, 1 landscape
     int mg_screen_width = 640;
     int mg_screen_height = 410;
     int mg_initial_width = 640;
     int mg_initial_height = 410;
     bool mg_done = false;
-    int mg_marginTop = 0;       // safe-area insets chosen for the screen
+    int mg_marginTop = 0;  // safe-area insets chosen for the screen
     int mg_marginBottom = 0;
-    int mg_LEFT = 0;            // top-left corner of the usable area, pixels
+    int mg_LEFT = 0;  // top-left corner of the usable area, pixels
     int mg_TOP = 0;
     int mg_current_screen = 0;  // 0 calculator, 1 settings; set by the entry routines
 
@@ -139,7 +139,7 @@ public:
 private:
     platform::runtime& m_runtime;
     screen_link* m_screen = nullptr;
-    bool m_resize_attached = false;   // without a screen: whether resizes are followed
+    bool m_resize_attached = false;  // without a screen: whether resizes are followed
     bool m_dat_unsaved = false;
 };
 

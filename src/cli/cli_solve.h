@@ -16,13 +16,13 @@ namespace quilvane {
 
 // What the command line or a batch line asks for.
 struct cli_solve_settings {
-    int mode = 0;                   // 0 right triangle, 1 triangle
-    int unit = 0;                   // 0 degrees, 1 radians
-    int dp = 2;                     // decimal places, 0 to 8
-    std::optional<int> from_unit;   // set: the silent re-solve after a unit change from it
-    int language = english;         // titles and message 1
-    bool facts = false;             // add the measures and the second triangle to the answer
-    bool steps = false;             // add how it was solved to the answer
+    int mode = 0;  // 0 right triangle, 1 triangle
+    int unit = 0;  // 0 degrees, 1 radians
+    int dp = 2;  // decimal places, 0 to 8
+    std::optional<int> from_unit;  // set: the silent re-solve after a unit change from it
+    int language = english;  // titles and message 1
+    bool facts = false;  // add the measures and the second triangle to the answer
+    bool steps = false;  // add how it was solved to the answer
 };
 
 using typed_fields = std::array<std::string, 6>;
@@ -30,11 +30,11 @@ using typed_fields = std::array<std::string, 6>;
 struct cli_answer {
     solve_outcome outcome;
     std::array<std::string, field_count> fields;  // the field texts after the solve
-    bool facts_asked = false;                     // the settings asked for the facts
-    std::optional<triangle_facts> facts;          // those facts, when the solve succeeded
+    bool facts_asked = false;  // the settings asked for the facts
+    std::optional<triangle_facts> facts;  // those facts, when the solve succeeded
     std::array<std::string, field_count> titles;  // the field titles, when facts were asked
-    std::optional<solve_steps> steps;             // how it was solved, when the steps were asked
-    int language = english;                       // of the titles, the facts' and the steps' words
+    std::optional<solve_steps> steps;  // how it was solved, when the steps were asked
+    int language = english;  // of the titles, the facts' and the steps' words
 };
 
 // The request of the screen with these texts typed: fields 6 and 7 empty

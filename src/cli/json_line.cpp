@@ -56,7 +56,7 @@ void append_json_string(std::string& out, std::string_view text)
     }
     constexpr char hex[] = "0123456789abcdef";
     out += '"';
-    std::size_t plain = 0;   // where the run of characters copied as they are starts
+    std::size_t plain = 0;  // where the run of characters copied as they are starts
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto c = static_cast<unsigned char>(text[i]);
         if (c >= 0x20 && c != '"' && c != '\\')

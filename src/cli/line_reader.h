@@ -13,9 +13,9 @@ namespace quilvane {
 inline constexpr std::size_t max_line_length = 1 << 20;
 
 enum class line_read {
-    line,       // `line` holds it
-    too_long,   // longer than the limit: read to its end and dropped
-    end,        // no more input (a read error sets the stream's badbit)
+    line,  // `line` holds it
+    too_long,  // longer than the limit: read to its end and dropped
+    end,  // no more input (a read error sets the stream's badbit)
 };
 
 // The next line of `in` without its line break (and a CR before it). Keeps at

@@ -12,7 +12,8 @@ bool output_written(std::ostream& out)
 
 int report_output_failed(std::ostream& err, std::string_view command)
 {
-    err << "quilvane-cli " << command << ": could not write to standard output\n" << std::flush;
+    err << "quilvane-cli " << command << ": could not write to standard output\n"
+        << std::flush;
     return exit_output_failed;
 }
 

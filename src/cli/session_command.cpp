@@ -96,8 +96,7 @@ std::vector<list_row_box> open_rows(const platform::drop_down_list& list)
     const int count = static_cast<int>(list.items().size());
     const int first = list.first_shown_row();
     for (int r = 0; r < list.row_count() && first + r < count; ++r)
-        rows.push_back({first + r, list.items()[static_cast<std::size_t>(first + r)],
-                        {face.x, face.y + face.height + r * list.row_height(), width, list.row_height()}});
+        rows.push_back({first + r, list.items()[static_cast<std::size_t>(first + r)], {face.x, face.y + face.height + r * list.row_height(), width, list.row_height()}});
     return rows;
 }
 
@@ -134,8 +133,8 @@ nlohmann::ordered_json dump_of(const app_shell& shell, const platform::stage& st
     nlohmann::ordered_json elements = nlohmann::ordered_json::array();
     for (const platform::object_info& o : stage.objects()) {
         const auto* list = o.kind == platform::object_kind::list
-            ? dynamic_cast<const platform::drop_down_list*>(stage.find_field(o.field))
-            : nullptr;
+                               ? dynamic_cast<const platform::drop_down_list*>(stage.find_field(o.field))
+                               : nullptr;
         std::string text = o.text;
         if (list) {
             // A list shows its choice by its data, the value it stands for.
@@ -333,7 +332,8 @@ int parse_options(std::span<const std::string_view> args, session_options& optio
         } else if (a == "--data-dir") {
             options.device.data_dir = value;
         } else {
-            err << "quilvane-cli session: unknown option " << a << '\n' << usage_text;
+            err << "quilvane-cli session: unknown option " << a << '\n'
+                << usage_text;
             return exit_usage;
         }
     }
@@ -412,7 +412,7 @@ int session_command(std::span<const std::string_view> args, std::istream& in, st
         } else if (command == "dump") {
             out << json_line(dump_of(shell, app.stage(), rt)) << '\n';
             if (!output_written(out))
-                return report_output_failed(err, "session");   // nobody reads the dumps
+                return report_output_failed(err, "session");  // nobody reads the dumps
         } else if (command == "tap") {
             const std::string name = rest_of(words);
             if (name.empty()) {

@@ -39,7 +39,7 @@ request_shape shape_of(std::string_view line, int max_depth, std::size_t max_val
     std::size_t values = 0;
     bool in_string = false;
     bool escaped = false;
-    bool opened = false;   // just after "[" or "{": is the container empty?
+    bool opened = false;  // just after "[" or "{": is the container empty?
     for (const char c : line) {
         if (in_string) {
             if (escaped) escaped = false;
@@ -167,7 +167,7 @@ bool run_batch(std::istream& in, std::ostream& out, const cli_solve_settings& de
         const std::string answer = read == line_read::too_long
                                        ? error_line("a request line is at most 1 MiB long")
                                        : answer_request_line(line, defaults);
-        out << answer << '\n';   // flushed when no more input is waiting (next_line)
+        out << answer << '\n';  // flushed when no more input is waiting (next_line)
         if (!out) return false;  // nobody reads the answers any more
     }
 }

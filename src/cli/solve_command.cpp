@@ -118,7 +118,8 @@ int solve_command(std::span<const std::string_view> args, std::istream& in, std:
 {
     parsed_command cmd;
     if (const std::optional<std::string> reason = parse(args, cmd)) {
-        err << "quilvane-cli solve: " << *reason << '\n' << usage;
+        err << "quilvane-cli solve: " << *reason << '\n'
+            << usage;
         return exit_usage;
     }
     if (cmd.help) {

@@ -9,9 +9,9 @@
 namespace quilvane {
 
 // Exit statuses of the command.
-inline constexpr int exit_solved = 0;        // a solution (or a batch run to its end)
+inline constexpr int exit_solved = 0;  // a solution (or a batch run to its end)
 inline constexpr int exit_solve_failed = 1;  // the solver gave its failure message
-inline constexpr int exit_usage = 2;         // the arguments were wrong
+inline constexpr int exit_usage = 2;  // the arguments were wrong
 // 3 (exit_output_failed): the answer, or the drawing of --svg, could not be written.
 
 // Runs the command with the arguments after "solve". Answers go to `out`;

@@ -29,7 +29,8 @@ std::string_view rule_id(step_rule rule)
     return {};
 }
 
-int count_of(triangle_count fits) { return fits == triangle_count::two ? 2 : fits == triangle_count::one ? 1 : 0; }
+int count_of(triangle_count fits) { return fits == triangle_count::two ? 2 : fits == triangle_count::one ? 1
+                                                                                                         : 0; }
 
 }  // namespace
 

@@ -24,7 +24,7 @@ struct solve_details {
     solve_outcome outcome;
     triangle_facts facts;
     solve_steps steps;
-    int shown = 0;   // 0 the solver's triangle, 1 the second one
+    int shown = 0;  // 0 the solver's triangle, 1 the second one
 };
 
 // Solves `request` (the fields as a shown solution leaves them: the given
@@ -51,7 +51,7 @@ std::string details_text(const solve_details& details, int language, int drawing
 // twice as wide as high; one otherwise.
 // The captions above the two are in `language`.
 std::string details_svg(const solve_details& details, const drawing_colours& colours, int language);
-double details_drawing_aspect(const solve_details& details);   // width over height
+double details_drawing_aspect(const solve_details& details);  // width over height
 
 // The fields of triangle `which` (0 or 1) as a shown solution: every value
 // as the facts show it, the given ones still selectable.

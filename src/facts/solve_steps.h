@@ -17,13 +17,17 @@
 namespace quilvane {
 
 // How many triangles fit two sides and an angle opposite one of them, and why.
-enum class triangle_count { none, one, two };
+enum class triangle_count {
+    none,
+    one,
+    two
+};
 enum class fit_reason {
-    angle_not_acute,    // the given angle is not acute: one triangle when its side is the longer, else none
-    side_not_shorter,   // the side opposite the acute angle is not shorter than the other: one
-    side_is_height,     // it is as long as the other side's height over it: one, with a right angle
+    angle_not_acute,  // the given angle is not acute: one triangle when its side is the longer, else none
+    side_not_shorter,  // the side opposite the acute angle is not shorter than the other: one
+    side_is_height,  // it is as long as the other side's height over it: one, with a right angle
     side_below_height,  // it is shorter than that height: none
-    side_between,       // it is between the height and the other side: two
+    side_between,  // it is between the height and the other side: two
 };
 
 // A value a step reads, by field index (0 to 7), as it is shown.
@@ -44,8 +48,8 @@ struct solve_step {
     // the given values, those; for the verdict the given angle, the side
     // opposite it and the other given side.
     std::vector<step_value> inputs;
-    std::string result;     // the computed value as shown; for a verdict of two, the second triangle's angle
-    bool turned = false;    // the inverse sine's angle was turned into its supplement (it is obtuse)
+    std::string result;  // the computed value as shown; for a verdict of two, the second triangle's angle
+    bool turned = false;  // the inverse sine's angle was turned into its supplement (it is obtuse)
     // The verdict of a side-side-angle case: how many triangles fit, and the
     // height of the other side over the given angle's side (other·sin angle).
     triangle_count fits = triangle_count::one;

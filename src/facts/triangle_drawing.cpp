@@ -28,13 +28,13 @@ point unit_vector(point p)
     return l > 0 ? point{p.x / l, p.y / l} : point{0, 0};
 }
 
-constexpr double label_size = 13;      // font size of the values
-constexpr double letter_size = 16;     // font size of the vertex letters
-constexpr double arc_radius = 22;      // of an angle's arc, at most
-constexpr double square_side = 12;     // of the right-angle mark
-constexpr double gap = 4;              // between a label and the line or point it belongs to
-constexpr double edge = 16;            // the least room between a label and the panel's edge
-constexpr double caption_room = 40;    // above the drawing, for the panel's caption
+constexpr double label_size = 13;  // font size of the values
+constexpr double letter_size = 16;  // font size of the vertex letters
+constexpr double arc_radius = 22;  // of an angle's arc, at most
+constexpr double square_side = 12;  // of the right-angle mark
+constexpr double gap = 4;  // between a label and the line or point it belongs to
+constexpr double edge = 16;  // the least room between a label and the panel's edge
+constexpr double caption_room = 40;  // above the drawing, for the panel's caption
 
 // Coordinates with two decimals: the drawing does not depend on the locale.
 std::string num(double v)
@@ -123,7 +123,8 @@ struct label {
         double ems = 0;
         for (const char ch : text) {
             if ((static_cast<unsigned char>(ch) & 0xc0) == 0x80) continue;  // inside a UTF-8 sequence
-            ems += ch == ' ' || ch == '.' ? 0.28 : (ch >= '0' && ch <= '9') ? 0.56 : 0.62;
+            ems += ch == ' ' || ch == '.' ? 0.28 : (ch >= '0' && ch <= '9') ? 0.56
+                                                                            : 0.62;
         }
         return 0.5 * size * ems;
     }
@@ -142,8 +143,8 @@ struct label {
 struct layout {
     std::array<point, 3> v;
     std::array<double, 3> arc_radii{};  // of each vertex's arc, or the half diagonal of its square
-    int right_angle_at = -1;            // the vertex with the square instead of an arc
-    double square = square_side;        // the side of that square
+    int right_angle_at = -1;  // the vertex with the square instead of an arc
+    double square = square_side;  // the side of that square
     std::array<std::vector<point>, 3> marks;  // each corner's arc or square as a line through points
     std::vector<label> labels;
 
@@ -211,9 +212,9 @@ bool segment_touches(point q, point r, const box& b, double clearance)
 // mark of its own.
 struct placement_rules {
     const layout& l;
-    int vertex = -1;       // the label belongs to this vertex
-    int side = -1;         // or to this side (opposite that vertex)
-    bool inside = false;   // the label stands inside its vertex's angle
+    int vertex = -1;  // the label belongs to this vertex
+    int side = -1;  // or to this side (opposite that vertex)
+    bool inside = false;  // the label stands inside its vertex's angle
 
     bool allows(const label& candidate) const
     {
@@ -323,8 +324,7 @@ layout lay_out(const shown_triangle& t, const std::array<point, 3>& v, int mode,
     for (int i = 0; i < 3; ++i) {
         const point p = v[i];
         const double radius = out.arc_radii[i];
-        label angle{{}, label_size, colours.values, false,
-                    joined({angle_letters[i], " = ", with_unit_mark(t.fields[3 + i], unit)})};
+        label angle{{}, label_size, colours.values, false, joined({angle_letters[i], " = ", with_unit_mark(t.fields[3 + i], unit)})};
         const placement_rules within{out, i, -1, true};
         bool inside = false;
         for (double d = radius + gap; d <= radius + angle.half_width() + 30 && !inside; d += 1) {
@@ -343,8 +343,7 @@ layout lay_out(const shown_triangle& t, const std::array<point, 3>& v, int mode,
         const point along = unit_vector(r - q);
         point normal{-along.y, along.x};
         if ((p.x - middle.x) * normal.x + (p.y - middle.y) * normal.y > 0) normal = -1.0 * normal;
-        label side{{}, label_size, colours.values, false,
-                   joined({side_letters[mode == 0 ? 0 : 1][i], " = ", t.fields[i]})};
+        label side{{}, label_size, colours.values, false, joined({side_letters[mode == 0 ? 0 : 1][i], " = ", t.fields[i]})};
         const placement_rules rules{out, -1, i};
         const double reach = side.reach(normal);
         bool clear = false;

@@ -17,15 +17,15 @@ namespace quilvane {
 
 // Colours as 0xRRGGBB numbers.
 struct drawing_colours {
-    std::uint32_t paper = 0xffffff;    // the background
-    std::uint32_t fill = 0xd51320;     // the triangle's area, drawn faintly
+    std::uint32_t paper = 0xffffff;  // the background
+    std::uint32_t fill = 0xd51320;  // the triangle's area, drawn faintly
     std::uint32_t outline = 0x931c22;  // the sides and the vertex letters
-    std::uint32_t values = 0x313131;   // the side and angle values
-    std::uint32_t marks = 0xb92129;    // the angle arcs and the right-angle square
+    std::uint32_t values = 0x313131;  // the side and angle values
+    std::uint32_t marks = 0xb92129;  // the angle arcs and the right-angle square
 };
 
-inline constexpr double drawing_panel = 400;   // the side of one triangle's square panel
-inline constexpr double drawing_margin = 56;   // at least between a panel's edge and the triangle, room for the labels
+inline constexpr double drawing_panel = 400;  // the side of one triangle's square panel
+inline constexpr double drawing_margin = 56;  // at least between a panel's edge and the triangle, room for the labels
 
 // The SVG document (UTF-8, ending in a line break) of one or two triangles.
 // `mode` picks the side names (0: h, b, H as the right triangle's fields

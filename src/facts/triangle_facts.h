@@ -16,11 +16,11 @@ namespace quilvane {
 
 // A triangle as the fields would show it.
 struct shown_triangle {
-    triangle values;                              // as solved, not rounded
+    triangle values;  // as solved, not rounded
     std::array<std::string, field_count> fields;  // sides, angles, perimeter, area as shown
-    side_kind sides = side_kind::scalene;         // decided on the solved sides
-    angle_kind angles = angle_kind::acute;        // decided on the solved angles
-    int right_angle_at = -1;                      // 0, 1, 2 for a right alpha, beta, gamma
+    side_kind sides = side_kind::scalene;  // decided on the solved sides
+    angle_kind angles = angle_kind::acute;  // decided on the solved angles
+    int right_angle_at = -1;  // 0, 1, 2 for a right alpha, beta, gamma
 };
 
 // The measures of a triangle as shown, each array for sides a, b, c.
@@ -33,10 +33,10 @@ struct shown_measures {
 };
 
 struct triangle_facts {
-    shown_triangle first;                 // the solver's triangle: its fields are the solve's entries
-    shown_measures measures;              // of the first triangle
-    std::optional<shown_triangle> second; // the other side-side-angle triangle, when there is one
-    shown_measures second_measures;       // of the second triangle, when there is one
+    shown_triangle first;  // the solver's triangle: its fields are the solve's entries
+    shown_measures measures;  // of the first triangle
+    std::optional<shown_triangle> second;  // the other side-side-angle triangle, when there is one
+    shown_measures second_measures;  // of the second triangle, when there is one
 };
 
 // The facts of a successful solve of `request`; none when the solve failed.

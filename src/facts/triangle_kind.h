@@ -10,8 +10,16 @@
 
 namespace quilvane {
 
-enum class side_kind { equilateral, isosceles, scalene };
-enum class angle_kind { acute, right, obtuse };
+enum class side_kind {
+    equilateral,
+    isosceles,
+    scalene
+};
+enum class angle_kind {
+    acute,
+    right,
+    obtuse
+};
 
 // Two solved values count as equal within this share of the larger: far
 // above the solver's rounding, far below what a typed value can tell apart.

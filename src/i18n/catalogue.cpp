@@ -10,9 +10,25 @@ constexpr int czech = 0;
 
 // In language-index order.
 constexpr std::array<const language_texts*, language_count> all_texts = {
-    &texts_cs, &texts_en, &texts_ru, &texts_de, &texts_fr, &texts_es, &texts_pt,
-    &texts_da, &texts_nl, &texts_it, &texts_fi, &texts_el, &texts_tr, &texts_ja,
-    &texts_ko, &texts_no, &texts_sv, &texts_zh, &texts_pl,
+    &texts_cs,
+    &texts_en,
+    &texts_ru,
+    &texts_de,
+    &texts_fr,
+    &texts_es,
+    &texts_pt,
+    &texts_da,
+    &texts_nl,
+    &texts_it,
+    &texts_fi,
+    &texts_el,
+    &texts_tr,
+    &texts_ja,
+    &texts_ko,
+    &texts_no,
+    &texts_sv,
+    &texts_zh,
+    &texts_pl,
 };
 
 message_row build_row(int language)

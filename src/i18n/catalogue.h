@@ -9,7 +9,7 @@ namespace quilvane {
 
 constexpr int language_count = 19;  // mg_language_number
 constexpr int message_count = 35;
-constexpr int english = 1;          // language index before detection, and the fallback
+constexpr int english = 1;  // language index before detection, and the fallback
 
 using message_row = std::array<std::string, message_count>;
 using message_table = std::array<message_row, language_count>;

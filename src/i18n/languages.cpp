@@ -6,30 +6,47 @@ namespace {
 constexpr int norwegian = 15;
 
 constexpr std::array<std::string_view, language_count> labels = {
-    "Čeština",         // 0 cs
-    "English",         // 1 en
-    "Русский",         // 2 ru
-    "Deutsch",         // 3 de
-    "Français",        // 4 fr
-    "Español",         // 5 es
-    "Português",       // 6 pt
-    "Dansk",           // 7 da
-    "Nederlands",      // 8 nl
-    "Italiano",        // 9 it
-    "Suomi",           // 10 fi
-    "Ελληνικά",        // 11 el
-    "Türkçe",          // 12 tr
-    "日本語 ",          // 13 ja
-    "한국어 ",          // 14 ko
+    "Čeština",  // 0 cs
+    "English",  // 1 en
+    "Русский",  // 2 ru
+    "Deutsch",  // 3 de
+    "Français",  // 4 fr
+    "Español",  // 5 es
+    "Português",  // 6 pt
+    "Dansk",  // 7 da
+    "Nederlands",  // 8 nl
+    "Italiano",  // 9 it
+    "Suomi",  // 10 fi
+    "Ελληνικά",  // 11 el
+    "Türkçe",  // 12 tr
+    "日本語 ",  // 13 ja
+    "한국어 ",  // 14 ko
     "Norsk (bokmål)",  // 15 no
-    "Svenska",         // 16 sv
-    "简体中文",         // 17 zh
-    "Polski",          // 18 pl
+    "Svenska",  // 16 sv
+    "简体中文",  // 17 zh
+    "Polski",  // 18 pl
 };
 
 constexpr std::array<std::string_view, language_count> codes = {
-    "cs", "en", "ru", "de", "fr", "es", "pt", "da", "nl", "it",
-    "fi", "el", "tr", "ja", "ko", "no", "sv", "zh", "pl",
+    "cs",
+    "en",
+    "ru",
+    "de",
+    "fr",
+    "es",
+    "pt",
+    "da",
+    "nl",
+    "it",
+    "fi",
+    "el",
+    "tr",
+    "ja",
+    "ko",
+    "no",
+    "sv",
+    "zh",
+    "pl",
 };
 
 }  // namespace

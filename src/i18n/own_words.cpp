@@ -12,9 +12,25 @@ using own_word_table = std::array<own_word_row, language_count>;
 
 // In language-index order.
 const std::array<const own_word_list*, language_count> all_words = {
-    &words_cs, &words_en, &words_ru, &words_de, &words_fr, &words_es, &words_pt,
-    &words_da, &words_nl, &words_it, &words_fi, &words_el, &words_tr, &words_ja,
-    &words_ko, &words_no, &words_sv, &words_zh, &words_pl,
+    &words_cs,
+    &words_en,
+    &words_ru,
+    &words_de,
+    &words_fr,
+    &words_es,
+    &words_pt,
+    &words_da,
+    &words_nl,
+    &words_it,
+    &words_fi,
+    &words_el,
+    &words_tr,
+    &words_ja,
+    &words_ko,
+    &words_no,
+    &words_sv,
+    &words_zh,
+    &words_pl,
 };
 
 own_word_table build_table()

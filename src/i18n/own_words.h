@@ -32,19 +32,19 @@ enum class own_word_id {
     grey,
     // Keypad keys named by what they do.
     delete_character,  // ←
-    clear_all,         // C
-    clear_entry,       // CE
-    decimal_point,     // .
+    clear_all,  // C
+    clear_entry,  // CE
+    decimal_point,  // .
     // Full forms of the captions that may be shortened to fit.
-    right_triangle,    // the name of solving mode 0
-    hypotenuse,        // the title of field 2 in mode 0, without its letter
+    right_triangle,  // the name of solving mode 0
+    hypotenuse,  // the title of field 2 in mode 0, without its letter
     // Measures of a triangle.
     height,
     median,
     angle_bisector,
     inradius,
     circumradius,
-    type,              // the line of the kinds
+    type,  // the line of the kinds
     // Kinds, agreeing with the word for triangle.
     scalene,
     isosceles,
@@ -52,7 +52,7 @@ enum class own_word_id {
     acute,
     right,
     obtuse,
-    kind_separator,    // between the kind by sides and the kind by angles
+    kind_separator,  // between the kind by sides and the kind by angles
     // The details view.
     first_triangle,
     second_triangle,
@@ -60,7 +60,7 @@ enum class own_word_id {
     given,
     measures,
     show_this_triangle,
-    details,                // the figure cue's name
+    details,  // the figure cue's name
     details_two_triangles,  // the figure cue's name when two triangles fit
     angle_sum,
     pythagorean_theorem,

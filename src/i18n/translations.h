@@ -11,7 +11,7 @@
 namespace quilvane {
 
 struct language_texts {
-    std::string_view rights_reserved;                      // second line of message 6
+    std::string_view rights_reserved;  // second line of message 6
     std::array<std::string_view, message_count> messages;  // 0, 6, 7, 8 empty
 };
 

@@ -39,7 +39,8 @@ double parse_radix_integer(std::string_view digits, int radix)
         return nan_value;
     }
     constexpr std::size_t mantissa_bits = 53;
-    const int bits_per_digit = radix == 16 ? 4 : radix == 8 ? 3 : 1;
+    const int bits_per_digit = radix == 16 ? 4 : radix == 8 ? 3
+                                                            : 1;
     std::uint64_t mantissa = 0;
     std::size_t significant = 0;  // bits from the first 1 on
     bool round_bit = false;
@@ -98,10 +99,10 @@ double read_long_decimal(std::string_view text)
     if (!text.empty() && (text[0] == '-' || text[0] == '+')) {
         pos = 1;
     }
-    std::string shortened = "0.";   // 0.<digits>e<exponent>
-    bool dropped = false;            // a non-zero digit beyond the kept ones
+    std::string shortened = "0.";  // 0.<digits>e<exponent>
+    bool dropped = false;  // a non-zero digit beyond the kept ones
     bool any_digit = false;
-    long long exponent = 0;          // of 0.<digits>; text sizes fit
+    long long exponent = 0;  // of 0.<digits>; text sizes fit
     const auto take = [&](char d, bool integer_part) {
         any_digit = true;
         const bool leading_zero = shortened.size() == 2 && d == '0';
@@ -168,7 +169,7 @@ double read_long_decimal(std::string_view text)
 bool read_short_decimal(std::string_view text, double& value)
 {
     static constexpr double powers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
-                                 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     std::size_t pos = 0;
     const bool negative = !text.empty() && text[0] == '-';
     if (negative) {
@@ -267,9 +268,12 @@ double to_number(std::string_view text)
     }
     if (core.size() >= 2 && core[0] == '0') {
         switch (core[1]) {
-        case 'x': case 'X': return parse_radix_integer(core.substr(2), 16);
-        case 'o': case 'O': return parse_radix_integer(core.substr(2), 8);
-        case 'b': case 'B': return parse_radix_integer(core.substr(2), 2);
+        case 'x':
+        case 'X': return parse_radix_integer(core.substr(2), 16);
+        case 'o':
+        case 'O': return parse_radix_integer(core.substr(2), 8);
+        case 'b':
+        case 'B': return parse_radix_integer(core.substr(2), 2);
         default: break;
         }
     }
@@ -334,8 +338,7 @@ std::string number_to_string(double x)
 std::size_t write_fixed(double x, int digits, char* buffer)
 {
     using converter = double_conversion::DoubleToStringConverter;
-    static_assert(number_text_capacity
-                  >= 1 + converter::kMaxFixedDigitsBeforePoint + 1 + converter::kMaxFixedDigitsAfterPoint + 1);
+    static_assert(number_text_capacity >= 1 + converter::kMaxFixedDigitsBeforePoint + 1 + converter::kMaxFixedDigitsAfterPoint + 1);
     if (digits < 0) {
         digits = 0;
     } else if (digits > converter::kMaxFixedDigitsAfterPoint) {

@@ -154,8 +154,7 @@ fraction division(const fraction& p, const fraction& q, bool r, double n_max)
     const fraction Y = reduced_if(fraction{q.denominator, p.denominator}, r);
     const double numerator = math_round(X.numerator * Y.numerator);
     const double denominator_product = X.denominator * Y.denominator;
-    if (!fits_fraction_guard(numerator, n_max)
-        || !fits_fraction_guard(math_round(denominator_product), n_max)) {
+    if (!fits_fraction_guard(numerator, n_max) || !fits_fraction_guard(math_round(denominator_product), n_max)) {
         return failed();
     }
     fraction result{denominator_product < 0 ? -numerator : numerator,

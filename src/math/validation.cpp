@@ -72,8 +72,7 @@ fraction convert_decimal(std::string_view t, double n_max)
     const std::size_t point = t.find('.');
     const std::size_t open = t.find('(');
     const bool plain = points <= 1 && opens == 0 && closes == 0;
-    const bool repeating = points == 1 && opens == 1 && closes == 1 && t.back() == ')'
-                           && open > point && open < t.size() - 1;
+    const bool repeating = points == 1 && opens == 1 && closes == 1 && t.back() == ')' && open > point && open < t.size() - 1;
     if (!plain && !repeating) {
         return fraction{0, 0};
     }
@@ -162,8 +161,7 @@ fraction prepare3(std::string_view t, double n_max)
         }
         result = fraction{numerator, denominator};
     }
-    if ((std::isnan(result.numerator) && result.denominator == 0)
-        || std::fabs(result.numerator) > n_max) {
+    if ((std::isnan(result.numerator) && result.denominator == 0) || std::fabs(result.numerator) > n_max) {
         return rejected_size;
     }
     if (std::isnan(result.numerator) || std::isnan(result.denominator) || result.denominator == 0) {

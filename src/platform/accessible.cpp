@@ -71,7 +71,7 @@ std::string tidy(std::string text)
         if (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
             return std::size_t{1};
         return text.size() >= 2 && text.compare(text.size() - 2, 2, "\xC2\xA0") == 0 ? std::size_t{2}
-                                                                                          : std::size_t{0};
+                                                                                     : std::size_t{0};
     };
     for (std::size_t n = blank_at_start(); n; n = blank_at_start())
         text.erase(0, n);
@@ -106,7 +106,7 @@ std::string accessible_value_of(const display_object& object)
     if (role == accessible_role::editable_text)
         return object.impl().plain_text();
     if (role == accessible_role::list)
-        return tidy(object.impl().plain_text());   // its selected item's label
+        return tidy(object.impl().plain_text());  // its selected item's label
     return {};
 }
 
@@ -217,7 +217,7 @@ accessible_report drop_down_list::item_accessible(int index) const
 {
     if (index < 0 || index >= impl().item_count() || effective_role(*this) == accessible_role::none)
         return {};
-    return report_of(item_accessible_of(const_cast<drop_down_list&>(*this), index));   // a press acts on it
+    return report_of(item_accessible_of(const_cast<drop_down_list&>(*this), index));  // a press acts on it
 }
 
 void web_view::set_accessible_name(const std::string& name) { impl_->accessible_name = name; }

@@ -10,15 +10,15 @@
 namespace platform {
 
 enum class accessible_role {
-    automatic,       // from the kind: button, static text, list, document; a shape is none
-    none,            // not exposed: decoration, or a caption that names its parent
+    automatic,  // from the kind: button, static text, list, document; a shape is none
+    none,  // not exposed: decoration, or a caption that names its parent
     button,
-    editable_text,   // a value field
+    editable_text,  // a value field
     static_text,
-    graphic,         // a drawing that means something, such as the triangle figure
-    list,            // a drop-down list
-    list_item,       // one item of a list
-    document,        // the results panel
+    graphic,  // a drawing that means something, such as the triangle figure
+    list,  // a drop-down list
+    list_item,  // one item of a list
+    document,  // the results panel
 };
 
 // "none", "button", "editable_text", "static_text", "graphic", "list", "list_item" or "document".

@@ -125,8 +125,8 @@ void announce_focus(const display_object& object)
     if (!s || !QAccessible::isActive())
         return;
     if (waiting_to_arrive(*s, object))
-        return;   // told once it has arrived (announce_settled)
-    s->announced_focus = &object;   // the bridge tells the one before that it lost the focus
+        return;  // told once it has arrived (announce_settled)
+    s->announced_focus = &object;  // the bridge tells the one before that it lost the focus
     s->announced_focus_alive = object.impl().alive;
     if (QAccessibleInterface* iface = accessible_of(object))
         send_focused(iface);
@@ -198,7 +198,7 @@ void announce_pointed_item(display_object& list, int before, int after)
     const auto item = [&](int index) {
         return index >= 0 && index < list.impl().item_count() ? item_accessible_of(list, index) : nullptr;
     };
-    (void)before;   // the bridge tells it that it lost the focus
+    (void)before;  // the bridge tells it that it lost the focus
     // Closed, the focus is back on the list.
     send_focused(after >= 0 ? item(after) : accessible_of(list));
 }

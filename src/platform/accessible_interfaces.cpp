@@ -50,7 +50,7 @@ class plain_text_interface : public QAccessibleTextInterface {
 public:
     virtual QString whole_text() const = 0;
     virtual bool typing_into() const { return false; }
-    virtual QRect box_of(int offset) const = 0;   // global pixels
+    virtual QRect box_of(int offset) const = 0;  // global pixels
     virtual int offset_at(const QPoint& global) const = 0;
 
     void selection(int, int* start, int* end) const override { *start = *end = 0; }
@@ -91,7 +91,7 @@ QRectF character_box_in(const QTextDocument& document, int offset)
     const QTextBlock block = document.findBlock(offset);
     if (!block.isValid() || !document.documentLayout())
         return {};
-    document.documentLayout()->blockBoundingRect(block);   // lays the block out, if it was not yet
+    document.documentLayout()->blockBoundingRect(block);  // lays the block out, if it was not yet
     const QTextLayout* layout = block.layout();
     if (!layout || layout->lineCount() == 0)
         return {};
@@ -253,7 +253,7 @@ public:
         if (!s || !isValid())
             return;
         if (action == QAccessibleActionInterface::pressAction())
-            s->aimed_tap(object_);   // as a user's tap: hidden, disabled or covered, nothing happens
+            s->aimed_tap(object_);  // as a user's tap: hidden, disabled or covered, nothing happens
         else if (action == QAccessibleActionInterface::setFocusAction() && shown(object_) && takes_taps(object_))
             s->focus_on(&object_);
     }
@@ -329,7 +329,7 @@ public:
         if (!list_.impl().items_open())
             s->aimed_tap(list_);
         if (alive_.expired() || !list_.impl().items_open())
-            return;   // hidden, disabled or covered: the tap did not open it
+            return;  // hidden, disabled or covered: the tap did not open it
         if (const std::optional<QPointF> at = list_.impl().item_point(index_))
             s->press_release(*at);
     }
@@ -348,7 +348,7 @@ class document_accessible : public QAccessibleInterface, public plain_text_inter
 public:
     explicit document_accessible(const web_view& view) : view_(view) {}
 
-    bool isValid() const override { return true; }   // dropped with the web view
+    bool isValid() const override { return true; }  // dropped with the web view
     QObject* object() const override { return nullptr; }
     QWindow* window() const override
     {
@@ -400,7 +400,7 @@ public:
     QRect box_of(int offset) const override
     {
         if (!view_.self().browser)
-            return {};   // no document loaded yet
+            return {};  // no document loaded yet
         const closed_browser& b = *view_.self().browser;
         // The browser's own caret boxes: from before the character to after it, scrolled as shown.
         QTextCursor at(b.document());
@@ -415,7 +415,7 @@ public:
     int offset_at(const QPoint& global) const override
     {
         if (!view_.self().browser)
-            return -1;   // no document loaded yet
+            return -1;  // no document loaded yet
         const closed_browser& b = *view_.self().browser;
         return b.cursorForPosition(b.viewport()->mapFromGlobal(global)).position();
     }
@@ -467,7 +467,7 @@ public:
     {
         const std::vector<element> all = elements_of(view_->owner());
         return index >= 0 && static_cast<std::size_t>(index) < all.size() ? all[static_cast<std::size_t>(index)].iface
-                                                                            : nullptr;
+                                                                          : nullptr;
     }
     int indexOfChild(const QAccessibleInterface* child) const override
     {
@@ -545,7 +545,7 @@ QAccessibleInterface* accessible_of(const display_object& object)
     if (!o.accessible_id) {
         install_accessible_factory();
         o.accessible_id = QAccessible::registerAccessibleInterface(
-            new object_accessible(const_cast<display_object&>(object)));   // the press acts on it
+            new object_accessible(const_cast<display_object&>(object)));  // the press acts on it
     }
     return QAccessible::accessibleInterface(o.accessible_id);
 }

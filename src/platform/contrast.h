@@ -7,7 +7,7 @@
 
 namespace platform {
 
-double relative_luminance(std::uint32_t rgb);   // 0xRRGGBB
+double relative_luminance(std::uint32_t rgb);  // 0xRRGGBB
 double contrast_ratio(std::uint32_t a, std::uint32_t b);
 
 // The first of the candidates that stands at least `wanted` apart from

@@ -81,7 +81,7 @@ object_impl::~object_impl()
         forget_accessible(id);
 }
 
-void object_impl::bubble(display_object::handler object_impl::* which)
+void object_impl::bubble(display_object::handler object_impl::*which)
 {
     // Collect the chain first: a handler may tear down the objects above it.
     struct step {
@@ -94,7 +94,7 @@ void object_impl::bubble(display_object::handler object_impl::* which)
     for (const step& s : chain) {
         if (s.alive.expired())
             return;
-        display_object::handler h = s.target->impl().*which;   // a copy: it may be replaced meanwhile
+        display_object::handler h = s.target->impl().*which;  // a copy: it may be replaced meanwhile
         if (h)
             h(*s.target);
     }
@@ -217,7 +217,7 @@ void display_object::add_child(display_object& child)
         return;
     for (const display_object* p = this; p; p = p->parent())
         if (p == &child)
-            return;   // would make a loop
+            return;  // would make a loop
     object_impl& c = child.impl();
     if (c.parent)
         c.parent->remove_child(child);
@@ -238,7 +238,7 @@ void display_object::remove_child(display_object& child)
     const auto at = std::find(kids.begin(), kids.end(), &child);
     if (at == kids.end())
         return;
-    announce_departure(child);   // while it still answers
+    announce_departure(child);  // while it still answers
     kids.erase(at);
     object_impl& c = child.impl();
     c.parent = nullptr;

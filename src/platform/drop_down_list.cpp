@@ -126,9 +126,9 @@ struct list_impl : object_impl {
         catcher.reset();
     }
 
-    void raise(display_object::handler list_impl::* which)
+    void raise(display_object::handler list_impl::*which)
     {
-        const display_object::handler h = this->*which;   // a copy: it may replace itself
+        const display_object::handler h = this->*which;  // a copy: it may replace itself
         if (h)
             h(*owner);
     }
@@ -168,7 +168,7 @@ struct list_impl : object_impl {
     int rows = 5;
     double row_height = 20;
     double open_width = 0;
-    int first_row = 0;   // the item shown in the top open row
+    int first_row = 0;  // the item shown in the top open row
     skin face;
     text_format format;
     display_object::handler open_h, close_h, change_h;
@@ -322,7 +322,7 @@ void list_impl::choose(int index)
 bool list_impl::focus_key(int key)
 {
     if (!popup)
-        return false;   // closed, Space and Enter open it as a tap does
+        return false;  // closed, Space and Enter open it as a tap does
     const int current = popup->hover() >= 0 ? popup->hover() : selected;
     switch (key) {
     case Qt::Key_Up:
@@ -348,7 +348,7 @@ bool list_impl::focus_key(int key)
         return true;
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
-        close();       // and the focus moves on
+        close();  // and the focus moves on
         return false;
     default: return false;
     }

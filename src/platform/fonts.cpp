@@ -49,8 +49,8 @@ struct font_state {
     std::string helvetica = "TeX Gyre Heros";
     std::string pictograms = "DejaVu Sans";
     std::string fallback = "DejaVu Sans";
-    std::string cjk;   // "" when the system has no CJK face
-    std::unique_ptr<QFile> cjk_mapping;   // holds the face's mapped bytes
+    std::string cjk;  // "" when the system has no CJK face
+    std::unique_ptr<QFile> cjk_mapping;  // holds the face's mapped bytes
 };
 
 font_state& fonts()
@@ -135,7 +135,7 @@ void use_typographic_metrics(const QByteArray& font, char* bytes, const char* fa
         QByteArray table = font.mid(names.offset, names.length);
         table.replace(QByteArray(family), QByteArray(renamed));
         table.replace(utf16_be(family), utf16_be(renamed));
-        if (table.size() == names.length)   // a rename keeps the length
+        if (table.size() == names.length)  // a rename keeps the length
             std::memcpy(bytes + names.offset, table.constData(), static_cast<std::size_t>(names.length));
     }
 }
@@ -327,7 +327,11 @@ bool covers(const text_face& face, const std::vector<uint>& characters)
 
 // The three faces a Helvetica text may draw in, each registered and looked
 // up when first consulted.
-enum face_slot { helvetica_slot, fallback_slot, cjk_slot };
+enum face_slot {
+    helvetica_slot,
+    fallback_slot,
+    cjk_slot
+};
 
 const text_face& face_in(face_slot slot)
 {
@@ -392,7 +396,7 @@ QStringList helvetica_families_for(const QString& text)
 void set_families_on(QTextDocument& document, QTextBlock first, const QTextBlock& end, const QStringList& families,
                      const std::function<bool(const QStringList& named)>& takes_face)
 {
-    std::vector<std::pair<int, int>> parts;   // collected first: merging splits fragments
+    std::vector<std::pair<int, int>> parts;  // collected first: merging splits fragments
     for (QTextBlock block = std::move(first); block.isValid() && block != end; block = block.next())
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();

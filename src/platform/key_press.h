@@ -8,17 +8,17 @@ namespace platform {
 
 struct key_press {
     enum class key {
-        character,   // a key that types `text`
+        character,  // a key that types `text`
         backspace,
-        del,         // Delete
+        del,  // Delete
         escape,
-        enter,       // Return or Enter
+        enter,  // Return or Enter
         tab,
-        backtab,     // Shift+Tab
+        backtab,  // Shift+Tab
         other,
     };
     key code = key::other;
-    std::string text;   // UTF-8; set for `character` only
+    std::string text;  // UTF-8; set for `character` only
     bool shift = false;
     bool control = false;
     bool alt = false;

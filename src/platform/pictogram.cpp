@@ -15,13 +15,13 @@ struct glyph {
 
 // The characters the app draws in each pictogram face, and what our fonts show for them.
 constexpr std::array<glyph, 8> glyphs{{
-    {"Webdings", '3', "\u25C0"},                // back
-    {"Webdings", '4', "\u25B6"},                // forward
-    {"Webdings", '5', "\u25B2"},                // show/hide: up
-    {"Webdings", '6', "\u25BC"},                // show/hide: down
-    {"Wingdings", '*', "\u2709"},               // e-mail
-    {"Wingdings 2", '3', "\u2716"},             // clear history
-    {"Wingdings 3", 'O', "\u21B6"},             // undo
+    {"Webdings", '3', "\u25C0"},  // back
+    {"Webdings", '4', "\u25B6"},  // forward
+    {"Webdings", '5', "\u25B2"},  // show/hide: up
+    {"Webdings", '6', "\u25BC"},  // show/hide: down
+    {"Wingdings", '*', "\u2709"},  // e-mail
+    {"Wingdings 2", '3', "\u2716"},  // clear history
+    {"Wingdings 3", 'O', "\u21B6"},  // undo
     {"MS Reference Specialty", ':', "\u2630"},  // history
 }};
 

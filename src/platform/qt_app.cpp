@@ -38,7 +38,7 @@ bool display_available()
     if (platform.rfind("wayland", 0) == 0)
         return set("WAYLAND_DISPLAY");
     if (!platform.empty())
-        return true;   // offscreen, vnc, a frame buffer...: no display server needed
+        return true;  // offscreen, vnc, a frame buffer...: no display server needed
     return set("DISPLAY") || set("WAYLAND_DISPLAY");
 #else
     return true;
@@ -49,7 +49,7 @@ struct qt_app::impl {
     int argc = 1;
     char name[9] = "quilvane";
     char* argv[2] = {name, nullptr};
-    std::unique_ptr<QApplication> app;   // only when we made it
+    std::unique_ptr<QApplication> app;  // only when we made it
     std::unique_ptr<platform::stage> stage;
 
     void start(int& count, char** arguments, const app_options& options)

@@ -10,10 +10,10 @@
 namespace platform {
 
 struct app_options {
-    int width = 410;          // the surface at start
+    int width = 410;  // the surface at start
     int height = 640;
-    bool offscreen = false;   // use Qt's offscreen platform (no display needed)
-    bool show = true;         // show the window
+    bool offscreen = false;  // use Qt's offscreen platform (no display needed)
+    bool show = true;  // show the window
 };
 
 // Whether a windowing system can be reached (a display, or a platform chosen in
@@ -23,14 +23,14 @@ bool display_available();
 class qt_app {
 public:
     qt_app(int& argc, char** argv, const app_options& options = {});
-    explicit qt_app(const app_options& options = {});   // for tests: no arguments
+    explicit qt_app(const app_options& options = {});  // for tests: no arguments
     ~qt_app();
     qt_app(const qt_app&) = delete;
     qt_app& operator=(const qt_app&) = delete;
 
     platform::stage& stage();
-    int run();                // the event loop until the window closes; its exit code
-    void process_events();    // deliver what is pending, then return
+    int run();  // the event loop until the window closes; its exit code
+    void process_events();  // deliver what is pending, then return
     void quit();
 
     // The system's reports, delivered as Qt delivers them: the application

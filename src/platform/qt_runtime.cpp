@@ -45,7 +45,7 @@ constexpr bool phone = false;
 }  // namespace
 
 struct qt_runtime::impl {
-    QObject connections;   // ends the connections to the application with us
+    QObject connections;  // ends the connections to the application with us
     bool background = false;
     const stage* surface = nullptr;
     device_overrides overrides;

@@ -13,21 +13,25 @@
 namespace platform {
 
 // What the system tells the application about its own life.
-enum class app_event { activate, deactivate, exit };
+enum class app_event {
+    activate,
+    deactivate,
+    exit
+};
 
 class runtime {
 public:
     virtual ~runtime() = default;
 
     // Device facts.
-    virtual std::string os_description() const = 0;   // e.g. "iPhone OS 16 iPhone10,3"
-    virtual std::string manufacturer() const = 0;     // e.g. "Android Linux" or "Apple"
-    virtual std::string language_code() const = 0;    // e.g. "de-DE", "zh-Hant"
-    virtual int screen_width() const = 0;             // the display surface, pixels
+    virtual std::string os_description() const = 0;  // e.g. "iPhone OS 16 iPhone10,3"
+    virtual std::string manufacturer() const = 0;  // e.g. "Android Linux" or "Apple"
+    virtual std::string language_code() const = 0;  // e.g. "de-DE", "zh-Hant"
+    virtual int screen_width() const = 0;  // the display surface, pixels
     virtual int screen_height() const = 0;
     // Height of the visible bounds where the system reports one (Android), else 0.
     virtual int visible_height() const { return 0; }
-    virtual std::string version() const = 0;          // the application's version number
+    virtual std::string version() const = 0;  // the application's version number
 
     // Private storage: the folder and whole-file access as UTF-8.
     virtual std::string storage_dir() const = 0;
@@ -55,7 +59,7 @@ public:
     // The system (or a test) reports the event: its handler runs, if one is attached.
     void raise_app_event(app_event event)
     {
-        const std::function<void()> handler = handlers_[index(event)];   // it may detach itself
+        const std::function<void()> handler = handlers_[index(event)];  // it may detach itself
         if (handler)
             handler();
     }
@@ -76,8 +80,8 @@ public:
     int height = 640;
     int visible = 0;
     std::string app_version = "1.0.0";
-    std::string folder;                     // storage folder, made on the first write; empty: no storage
-    std::vector<std::string> opened;        // addresses asked for, in order
+    std::string folder;  // storage folder, made on the first write; empty: no storage
+    std::vector<std::string> opened;  // addresses asked for, in order
 
     std::string os_description() const override { return os; }
     std::string manufacturer() const override { return maker; }

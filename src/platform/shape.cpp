@@ -19,7 +19,7 @@ struct piece {
     std::optional<QColor> fill;
     std::optional<QPen> pen;
     bool open = false;
-    bool crisp = false;   // upright rectangles and level or plumb lines: drawn without smoothing
+    bool crisp = false;  // upright rectangles and level or plumb lines: drawn without smoothing
 };
 
 struct shape_impl;

@@ -116,7 +116,7 @@ void stage::impl::run_pending()
         for (const auto& w : work)
             w();
     }
-    settle();   // the handlers may have moved, hidden or rebuilt the focused control
+    settle();  // the handlers may have moved, hidden or rebuilt the focused control
 }
 
 void stage::impl::surface_resized(int w, int h)
@@ -127,7 +127,7 @@ void stage::impl::surface_resized(int w, int h)
     height = h;
     scene->setSceneRect(0, 0, w, h);
     if (resize_handler) {
-        const std::function<void()> handler = resize_handler;   // it may detach itself
+        const std::function<void()> handler = resize_handler;  // it may detach itself
         handler();
     }
     settle();
@@ -158,7 +158,7 @@ void stage::impl::press_release(QPointF scene_point)
 
 void stage::impl::erase(display_object& object)
 {
-    announce_departure(object);   // while it still answers
+    announce_departure(object);  // while it still answers
     const auto at = std::find(objects.begin(), objects.end(), &object);
     if (at != objects.end())
         objects.erase(at);
@@ -175,9 +175,9 @@ stage::stage(int width, int height, bool show) : impl_(std::make_unique<impl>())
 {
     impl_->owner = this;
     impl_->scene = std::make_unique<QGraphicsScene>();
-    impl_->scene->setItemIndexMethod(QGraphicsScene::NoIndex);   // a small list that changes often
+    impl_->scene->setItemIndexMethod(QGraphicsScene::NoIndex);  // a small list that changes often
     impl_->make_focus_ring();
-    install_accessible_factory();   // before anyone asks for the view's interface
+    install_accessible_factory();  // before anyone asks for the view's interface
     impl_->view = new surface_view(*impl_);
     impl_->view->setScene(impl_->scene.get());
     impl_->width = width;

@@ -25,21 +25,21 @@ public:
     stage(const stage&) = delete;
     stage& operator=(const stage&) = delete;
 
-    int width() const;                      // the full-screen size of the surface
+    int width() const;  // the full-screen size of the surface
     int height() const;
-    bool available() const;                 // the surface exists and has a size
-    void resize(int width, int height);     // resizes the window; raises the resize event
-    void turn();                            // swap width and height (Ctrl+R does the same)
+    bool available() const;  // the surface exists and has a size
+    void resize(int width, int height);  // resizes the window; raises the resize event
+    void turn();  // swap width and height (Ctrl+R does the same)
 
-    void attach_resize(std::function<void()> handler);   // replaces any earlier handler
-    void detach_resize();                                // safe when none
+    void attach_resize(std::function<void()> handler);  // replaces any earlier handler
+    void detach_resize();  // safe when none
     bool resize_attached() const;
 
-    void set_background(std::uint32_t colour);   // 0xRRGGBB behind every object
-    void use_touch_points(bool on);              // input as single touch points (taps)
+    void set_background(std::uint32_t colour);  // 0xRRGGBB behind every object
+    void use_touch_points(bool on);  // input as single touch points (taps)
     bool touch_points() const;
 
-    void add(display_object& object);     // on top of everything; re-adding moves it to the top
+    void add(display_object& object);  // on top of everything; re-adding moves it to the top
     void remove(display_object& object);  // off the stage; safe when not on it
     bool contains(const display_object& object) const;
 
@@ -48,21 +48,27 @@ public:
     // The top-most object of that name on the stage (visible ones first), or nullptr.
     display_object* find(const std::string& name) const;
     display_object* find_field(const std::string& field) const;
-    web_view* find_web_view(const std::string& field) const;   // one that is on the stage
+    web_view* find_web_view(const std::string& field) const;  // one that is on the stage
 
     // A user's tap: press and release at the centre of the top-most visible object of
     // that name, through the view, so hit testing, z-order and enabling decide who gets it.
-    bool tap(const std::string& name);    // false when no visible object has that name
-    bool tap(const display_object& object);   // false when it is not visible on the stage
-    void tap_at(double x, double y);      // press and release at a stage point
-    void hover_at(double x, double y);    // move the pointer there without pressing
+    bool tap(const std::string& name);  // false when no visible object has that name
+    bool tap(const display_object& object);  // false when it is not visible on the stage
+    void tap_at(double x, double y);  // press and release at a stage point
+    void hover_at(double x, double y);  // move the pointer there without pressing
 
     // A tap as a user aims it: on the visible, enabled object whose field tag or
     // name is `id` (the top-most of several; a web view by its name too), at a
     // point of it that nothing above covers, its centre when that is free.
-    enum class tap_outcome { tapped, not_found, hidden, disabled, covered };
+    enum class tap_outcome {
+        tapped,
+        not_found,
+        hidden,
+        disabled,
+        covered
+    };
     tap_outcome tap_element(const std::string& id);
-    tap_outcome tap_element(const display_object& object);   // that very object, aimed the same way
+    tap_outcome tap_element(const display_object& object);  // that very object, aimed the same way
     // Every object on the stage, bottom first, each parent before its children.
     std::vector<display_object*> listing() const;
 
@@ -70,9 +76,9 @@ public:
     // button, an editable text or a list), drawn as a ring in the focus colour.
     // It follows a rebuild: when the focused object leaves the stage, the
     // next object with its field tag (or name) that comes on takes it.
-    void set_focus_colour(std::uint32_t colour);   // 0xRRGGBB
-    display_object* focused() const;               // nullptr for none
-    void set_focus(display_object* object);        // nullptr clears it
+    void set_focus_colour(std::uint32_t colour);  // 0xRRGGBB
+    display_object* focused() const;  // nullptr for none
+    void set_focus(display_object* object);  // nullptr clears it
     // The controls Tab reaches now, in reading order: shown, enabled and not
     // wholly covered, line by line from the top, left to right in a line.
     std::vector<display_object*> focus_chain() const;
@@ -84,17 +90,17 @@ public:
     // the keys it leaves, Tab and Shift+Tab move the focus (so do Ctrl+Tab and
     // Ctrl+Shift+Tab, which a screen's own Tab rule leaves alone), and Space
     // and Enter press the focused control as a tap does.
-    void attach_keys(std::function<bool(const key_press&)> handler);   // replaces any earlier one
+    void attach_keys(std::function<bool(const key_press&)> handler);  // replaces any earlier one
     void detach_keys();
     // A key press and release delivered to the window through Qt's event path;
     // `sequence` names the key as a key sequence does ("7", "Backspace",
     // "Shift+Tab", "Ctrl+R"). False when it names no single key.
     bool press_key(const std::string& sequence);
 
-    [[nodiscard]] bool screenshot(const std::string& png_path) const;   // the surface as drawn, web views included
+    [[nodiscard]] bool screenshot(const std::string& png_path) const;  // the surface as drawn, web views included
 
     struct impl;
-    impl& self() const { return *impl_; }    // for the platform's own code
+    impl& self() const { return *impl_; }  // for the platform's own code
 
 private:
     std::unique_ptr<impl> impl_;

@@ -31,7 +31,7 @@ public:
     {
         setAcceptedMouseButtons(Qt::NoButton);
         setAcceptHoverEvents(false);
-        setZValue(1e11);   // above what the app adds, below an open list's rows
+        setZValue(1e11);  // above what the app adds, below an open list's rows
         setVisible(false);
     }
 
@@ -71,7 +71,7 @@ public:
                 painter->fillRect(side, qt_colour(*inner_));
     }
 
-    static constexpr double band = 2;   // each of its two bands (the inner one may be a gap)
+    static constexpr double band = 2;  // each of its two bands (the inner one may be a gap)
 
 private:
     QRectF around_;
@@ -82,7 +82,7 @@ private:
 void stage::impl::make_focus_ring()
 {
     ring = new focus_ring();
-    scene->addItem(ring);   // the scene owns it
+    scene->addItem(ring);  // the scene owns it
 }
 
 display_object* stage::impl::focused()
@@ -290,7 +290,7 @@ bool stage::impl::focus_key(const QKeyEvent& event)
     if (event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab) {
         const bool back = event.key() == Qt::Key_Backtab || (mods & Qt::ShiftModifier);
         static_cast<void>(owner->move_focus(!back));
-        return true;   // also with nothing to reach: Qt's own focus stays where it is
+        return true;  // also with nothing to reach: Qt's own focus stays where it is
     }
     const bool press = event.key() == Qt::Key_Space || event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
     if (!press || (mods & (Qt::ControlModifier | Qt::ShiftModifier)))

@@ -50,7 +50,7 @@ bool stage::impl::key_pressed(const QKeyEvent& event)
     }
     bool used = false;
     if (key_handler) {
-        const std::function<bool(const key_press&)> handler = key_handler;   // it may replace itself
+        const std::function<bool(const key_press&)> handler = key_handler;  // it may replace itself
         used = handler(translated(event));
     }
     if (!used)

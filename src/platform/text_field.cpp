@@ -26,8 +26,8 @@ namespace platform {
 
 namespace {
 
-constexpr double gutter = 2;   // pixels between the box and its text
-constexpr double sub_pixel = 0.5;   // what a line may overrun its box by without wrapping
+constexpr double gutter = 2;  // pixels between the box and its text
+constexpr double sub_pixel = 0.5;  // what a line may overrun its box by without wrapping
 
 struct text_impl;
 
@@ -211,7 +211,7 @@ struct text_impl : object_impl {
     mutable bool paint_area_stale = true;
     std::string html;
     text_format defaults;
-    text_format present;   // what was applied to the present text
+    text_format present;  // what was applied to the present text
     bool selectable = false;
     bool multiline = false;
     bool border = false;
@@ -356,7 +356,7 @@ double text_field::natural_width() const
 int text_field::line_count() const
 {
     const QTextDocument& document = self(*this).document;
-    document.size();   // lays the text out at the box width
+    document.size();  // lays the text out at the box width
     int lines = 0;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
         lines += block.layout() ? block.layout()->lineCount() : 0;
@@ -379,7 +379,7 @@ bool text_field::vertically_centred() const { return self(*this).centred; }
 
 rect text_field::ink_bounds() const
 {
-    text_impl& t = self(*this);   // drawing lays the text out
+    text_impl& t = self(*this);  // drawing lays the text out
     const QRectF area = t.paint_area();
     const int reach = static_cast<int>(std::ceil(t.largest_size()));
     // The whole laid-out text, with room round it for what leaves the box.
@@ -431,7 +431,7 @@ bool text_field::has_change() const { return static_cast<bool>(self(*this).chang
 
 void text_field::dispatch_change()
 {
-    const handler h = self(*this).change;   // a copy: the handler may replace itself
+    const handler h = self(*this).change;  // a copy: the handler may replace itself
     if (h)
         h(*this);
 }

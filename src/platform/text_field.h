@@ -14,21 +14,21 @@ class text_field : public display_object {
 public:
     text_field();
 
-    void set_html(const std::string& html);      // replaces the text; takes the default format
-    void set_text(const std::string& text);      // plain text, no markup; takes the default format
-    std::string text() const;                    // the present text without markup
-    std::string html() const;                    // the HTML last set (or the escaped plain text)
+    void set_html(const std::string& html);  // replaces the text; takes the default format
+    void set_text(const std::string& text);  // plain text, no markup; takes the default format
+    std::string text() const;  // the present text without markup
+    std::string html() const;  // the HTML last set (or the escaped plain text)
 
-    void set_default_format(const text_format& format);   // for text set from now on
+    void set_default_format(const text_format& format);  // for text set from now on
     const text_format& default_format() const;
-    void set_format(const text_format& format);   // applied to the present text, keeping what it does not name
-    text_format format() const;                   // the resolved format of the present text
+    void set_format(const text_format& format);  // applied to the present text, keeping what it does not name
+    text_format format() const;  // the resolved format of the present text
 
-    void set_selectable(bool selectable);         // the app's flag: may the user pick this field
+    void set_selectable(bool selectable);  // the app's flag: may the user pick this field
     bool selectable() const;
-    void set_editing(bool editing);               // typing goes into it now (a screen reader hears it editable)
+    void set_editing(bool editing);  // typing goes into it now (a screen reader hears it editable)
     bool editing() const;
-    void set_multiline(bool multiline);           // wrap at the box width (default: one line)
+    void set_multiline(bool multiline);  // wrap at the box width (default: one line)
     bool multiline() const;
     // A text shorter than the box drawn in its middle (to the whole pixel
     // above), not at its top; default off.
@@ -46,11 +46,11 @@ public:
     // rectangle (width and height 0) when nothing is drawn.
     rect ink_bounds() const;
     void set_border(bool on, std::uint32_t colour = 0x000000);
-    void set_background(bool on, std::uint32_t colour = 0xffffff);   // opaque box behind the text
+    void set_background(bool on, std::uint32_t colour = 0xffffff);  // opaque box behind the text
 
-    void on_change(handler h);                    // the change event; {} detaches
+    void on_change(handler h);  // the change event; {} detaches
     bool has_change() const;
-    void dispatch_change();                       // the app raises the change event after an edit
+    void dispatch_change();  // the app raises the change event after an edit
 };
 
 }  // namespace platform

@@ -9,12 +9,16 @@
 
 namespace platform {
 
-enum class text_align { left, centre, right };
+enum class text_align {
+    left,
+    centre,
+    right
+};
 
 struct text_format {
-    std::optional<std::string> face{};       // font name, e.g. "Helvetica", "Webdings"
-    std::optional<double> size{};            // pixels
-    std::optional<std::uint32_t> colour{};   // 0xRRGGBB
+    std::optional<std::string> face{};  // font name, e.g. "Helvetica", "Webdings"
+    std::optional<double> size{};  // pixels
+    std::optional<std::uint32_t> colour{};  // 0xRRGGBB
     std::optional<text_align> align{};
     std::optional<bool> bold{};
 

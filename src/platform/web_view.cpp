@@ -145,8 +145,9 @@ closed_browser& web_view::impl::made()
             if (link_handler) {
                 const std::function<void(const std::string&)> handler = link_handler;
                 const std::string target = href.toString().toStdString();
-                QMetaObject::invokeMethod(browser.get(), [handler, target] { handler(target); },
-                                          Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    browser.get(), [handler, target] { handler(target); },
+                    Qt::QueuedConnection);
             }
         });
     }
@@ -193,7 +194,7 @@ rect box_of(const web_view::impl& view, int from, int to)
     // document out: at its width, as drawing it would.
     if (!b.isVisible())
         b.document()->setTextWidth(view.viewport.width - b.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &b));
-    b.document()->idealWidth();   // lays the whole document out, not only its first screen
+    b.document()->idealWidth();  // lays the whole document out, not only its first screen
     const QTextBlock block = b.document()->findBlock(from);
     const QRectF block_box = layout->blockBoundingRect(block);
     const int start = from - block.position(), end = to - block.position();
@@ -247,7 +248,7 @@ void web_view::set_text_size(double pixels)
 {
     impl_->text_size = pixels;
     if (pixels <= 0 || !impl_->browser)
-        return;   // a browser made later takes the size then
+        return;  // a browser made later takes the size then
     closed_browser& b = *impl_->browser;
     QFont sized = b.document()->defaultFont();
     sized.setPixelSize(std::max(1, static_cast<int>(std::lround(pixels))));
@@ -295,11 +296,11 @@ void web_view::take_off()
 {
     if (!impl_->on)
         return;
-    announce_document(*this, false);   // while it is still listed
+    announce_document(*this, false);  // while it is still listed
     auto& views = impl_->on->self().web_views;
     views.erase(std::remove(views.begin(), views.end(), this), views.end());
     impl_->browser->hide();
-    impl_->browser->setParent(nullptr);   // keeps the document; a parentless hidden widget shows nowhere
+    impl_->browser->setParent(nullptr);  // keeps the document; a parentless hidden widget shows nowhere
     impl_->on = nullptr;
 }
 

@@ -33,11 +33,11 @@ public:
     web_view(const web_view&) = delete;
     web_view& operator=(const web_view&) = delete;
 
-    void load_html(const std::string& html);   // replaces the document
+    void load_html(const std::string& html);  // replaces the document
     // The size of the document's plain text in pixels, what its "em" sizes
     // are measured against; kept for every later document.
     void set_text_size(double pixels);
-    double text_size() const;                  // 0 (the toolkit's own size) until set
+    double text_size() const;  // 0 (the toolkit's own size) until set
     // Replaces the document, with the drawings it shows; an SVG that does
     // not render shows as an empty box of its size.
     void load_html(const std::string& html, const std::vector<web_image>& images);
@@ -50,11 +50,11 @@ public:
     // The same for the first place the document's text reads `text` (within
     // one line).
     rect text_rect(const std::string& text) const;
-    const std::string& html() const;           // the document last loaded
-    std::string text() const;                  // its rendered plain text
+    const std::string& html() const;  // the document last loaded
+    std::string text() const;  // its rendered plain text
 
-    void put_on(stage& s, const rect& viewport);   // shows it at viewport (stage pixels)
-    void take_off();                               // safe when off
+    void put_on(stage& s, const rect& viewport);  // shows it at viewport (stage pixels)
+    void take_off();  // safe when off
     bool on_screen() const;
     rect viewport() const;
 
@@ -62,13 +62,13 @@ public:
     const std::string& name() const;
     void set_field(const std::string& field);
     const std::string& field() const;
-    void set_accessible_name(const std::string& name);   // what a screen reader calls the document
+    void set_accessible_name(const std::string& name);  // what a screen reader calls the document
     const std::string& accessible_name() const;
-    accessible_report accessible() const;   // as the accessibility interface reports it
+    accessible_report accessible() const;  // as the accessibility interface reports it
     object_info info() const;
 
     struct impl;
-    impl& self() const { return *impl_; }      // for the platform's own code
+    impl& self() const { return *impl_; }  // for the platform's own code
 
 private:
     std::unique_ptr<impl> impl_;

@@ -10,8 +10,8 @@ namespace quilvane {
 
 struct history {
     int mg_calculate_format = 0;  // never changed; stored with each entry
-    int mg_format = 0;            // solving mode
-    int mg_format2 = 0;           // angle unit
+    int mg_format = 0;  // solving mode
+    int mg_format2 = 0;  // angle unit
     int mg_textfields_num = 8;
     int mg_filledin = 0;
     last_key mg_LastKey = last_key::unsaved;  // only in a fresh record: nothing saved

@@ -12,8 +12,7 @@ const std::string block_gap = "<br><br>";
 
 bool ends_with(const std::string& text, const std::string& tail)
 {
-    return text.size() >= tail.size()
-        && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
 // Cuts the oldest result, its delimiter and the gap before it from the end

@@ -14,13 +14,13 @@ namespace quilvane {
 
 struct history_store {
     std::vector<history> ma_mg_history;  // the entries, oldest first
-    std::string mg_history;              // all result texts, newest first
-    int mg_history_max = 25;             // the most entries kept
-    int mg_history_count = 0;            // always ma_mg_history.size()
+    std::string mg_history;  // all result texts, newest first
+    int mg_history_max = 25;  // the most entries kept
+    int mg_history_count = 0;  // always ma_mg_history.size()
     // 0 to count - 1 names an entry (0 the oldest); count is the place after
     // the newest; -1 means no entry has existed since start.
     int mg_h_postion = -1;
-    history mg_undo{};                   // fresh (mg_LastKey unsaved): nothing to undo
+    history mg_undo{};  // fresh (mg_LastKey unsaved): nothing to undo
     std::string mg_delimiter = "<br>--------------------------";  // after each result
 
     // Adds a solved entry: its result text goes in front of the text, then the

@@ -5,8 +5,8 @@
 namespace quilvane {
 
 enum class last_key : int {
-    unsaved = -1,   // a fresh history record or undo snapshot
-    none = 0,       // the field is empty or was just cleared, or ends in a unit mark
+    unsaved = -1,  // a fresh history record or undo snapshot
+    none = 0,  // the field is empty or was just cleared, or ends in a unit mark
     digit = 1,
     period = 4,
 };

@@ -9,14 +9,14 @@
 namespace quilvane {
 
 struct theme_colors {
-    std::string_view screencolor;        // the screen's background, toolbar skins
-    std::string_view bgcolor;            // backgrounds, calculate key, mode buttons, figure
-    std::string_view textcolor;          // enabled toolbar glyphs, info button text
-    std::string_view textcolor3;         // value field text; always textcolor
+    std::string_view screencolor;  // the screen's background, toolbar skins
+    std::string_view bgcolor;  // backgrounds, calculate key, mode buttons, figure
+    std::string_view textcolor;  // enabled toolbar glyphs, info button text
+    std::string_view textcolor3;  // value field text; always textcolor
     std::string_view disabledtextcolor;  // disabled toolbar glyphs
-    std::string_view textcolor2;         // computed values, settings texts
-    std::string_view btncolor;           // mode button text, frame fills, list fills
-    std::string_view btnovercolor;       // frames of typed fields, pressed edges, results accent
+    std::string_view textcolor2;  // computed values, settings texts
+    std::string_view btncolor;  // mode button text, frame fills, list fills
+    std::string_view btnovercolor;  // frames of typed fields, pressed edges, results accent
 };
 
 inline constexpr int theme_count = 7;

@@ -36,24 +36,20 @@ std::string style_sheet(const std::string& colour)
                 "display: inline-block; position: relative; vertical-align: baseline; font-weight: normal; "
                 "font-size: 1.3em; color: #000000;");
     css += rule("div.wholenumber",
-                std::string("display: inline-block; position: relative; vertical-align: ")
-                    + "middle; font-weight: normal; top: -2px;" + families
-                    + " font-size: 1.1em; font-style: normal; font-variant: normal; text-decoration: none;");
+                std::string("display: inline-block; position: relative; vertical-align: ") + "middle; font-weight: normal; top: -2px;" + families + " font-size: 1.1em; font-style: normal; font-variant: normal; text-decoration: none;");
     css += rule(".wholenumber span.divider", "position: absolute; top: 0px; display: none;");
     css += rule("div.fraction", "display: inline-block; position: relative; vertical-align: middle;");
     css += rule("div.numerator",
                 "padding-top: 0px; padding-left: 5px; padding-right: 5px; padding-bottom: 0px; "
-                "text-align: center; "
-                    + families
-                    + " font-weight: normal; font-size: 1.0em; font-style: normal; font-variant: normal; "
-                      "text-decoration: none;");
+                "text-align: center; " +
+                    families + " font-weight: normal; font-size: 1.0em; font-style: normal; font-variant: normal; "
+                               "text-decoration: none;");
     css += rule("div.divider", "position: absolute; top: 0px; display: none;");
     css += rule("div.denominator",
                 "margin-left: 2px; margin-right: 2px; border-top: 2px solid #111111; padding-top: 0px; "
-                "padding-left: 3px; padding-right: 3px; padding-bottom: 0px; text-align: center; top:-2px; "
-                    + families
-                    + " font-weight: normal; font-size: 1.0em; font-style: normal; font-variant: normal; "
-                      "text-decoration: none;");
+                "padding-left: 3px; padding-right: 3px; padding-bottom: 0px; text-align: center; top:-2px; " +
+                    families + " font-weight: normal; font-size: 1.0em; font-style: normal; font-variant: normal; "
+                               "text-decoration: none;");
     css += rule("div.sqrt",
                 "display: inline-block; position: relative; margin-left: 0px; margin-right: 2px; "
                 "border-top: 3px solid #111111; padding-top: 0px; padding-left: 3px; padding-right: 3px; "
@@ -64,9 +60,8 @@ std::string style_sheet(const std::string& colour)
     // The last three rules end without a semicolon.
     css += rule("div.style_green",
                 "display: block; position: relative; margin: 0px; padding-left: 5px; padding-right: 5px; "
-                "font-size: 1.0em; color: "
-                    + colour
-                    + "; background: #f0f0f0; line-height: 1.2; vertical-align: middle; top: 0px; left: 0px");
+                "font-size: 1.0em; color: " +
+                    colour + "; background: #f0f0f0; line-height: 1.2; vertical-align: middle; top: 0px; left: 0px");
     css += rule("div.style_grey",
                 "display: block; position: relative; margin: 0px; padding-left: 5px; padding-right: 5px; "
                 "font-size: 0.8em; color: #111111; background: #f0f0f0; line-height: 1.0; text-align: left; "
@@ -88,8 +83,7 @@ std::size_t run_end(std::string_view s, std::size_t at)
 
 bool br_at(std::string_view s, std::size_t at)
 {
-    return at + 4 <= s.size() && s[at] == '<' && ascii_lower(s[at + 1]) == 'b' && ascii_lower(s[at + 2]) == 'r'
-        && s[at + 3] == '>';
+    return at + 4 <= s.size() && s[at] == '<' && ascii_lower(s[at + 1]) == 'b' && ascii_lower(s[at + 2]) == 'r' && s[at + 3] == '>';
 }
 
 // Step 1: runs of white space that begin a line.
@@ -203,10 +197,9 @@ results_header_texts results_header_for(std::string_view theme_colour)
     pieces.m_header = "<!DOCTYPE HTML><head><style type=\"text/css\">" + style_sheet(colour) + "</style></head>";
     pieces.m_header1 = std::string("<body style=\"color: #111111; background: #ffffff; margin: 10px; white-space: "
                                    "nowrap;\"><div style=\"width: 100%; position: relative; display: block; "
-                                   "margin: 0px; border: 0px; padding: 0px; color: ")
-        + std::string(results_text_colour) + "; background: #ffffff; " + font_families
-        + " font-weight: normal; font-size: 1.0em; font-style: normal; font-variant: normal; text-decoration: none; "
-          "text-align: left; vertical-align: baseline; top: 0px; left: 0px; white-space: nowrap; line-height: 1.3;\">";
+                                   "margin: 0px; border: 0px; padding: 0px; color: ") +
+                       std::string(results_text_colour) + "; background: #ffffff; " + font_families + " font-weight: normal; font-size: 1.0em; font-style: normal; font-variant: normal; text-decoration: none; "
+                                                                                                      "text-align: left; vertical-align: baseline; top: 0px; left: 0px; white-space: nowrap; line-height: 1.3;\">";
     pieces.m_footter1 = "<br><br><br></div></body>";
     return pieces;
 }
@@ -224,8 +217,7 @@ std::string tidy_results_text(std::string_view text)
 std::string compose_results_document(const results_header_texts& pieces, std::string_view tidied_text)
 {
     std::string document;
-    document.reserve(pieces.m_header.size() + pieces.m_header1.size() + tidied_text.size()
-                     + pieces.m_footter1.size());
+    document.reserve(pieces.m_header.size() + pieces.m_header1.size() + tidied_text.size() + pieces.m_footter1.size());
     document += pieces.m_header;
     document += pieces.m_header1;
     document += tidied_text;

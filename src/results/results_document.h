@@ -11,9 +11,9 @@ namespace quilvane {
 // The three fixed pieces around the text, as `update_header_font` keeps them
 // in `m_header`, `m_header1` and `m_footter1`.
 struct results_header_texts {
-    std::string m_header;     // declaration, head element, style sheet
-    std::string m_header1;    // the opening of the body and the wrapper block
-    std::string m_footter1;   // three line breaks, the wrapper and body closed
+    std::string m_header;  // declaration, head element, style sheet
+    std::string m_header1;  // the opening of the body and the wrapper block
+    std::string m_footter1;  // three line breaks, the wrapper and body closed
 };
 
 // The colours of the document's text and of the panel behind it, in every

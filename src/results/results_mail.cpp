@@ -79,7 +79,15 @@ bool unreserved(unsigned char c)
     if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))
         return true;
     switch (c) {
-    case '-': case '_': case '.': case '!': case '~': case '*': case '\'': case '(': case ')':
+    case '-':
+    case '_':
+    case '.':
+    case '!':
+    case '~':
+    case '*':
+    case '\'':
+    case '(':
+    case ')':
         return true;
     default:
         return false;
@@ -105,7 +113,7 @@ std::string mail_body(std::string_view text, const mail_footer& footer)
 
     s = replace_all_ci(s, "&#8209;", "-");
     s = replace_all_ci(s, "&#8734;", "\xE2\x88\x9E");  // ∞
-    s = replace_all_ci(s, "&#177;", "\xC2\xB1");       // ±
+    s = replace_all_ci(s, "&#177;", "\xC2\xB1");  // ±
     s = replace_all_ci(s, "&#8746;", "\xE2\x88\xAA");  // ∪
     s = replace_all_ci(s, "&nbsp;", " ");
     s = replace_all_ci(s, "&#62;", ">");

@@ -118,10 +118,14 @@ constexpr case_step right_9[] = {s_A_right_rest, {side_b, r::right_cosine, "{c}�
 constexpr std::array<bool, 6> given(bool a, bool b, bool c, bool A, bool B, bool C) { return {a, b, c, A, B, C}; }
 
 constexpr solving_case right_cases[] = {
-    {1, given(1, 1, 0, 0, 0, 0), right_1}, {2, given(1, 0, 1, 0, 0, 0), right_2},
-    {3, given(0, 1, 1, 0, 0, 0), right_3}, {4, given(1, 0, 0, 1, 0, 0), right_4},
-    {5, given(1, 0, 0, 0, 1, 0), right_5}, {6, given(0, 1, 0, 1, 0, 0), right_6},
-    {7, given(0, 1, 0, 0, 1, 0), right_7}, {8, given(0, 0, 1, 1, 0, 0), right_8},
+    {1, given(1, 1, 0, 0, 0, 0), right_1},
+    {2, given(1, 0, 1, 0, 0, 0), right_2},
+    {3, given(0, 1, 1, 0, 0, 0), right_3},
+    {4, given(1, 0, 0, 1, 0, 0), right_4},
+    {5, given(1, 0, 0, 0, 1, 0), right_5},
+    {6, given(0, 1, 0, 1, 0, 0), right_6},
+    {7, given(0, 1, 0, 0, 1, 0), right_7},
+    {8, given(0, 0, 1, 1, 0, 0), right_8},
     {9, given(0, 0, 1, 0, 1, 0), right_9},
 };
 
@@ -133,15 +137,18 @@ constexpr case_step general_2[] = {{angle_B, r::law_of_sines, "asin(sin {A}·{b}
 constexpr case_step general_3[] = {{angle_A, r::law_of_sines, "asin(sin {B}·{a} / {b})", A_sines_B}, s_C_rest, s_c_by_a};
 constexpr case_step general_4[] = {
     {side_c, r::law_of_cosines, "√({a}² + {b}² − 2·{a}·{b}·cos {C})", c_cosines},
-    {angle_A, r::law_of_sines, "asin(sin {C}·{a} / {c})", A_sines_C_turned, true}, s_B_rest};
+    {angle_A, r::law_of_sines, "asin(sin {C}·{a} / {c})", A_sines_C_turned, true},
+    s_B_rest};
 constexpr case_step general_5[] = {{angle_C, r::law_of_sines, "asin(sin {A}·{c} / {a})", C_sines_A}, s_B_rest, s_b_by_a};
 constexpr case_step general_6[] = {
     {side_b, r::law_of_cosines, "√({a}² + {c}² − 2·{a}·{c}·cos {B})", b_cosines},
-    {angle_A, r::law_of_sines, "asin(sin {B}·{a} / {b})", A_sines_B_turned, true}, s_C_rest};
+    {angle_A, r::law_of_sines, "asin(sin {B}·{a} / {b})", A_sines_B_turned, true},
+    s_C_rest};
 constexpr case_step general_7[] = {{angle_A, r::law_of_sines, "asin(sin {C}·{a} / {c})", A_sines_C}, s_B_rest, s_b_by_a};
 constexpr case_step general_8[] = {
     {side_a, r::law_of_cosines, "√({b}² + {c}² − 2·{b}·{c}·cos {A})", a_cosines},
-    {angle_B, r::law_of_sines, "asin(sin {A}·{b} / {a})", B_sines_A_turned, true}, s_C_rest};
+    {angle_B, r::law_of_sines, "asin(sin {A}·{b} / {a})", B_sines_A_turned, true},
+    s_C_rest};
 constexpr case_step general_9[] = {{angle_C, r::law_of_sines, "asin(sin {B}·{c} / {b})", C_sines_B}, s_A_rest, s_a_by_b};
 constexpr case_step general_10[] = {{angle_B, r::law_of_sines, "asin(sin {C}·{b} / {c})", B_sines_C}, s_A_rest, s_a_by_b};
 constexpr case_step general_11[] = {s_C_rest, s_b_by_a, s_c_by_a};
@@ -155,15 +162,24 @@ constexpr case_step general_18[] = {s_B_rest, s_a_by_c, s_b_by_c};
 constexpr case_step general_19[] = {s_A_rest, s_a_by_c, s_b_by_c};
 
 constexpr solving_case general_cases[] = {
-    {1, given(1, 1, 1, 0, 0, 0), general_1},   {2, given(1, 1, 0, 1, 0, 0), general_2},
-    {3, given(1, 1, 0, 0, 1, 0), general_3},   {4, given(1, 1, 0, 0, 0, 1), general_4},
-    {5, given(1, 0, 1, 1, 0, 0), general_5},   {6, given(1, 0, 1, 0, 1, 0), general_6},
-    {7, given(1, 0, 1, 0, 0, 1), general_7},   {8, given(0, 1, 1, 1, 0, 0), general_8},
-    {9, given(0, 1, 1, 0, 1, 0), general_9},   {10, given(0, 1, 1, 0, 0, 1), general_10},
-    {11, given(1, 0, 0, 1, 1, 0), general_11}, {12, given(1, 0, 0, 1, 0, 1), general_12},
-    {13, given(1, 0, 0, 0, 1, 1), general_13}, {14, given(0, 1, 0, 1, 1, 0), general_14},
-    {15, given(0, 1, 0, 1, 0, 1), general_15}, {16, given(0, 1, 0, 0, 1, 1), general_16},
-    {17, given(0, 0, 1, 1, 1, 0), general_17}, {18, given(0, 0, 1, 1, 0, 1), general_18},
+    {1, given(1, 1, 1, 0, 0, 0), general_1},
+    {2, given(1, 1, 0, 1, 0, 0), general_2},
+    {3, given(1, 1, 0, 0, 1, 0), general_3},
+    {4, given(1, 1, 0, 0, 0, 1), general_4},
+    {5, given(1, 0, 1, 1, 0, 0), general_5},
+    {6, given(1, 0, 1, 0, 1, 0), general_6},
+    {7, given(1, 0, 1, 0, 0, 1), general_7},
+    {8, given(0, 1, 1, 1, 0, 0), general_8},
+    {9, given(0, 1, 1, 0, 1, 0), general_9},
+    {10, given(0, 1, 1, 0, 0, 1), general_10},
+    {11, given(1, 0, 0, 1, 1, 0), general_11},
+    {12, given(1, 0, 0, 1, 0, 1), general_12},
+    {13, given(1, 0, 0, 0, 1, 1), general_13},
+    {14, given(0, 1, 0, 1, 1, 0), general_14},
+    {15, given(0, 1, 0, 1, 0, 1), general_15},
+    {16, given(0, 1, 0, 0, 1, 1), general_16},
+    {17, given(0, 0, 1, 1, 1, 0), general_17},
+    {18, given(0, 0, 1, 1, 0, 1), general_18},
     {19, given(0, 0, 1, 0, 1, 1), general_19},
 };
 

@@ -34,10 +34,17 @@ enum class step_rule {
 };
 
 // The values of a triangle by field index: sides 0 to 2, angles 3 to 5.
-enum triangle_value : int { side_a, side_b, side_c, angle_A, angle_B, angle_C };
+enum triangle_value : int {
+    side_a,
+    side_b,
+    side_c,
+    angle_A,
+    angle_B,
+    angle_C
+};
 
 struct case_step {
-    int target;         // the value computed, 0 to 5
+    int target;  // the value computed, 0 to 5
     step_rule rule;
     // The formula with the values it reads in braces: {a} {b} {c} for the
     // sides, {A} {B} {C} for the angles, {Q} and {R} for the right and the
@@ -52,8 +59,8 @@ struct case_step {
 };
 
 struct solving_case {
-    int number;                  // the case's number in its mode's table
-    std::array<bool, 6> given;   // the values it needs present, by field index
+    int number;  // the case's number in its mode's table
+    std::array<bool, 6> given;  // the values it needs present, by field index
     std::span<const case_step> steps;
 };
 

@@ -106,28 +106,70 @@ int solve_right_triangle(triangle& t, const angle_unit& k)
         return loses_digits(cosine_error(angle * u) * plain, plain) ? side / sin(complement * u) : plain;
     };
 
-    if (pa && pb) { c = sqrt(a * a + b * b); A = acos(b / c) * w; tiny_alpha(); B = Q - A; return 1; }
+    if (pa && pb) {
+        c = sqrt(a * a + b * b);
+        A = acos(b / c) * w;
+        tiny_alpha();
+        B = Q - A;
+        return 1;
+    }
     if (pa && pc) {
         b = sqrt(c * c - a * a);
         if (loses_digits(leg_error(c, a), b)) b = sqrt((c - a) * (c + a));
-        A = acos(b / c) * w; tiny_alpha(); B = Q - A;
+        A = acos(b / c) * w;
+        tiny_alpha();
+        B = Q - A;
         return 2;
     }
     if (pb && pc) {
         a = sqrt(c * c - b * b);
         if (loses_digits(leg_error(c, b), a)) a = sqrt((c - b) * (c + b));
-        A = acos(b / c) * w; tiny_alpha(); B = Q - A;
+        A = acos(b / c) * w;
+        tiny_alpha();
+        B = Q - A;
         return 3;
     }
-    if (pa && pA) { B = Q - A; c = a / sin(A * u); b = sqrt(c * c - a * a); short_leg(b, a, B); return 4; }
-    if (pa && pB) { A = Q - B; c = by_cosine(a, B, A); b = sqrt(c * c - a * a); short_leg(b, a, B); return 5; }
-    if (pb && pA) { B = Q - A; c = by_cosine(b, A, B); a = sqrt(c * c - b * b); short_leg(a, b, A); return 6; }
-    if (pb && pB) { A = Q - B; c = b / sin(B * u); a = sqrt(c * c - b * b); short_leg(a, b, A); return 7; }
-    if (pc && pA) { B = Q - A; a = c * sin(A * u); b = sqrt(c * c - a * a); short_leg(b, a, B); return 8; }
+    if (pa && pA) {
+        B = Q - A;
+        c = a / sin(A * u);
+        b = sqrt(c * c - a * a);
+        short_leg(b, a, B);
+        return 4;
+    }
+    if (pa && pB) {
+        A = Q - B;
+        c = by_cosine(a, B, A);
+        b = sqrt(c * c - a * a);
+        short_leg(b, a, B);
+        return 5;
+    }
+    if (pb && pA) {
+        B = Q - A;
+        c = by_cosine(b, A, B);
+        a = sqrt(c * c - b * b);
+        short_leg(a, b, A);
+        return 6;
+    }
+    if (pb && pB) {
+        A = Q - B;
+        c = b / sin(B * u);
+        a = sqrt(c * c - b * b);
+        short_leg(a, b, A);
+        return 7;
+    }
+    if (pc && pA) {
+        B = Q - A;
+        a = c * sin(A * u);
+        b = sqrt(c * c - a * a);
+        short_leg(b, a, B);
+        return 8;
+    }
     if (pc && pB) {
-        A = Q - B; b = c * cos(A * u);
+        A = Q - B;
+        b = c * cos(A * u);
         if (loses_digits(cosine_error(A * u) * b, b)) b = c * sin(B * u);
-        a = sqrt(c * c - b * b); short_leg(a, b, A);
+        a = sqrt(c * c - b * b);
+        short_leg(a, b, A);
         return 9;
     }
     return 0;
@@ -147,11 +189,15 @@ int solve_general_triangle(triangle& t, const angle_unit& k)
         return 1;
     }
     if (pa && pb && pA) {
-        B = side_side_angle(sine_of(A, k) * b / a, k); C = R - A - B; c = a * sine_of(C, k) / sine_of(A, k);
+        B = side_side_angle(sine_of(A, k) * b / a, k);
+        C = R - A - B;
+        c = a * sine_of(C, k) / sine_of(A, k);
         return 2;
     }
     if (pa && pb && pB) {
-        A = side_side_angle(sine_of(B, k) * a / b, k); C = R - A - B; c = a * sine_of(C, k) / sine_of(A, k);
+        A = side_side_angle(sine_of(B, k) * a / b, k);
+        C = R - A - B;
+        c = a * sine_of(C, k) / sine_of(A, k);
         return 3;
     }
     if (pa && pb && pC) {
@@ -160,7 +206,9 @@ int solve_general_triangle(triangle& t, const angle_unit& k)
         return 4;
     }
     if (pa && pc && pA) {
-        C = side_side_angle(sine_of(A, k) * c / a, k); B = R - A - C; b = a * sine_of(B, k) / sine_of(A, k);
+        C = side_side_angle(sine_of(A, k) * c / a, k);
+        B = R - A - C;
+        b = a * sine_of(B, k) / sine_of(A, k);
         return 5;
     }
     if (pa && pc && pB) {
@@ -169,7 +217,9 @@ int solve_general_triangle(triangle& t, const angle_unit& k)
         return 6;
     }
     if (pa && pc && pC) {
-        A = side_side_angle(sine_of(C, k) * a / c, k); B = R - A - C; b = a * sine_of(B, k) / sine_of(A, k);
+        A = side_side_angle(sine_of(C, k) * a / c, k);
+        B = R - A - C;
+        b = a * sine_of(B, k) / sine_of(A, k);
         return 7;
     }
     if (pb && pc && pA) {
@@ -178,47 +228,69 @@ int solve_general_triangle(triangle& t, const angle_unit& k)
         return 8;
     }
     if (pb && pc && pB) {
-        C = side_side_angle(sine_of(B, k) * c / b, k); A = R - B - C; a = b * sine_of(A, k) / sine_of(B, k);
+        C = side_side_angle(sine_of(B, k) * c / b, k);
+        A = R - B - C;
+        a = b * sine_of(A, k) / sine_of(B, k);
         return 9;
     }
     if (pb && pc && pC) {
-        B = side_side_angle(sine_of(C, k) * b / c, k); A = R - B - C; a = b * sine_of(A, k) / sine_of(B, k);
+        B = side_side_angle(sine_of(C, k) * b / c, k);
+        A = R - B - C;
+        a = b * sine_of(A, k) / sine_of(B, k);
         return 10;
     }
     if (pa && pA && pB) {
-        C = R - A - B; b = a * sine_of(B, k) / sine_of(A, k); c = a * sine_of(C, k) / sine_of(A, k);
+        C = R - A - B;
+        b = a * sine_of(B, k) / sine_of(A, k);
+        c = a * sine_of(C, k) / sine_of(A, k);
         return 11;
     }
     if (pa && pA && pC) {
-        B = R - A - C; c = a * sine_of(C, k) / sine_of(A, k); b = a * sine_of(B, k) / sine_of(A, k);
+        B = R - A - C;
+        c = a * sine_of(C, k) / sine_of(A, k);
+        b = a * sine_of(B, k) / sine_of(A, k);
         return 12;
     }
     if (pa && pB && pC) {
-        A = R - B - C; c = a * sine_of(C, k) / sine_of(A, k); b = a * sine_of(B, k) / sine_of(A, k);
+        A = R - B - C;
+        c = a * sine_of(C, k) / sine_of(A, k);
+        b = a * sine_of(B, k) / sine_of(A, k);
         return 13;
     }
     if (pb && pA && pB) {
-        C = R - A - B; a = b * sine_of(A, k) / sine_of(B, k); c = b * sine_of(C, k) / sine_of(B, k);
+        C = R - A - B;
+        a = b * sine_of(A, k) / sine_of(B, k);
+        c = b * sine_of(C, k) / sine_of(B, k);
         return 14;
     }
     if (pb && pA && pC) {
-        B = R - A - C; a = b * sine_of(A, k) / sine_of(B, k); c = b * sine_of(C, k) / sine_of(B, k);
+        B = R - A - C;
+        a = b * sine_of(A, k) / sine_of(B, k);
+        c = b * sine_of(C, k) / sine_of(B, k);
         return 15;
     }
     if (pb && pB && pC) {
-        A = R - B - C; a = b * sine_of(A, k) / sine_of(B, k); c = b * sine_of(C, k) / sine_of(B, k);
+        A = R - B - C;
+        a = b * sine_of(A, k) / sine_of(B, k);
+        c = b * sine_of(C, k) / sine_of(B, k);
         return 16;
     }
     if (pc && pA && pB) {
-        C = R - A - B; a = c * sine_of(A, k) / sine_of(C, k); b = c * sine_of(B, k) / sine_of(C, k);
+        C = R - A - B;
+        a = c * sine_of(A, k) / sine_of(C, k);
+        b = c * sine_of(B, k) / sine_of(C, k);
         return 17;
     }
     if (pc && pA && pC) {
-        B = R - A - C; a = c * sine_of(A, k) / sine_of(C, k); b = c * sine_of(B, k) / sine_of(C, k);
+        B = R - A - C;
+        a = c * sine_of(A, k) / sine_of(C, k);
+        b = c * sine_of(B, k) / sine_of(C, k);
         return 18;
     }
     if (pc && pB && pC) {
-        A = R - B - C; a = c * sine_of(A, k) / sine_of(C, k); b = c * sine_of(B, k) / sine_of(C, k);
+        A = R - B - C;
+        a = c * sine_of(A, k) / sine_of(C, k);
+        b = c * sine_of(B, k) / sine_of(C, k);
         return 19;
     }
     return 0;

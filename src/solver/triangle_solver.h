@@ -17,16 +17,16 @@
 namespace quilvane {
 
 struct solve_request {
-    int mode = 0;                 // mg_format: 0 right triangle, 1 triangle
-    int unit = 0;                 // mg_format2: 0 degrees, 1 radians
-    bool recalculate = false;     // m_recalculate: the silent re-solve after a rebuild
-    int old_unit = 0;             // mg_format2_old: the unit before the settings screen
-    int decimal_places = 2;       // mg_DP_max, 0 to 8
-    int decimal_max = 7;          // mg_decimal_max: the internal rounding starts at 10^(this + 1)
-    coefficient_row fields;       // the eight value fields: text as shown, selectable flag
-    coefficient_row entries;      // the mode's row of ma_mg_Coefficients before the solve
-    int filled = 0;               // mga_filledin of the mode
-    int min_filled = 2;           // mga_min_filledin of the mode: 2, or 3 in mode 1
+    int mode = 0;  // mg_format: 0 right triangle, 1 triangle
+    int unit = 0;  // mg_format2: 0 degrees, 1 radians
+    bool recalculate = false;  // m_recalculate: the silent re-solve after a rebuild
+    int old_unit = 0;  // mg_format2_old: the unit before the settings screen
+    int decimal_places = 2;  // mg_DP_max, 0 to 8
+    int decimal_max = 7;  // mg_decimal_max: the internal rounding starts at 10^(this + 1)
+    coefficient_row fields;  // the eight value fields: text as shown, selectable flag
+    coefficient_row entries;  // the mode's row of ma_mg_Coefficients before the solve
+    int filled = 0;  // mga_filledin of the mode
+    int min_filled = 2;  // mga_min_filledin of the mode: 2, or 3 in mode 1
     std::array<std::string, field_count> titles;  // field titles in the current language
     std::string incorrect_value;  // catalogue message 1 in the current language
 };
@@ -43,7 +43,7 @@ struct converted_angle {
 
 struct solve_outcome {
     solve_status status = solve_status::failed;
-    coefficient_row entries;      // the mode's row of ma_mg_Coefficients after the solve
+    coefficient_row entries;  // the mode's row of ma_mg_Coefficients after the solve
     std::vector<converted_angle> converted;  // angle fields rewritten by a unit change
     // On success the result text (a line "title: value<br>" per field, then
     // "<br>"), and each field's new text is its entry's value. On failure the

@@ -23,7 +23,7 @@ inline constexpr const char* data_file_name = "quilvane_dat.txt";
 // Limits a stored value must respect to be taken.
 inline constexpr int data_file_theme_count = theme_count;  // themes 0 to 6
 inline constexpr int data_file_language_count = 19;  // languages 0 to 18
-inline constexpr int data_file_dp_max = 8;           // decimal places 0 to 8
+inline constexpr int data_file_dp_max = 8;  // decimal places 0 to 8
 
 // The settings that the file holds, as the application has them.
 struct data_file_settings {
@@ -53,7 +53,7 @@ struct data_file_changes {
     std::optional<int> mg_format2;
     std::optional<int> mg_format3;
     std::optional<std::string> mg_history;  // only read when the history stretch is there
-    std::vector<history> entries;           // restored entries, in file order
+    std::vector<history> entries;  // restored entries, in file order
 
     bool operator==(const data_file_changes&) const = default;
 };

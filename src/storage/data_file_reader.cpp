@@ -13,7 +13,7 @@ constexpr std::string_view history_begin = "MA_MG_HISTORY_BEGIN_";
 constexpr std::string_view history_end = "_MA_MG_HISTORY_END;";
 constexpr std::string_view entry_begin = "ma_mg_history_begin";
 constexpr std::string_view entry_end = "_ma_mg_history_end";
-constexpr int max_filled_count = 6;   // the fields that take typing: three sides, three angles
+constexpr int max_filled_count = 6;  // the fields that take typing: three sides, three angles
 
 // Where a key's item stands: the key's first occurrence and the first ";"
 // after it. Nothing when either is missing.

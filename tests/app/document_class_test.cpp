@@ -54,14 +54,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         device_case{"iPhone OS 16.1 iPhone10,3", 0, "10.3", 10.3},
         device_case{"iOS iPhone10,3", 0, "10.3", 10.3},
-        device_case{"iPhone10,3", 0, "iPhone10,3", 0},           // last "iPhone" at the start
-        device_case{"iPhone OS 9 iPhone8,1,2", 0, "8.1,2", 0},    // only the first comma; no number
-        device_case{"iPhone OS 17 iPhone 15", 0, " 15", 15},      // blanks do not spoil the number
-        device_case{"Mac iPhone", 0, "", 0},                      // nothing left reads as 0
-        device_case{"iPhone OS 7 iPad4,1", 2, "", 0},             // iPad wins over iPhone
+        device_case{"iPhone10,3", 0, "iPhone10,3", 0},  // last "iPhone" at the start
+        device_case{"iPhone OS 9 iPhone8,1,2", 0, "8.1,2", 0},  // only the first comma; no number
+        device_case{"iPhone OS 17 iPhone 15", 0, " 15", 15},  // blanks do not spoil the number
+        device_case{"Mac iPhone", 0, "", 0},  // nothing left reads as 0
+        device_case{"iPhone OS 7 iPad4,1", 2, "", 0},  // iPad wins over iPhone
         device_case{"iPod touch iPhone OS 6", 1, "", 0},
         device_case{"Android Linux 13", 3, "", 0},
-        device_case{"ipad iphone", 3, "", 0},                     // case matters
+        device_case{"ipad iphone", 3, "", 0},  // case matters
         device_case{"", 3, "", 0}),
     test_support::case_names(&device_case::os));
 
@@ -300,9 +300,9 @@ TEST(DocumentClassSleep, WaitsUntilTheClockHasMovedThatFar)
         int milliseconds;
         int reads;  // the start, then every reading until the distance is reached
     } cases[] = {
-        {7, 100, 1 + 15},    // 105 is the first reading at least 100 away
-        {10, 100, 1 + 10},   // exactly 100 is enough
-        {-30, 100, 1 + 4},   // a clock going back counts by its distance
+        {7, 100, 1 + 15},  // 105 is the first reading at least 100 away
+        {10, 100, 1 + 10},  // exactly 100 is enough
+        {-30, 100, 1 + 4},  // a clock going back counts by its distance
         {5, 0, 1 + 1},
     };
     for (const sleep_case& c : cases) {

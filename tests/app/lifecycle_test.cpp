@@ -81,7 +81,7 @@ TEST(Lifecycle, AGoneApplicationLeavesNoHandlerBehind)
     for (app_event e : {app_event::activate, app_event::deactivate, app_event::exit})
         EXPECT_FALSE(screen.runtime->app_event_attached(e));
     EXPECT_FALSE(screen.stage->resize_attached());
-    screen.stage->resize(640, 410);   // nothing left to call
+    screen.stage->resize(640, 410);  // nothing left to call
 }
 
 }  // namespace

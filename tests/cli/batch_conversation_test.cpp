@@ -73,7 +73,7 @@ TEST(BatchConversation, EachAnswerArrivesBeforeTheNextLineIsWritten)
         EXPECT_EQ(nlohmann::json::parse(answer)["status"], turn.status) << answer;
     }
     ::close(to_tool[1]);
-    EXPECT_EQ(read_line(from_tool[0]), "");   // nothing more, and the end of the output
+    EXPECT_EQ(read_line(from_tool[0]), "");  // nothing more, and the end of the output
     ::close(from_tool[0]);
     int status = -1;
     ASSERT_EQ(waitpid(pid, &status, 0), pid);

@@ -68,9 +68,9 @@ INSTANTIATE_TEST_SUITE_P(
 struct typing_case {
     const char* label;
     std::string text;
-    std::string field;   // what the field shows afterwards
+    std::string field;  // what the field shows afterwards
     int status;
-    std::string message;   // the one line on standard error, "" for none
+    std::string message;  // the one line on standard error, "" for none
     friend void PrintTo(const typing_case& c, std::ostream* os) { *os << c.label; }
 };
 
@@ -160,10 +160,8 @@ TEST_P(UnreadableStandardInput, IsAnErrorNotTheEndOfTheInput)
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, UnreadableStandardInput,
-    ::testing::Values(unreadable_case{"SolveBatch", {"solve", "--batch"},
-                                      "quilvane-cli solve: could not read the requests from standard input"},
-                      unreadable_case{"Session", {"session", "--data-dir", "DIR"},
-                                      "quilvane-cli session: could not read the commands from standard input"}),
+    ::testing::Values(unreadable_case{"SolveBatch", {"solve", "--batch"}, "quilvane-cli solve: could not read the requests from standard input"},
+                      unreadable_case{"Session", {"session", "--data-dir", "DIR"}, "quilvane-cli session: could not read the commands from standard input"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace

@@ -13,11 +13,13 @@ namespace {
 TEST(JsonLine, ReplacesBrokenUtf8AndStaysOneLine)
 {
     const nlohmann::ordered_json value = {
-        {"text", "a\xFF" "b\xC3"},
+        {"text", "a\xFF"
+                 "b\xC3"},
         {"lines", "x\ny"},
         {"ring", "30\xCB\x9A"},
     };
-    EXPECT_EQ(json_line(value), "{\"text\":\"a\xEF\xBF\xBD" "b\xEF\xBF\xBD\",\"lines\":\"x\\ny\",\"ring\":\"30\xCB\x9A\"}");
+    EXPECT_EQ(json_line(value), "{\"text\":\"a\xEF\xBF\xBD"
+                                "b\xEF\xBF\xBD\",\"lines\":\"x\\ny\",\"ring\":\"30\xCB\x9A\"}");
 }
 
 // The direct writer of the batch answers must write every text as the

@@ -48,7 +48,7 @@ TEST_P(UnwrittenAnswer, ExitsWithThreeAndSaysSoInOneLine)
 
 const output_case commands[] = {
     {"solve", {"solve", "0=3", "1=4"}, "", "quilvane-cli solve"},
-    {"solve_failed", {"solve", "0=3"}, "", "quilvane-cli solve"},   // 3, not 1
+    {"solve_failed", {"solve", "0=3"}, "", "quilvane-cli solve"},  // 3, not 1
     {"solve_json", {"solve", "--json", "0=3", "1=4"}, "", "quilvane-cli solve"},
     {"solve_help", {"solve", "--help"}, "", "quilvane-cli solve"},
     {"batch", {"solve", "--batch"}, "{\"fields\":[\"3\",\"4\"]}\n[\n", "quilvane-cli solve"},

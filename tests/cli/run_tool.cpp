@@ -62,7 +62,7 @@ tool_run spawn_tool(const std::vector<std::string>& args, const std::string& inp
     } else if (*output == broken_output::closed) {
         posix_spawn_file_actions_addclose(&actions, 1);
     } else if (::pipe(pipe_ends) == 0) {
-        ::close(pipe_ends[0]);   // nobody will ever read
+        ::close(pipe_ends[0]);  // nobody will ever read
         posix_spawn_file_actions_adddup2(&actions, pipe_ends[1], 1);
     }
     posix_spawn_file_actions_addopen(&actions, 2, err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);

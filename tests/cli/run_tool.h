@@ -17,9 +17,9 @@ tool_run run_tool(const std::vector<std::string>& args, const std::string& input
 
 // Where the tool's standard output goes instead of a file that is read back.
 enum class broken_output {
-    full_disk,     // /dev/full: every write fails with ENOSPC
-    closed,        // >&-
-    gone_reader,   // a pipe whose reading end is closed: EPIPE
+    full_disk,  // /dev/full: every write fails with ENOSPC
+    closed,  // >&-
+    gone_reader,  // a pipe whose reading end is closed: EPIPE
 };
 
 // As run_tool, with standard output `output`; out stays empty.
@@ -27,8 +27,8 @@ tool_run run_tool(const std::vector<std::string>& args, const std::string& input
 
 // How the tool is started, beyond its arguments and input.
 struct tool_setup {
-    std::string stdin_path;        // standard input opened from here (a folder too) instead of `input`
-    unsigned long data_limit_kib = 0;   // ulimit -d: the most heap and private memory, 0 no limit
+    std::string stdin_path;  // standard input opened from here (a folder too) instead of `input`
+    unsigned long data_limit_kib = 0;  // ulimit -d: the most heap and private memory, 0 no limit
 };
 
 // As run_tool, started as `setup` says.

@@ -160,8 +160,7 @@ TEST(Session, AFailingCommandIsReportedAndTheSessionGoesOn)
 TEST(Session, UsageErrors)
 {
     for (const std::vector<std::string>& args :
-         {std::vector<std::string>{"session", "--size", "410"}, {"session", "--size", "0x640"},
-          {"session", "--size", "410x640x2"}, {"session", "--colour", "red"}, {"session", "--lang"}}) {
+         {std::vector<std::string>{"session", "--size", "410"}, {"session", "--size", "0x640"}, {"session", "--size", "410x640x2"}, {"session", "--colour", "red"}, {"session", "--lang"}}) {
         const auto run = run_tool(args, "dump\n");
         EXPECT_EQ(run.status, 2) << args.back();
         EXPECT_TRUE(run.out.empty());

@@ -156,8 +156,13 @@ TEST(SessionLanguageNames, FollowTheLanguageChosenOnceTheScreenIsRebuilt)
     const std::vector<json> d = testing::dumps(run.out);
     ASSERT_EQ(d.size(), 2u);
     const std::pair<const char*, const char*> names[] = {
-        {"btn_back", "Zurück"}, {"3", "Zeichen löschen"}, {"7", "Alles löschen"}, {"11", "Feld löschen"},
-        {"15", "Dezimalpunkt"}, {"btn_format_0", "Rechtwinkliges Dreieck"}, {"field_0_0", "Höhe(h)"},
+        {"btn_back", "Zurück"},
+        {"3", "Zeichen löschen"},
+        {"7", "Alles löschen"},
+        {"11", "Feld löschen"},
+        {"15", "Dezimalpunkt"},
+        {"btn_format_0", "Rechtwinkliges Dreieck"},
+        {"field_0_0", "Höhe(h)"},
     };
     for (const auto& [element, german] : names) {
         SCOPED_TRACE(element);

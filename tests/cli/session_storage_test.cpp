@@ -60,7 +60,7 @@ std::vector<std::string> names_in(const fs::path& folder)
 
 struct home_case {
     const char* label;
-    bool xdg_data_home;   // set, or the system's folder under HOME
+    bool xdg_data_home;  // set, or the system's folder under HOME
 };
 
 class SessionWithoutDataDir : public ::testing::TestWithParam<home_case> {};
@@ -78,7 +78,7 @@ TEST_P(SessionWithoutDataDir, LeavesTheUsersFileByteForByte)
     const fs::path data_home = GetParam().xdg_data_home ? home.path() / "xdg" : home.path() / ".local" / "share";
     const fs::path app_folder = data_home / "Quilvane";
     fs::create_directories(app_folder);
-    const testing::temp_folder keeper;   // writes the file the way any program would
+    const testing::temp_folder keeper;  // writes the file the way any program would
     keeper.write("quilvane_dat.txt", users_file);
     fs::copy_file(keeper.path() / "quilvane_dat.txt", app_folder / "quilvane_dat.txt");
     const std::vector<std::string> before = names_in(home.path());

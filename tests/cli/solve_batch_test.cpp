@@ -103,9 +103,9 @@ TEST(RunBatch, ALineOverOneMebibyteIsRefusedAndTheNextIsAnswered)
     EXPECT_TRUE(written);
     ASSERT_EQ(answers.size(), 4u);
     EXPECT_EQ(answers[0]["status"], -2);
-    EXPECT_EQ(answers[1]["status"], 1);   // exactly 1 MiB, its CR not counted
+    EXPECT_EQ(answers[1]["status"], 1);  // exactly 1 MiB, its CR not counted
     EXPECT_EQ(answers[2]["status"], -2);
-    EXPECT_EQ(answers[3]["status"], 1);   // the last line needs no line break
+    EXPECT_EQ(answers[3]["status"], 1);  // the last line needs no line break
 }
 
 TEST(RunBatch, StopsWhenTheAnswersCannotBeWritten)
@@ -116,7 +116,7 @@ TEST(RunBatch, StopsWhenTheAnswersCannotBeWritten)
     EXPECT_FALSE(run_batch(in, out, {}));
     std::string rest;
     std::getline(in, rest);
-    EXPECT_EQ(rest, good);   // the second line was not read
+    EXPECT_EQ(rest, good);  // the second line was not read
 }
 
 // Counts the flushes that reach it.
@@ -138,7 +138,7 @@ TEST(RunBatch, FlushesOnlyWhenNoMoreInputIsWaiting)
     flush_counter counter;
     std::ostream out(&counter);
     EXPECT_TRUE(run_batch(in, out, {}));
-    EXPECT_EQ(counter.flushes, 1);   // once, when the input ran dry, not after every answer
+    EXPECT_EQ(counter.flushes, 1);  // once, when the input ran dry, not after every answer
     const std::string answers = counter.str();
     EXPECT_EQ(std::count(answers.begin(), answers.end(), '\n'), 3);
 }

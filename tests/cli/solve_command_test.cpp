@@ -95,15 +95,13 @@ TEST_P(SolveCommandFailure, PrintsTheMessageAndExitsWithOne)
 INSTANTIATE_TEST_SUITE_P(
     Messages, SolveCommandFailure,
     ::testing::Values(
-        failure_case{"NoTriangle", {"solve", "--mode", "1", "0=1", "1=10", "3=30"},
-                     "ERROR: No triangle exists with these values\n"},
+        failure_case{"NoTriangle", {"solve", "--mode", "1", "0=1", "1=10", "3=30"}, "ERROR: No triangle exists with these values\n"},
         failure_case{"NoCase", {"solve", "0=0", "1=5"}, "ERROR: No triangle exists with these values\n"},
         // The message as text: its colour markup is for the results panel.
         failure_case{"Rejected", {"solve", "0=abc", "1=4"}, "Incorrect value\n"},
         failure_case{"RejectedGerman", {"solve", "--lang", "de", "0=abc", "1=4"}, "Falscher Wert\n"},
         failure_case{"Missing", {"solve", "0=3", "1="}, "Please fill in all necessary values\n"},
-        failure_case{"Hypotenuse", {"solve", "0=5", "2=4"},
-                     "ERROR: Wrong values\nHypotenuse should be greater(longer) than Height and Base\n"},
+        failure_case{"Hypotenuse", {"solve", "0=5", "2=4"}, "ERROR: Wrong values\nHypotenuse should be greater(longer) than Height and Base\n"},
         failure_case{"Angles", {"solve", "0=1", "3=95\xCB\x9A"}, "ERROR: Wrong angle values\n"}),
     test_support::case_names(&failure_case::name));
 

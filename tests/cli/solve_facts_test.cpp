@@ -43,87 +43,78 @@ TEST_P(WithoutFacts, AnswersStayAsTheyWere)
 INSTANTIATE_TEST_SUITE_P(
     Facts, WithoutFacts,
     ::testing::Values(
-    golden_case{"RightPlain", {"0=3", "1=4"},
-     "",
-     "Height(h) : 3\n"
-     "Base(b) : 4\n"
-     "Hypotenuse(H) : 5\n"
-     "Angle α : 36.87\n"
-     "Angle β : 53.13\n"
-     "Angle γ : 90\n"
-     "Perimeter : 12\n"
-     "Area : 6\n"
-     "\n"
-     "", 0},
-    golden_case{"RightJson", {"--json", "0=3", "1=4"},
-     "",
-     "{\"status\":1,\"fields\":[\"3\",\"4\",\"5\",\"36.87\",\"53.13\",\"90\",\"12\",\"6\"],\"result\":\"Height(h) : 3<br>Base(b) : 4<br>Hypotenuse(H) : 5<br>Angle α : 36.87<br>Angle β : 53.13<br>Angle γ : 90<br>Perimeter : 12<br>Area : 6<br><br>\"}\n"
-     "", 0},
-    golden_case{"SideSideAnglePlain", {"--mode", "1", "0=5", "1=7", "3=30"},
-     "",
-     "Side a : 5\n"
-     "Side b : 7\n"
-     "Side c : 9.63\n"
-     "Angle α : 30\n"
-     "Angle β : 44.43\n"
-     "Angle γ : 105.57\n"
-     "Perimeter : 21.63\n"
-     "Area : 16.86\n"
-     "\n"
-     "", 0},
-    golden_case{"SideSideAngleJson", {"--mode", "1", "--json", "0=5", "1=7", "3=30"},
-     "",
-     "{\"status\":1,\"fields\":[\"5\",\"7\",\"9.63\",\"30\",\"44.43\",\"105.57\",\"21.63\",\"16.86\"],\"result\":\"Side a : 5<br>Side b : 7<br>Side c : 9.63<br>Angle α : 30<br>Angle β : 44.43<br>Angle γ : 105.57<br>Perimeter : 21.63<br>Area : 16.86<br><br>\"}\n"
-     "", 0},
-    golden_case{"EquilateralRadians", {"--mode", "1", "--unit", "1", "--dp", "4", "0=1", "1=1", "2=1"},
-     "",
-     "Side a : 1\n"
-     "Side b : 1\n"
-     "Side c : 1\n"
-     "Angle α : 1.0472\n"
-     "Angle β : 1.0472\n"
-     "Angle γ : 1.0472\n"
-     "Perimeter : 3\n"
-     "Area : 0.4330\n"
-     "\n"
-     "", 0},
-    golden_case{"UnitChange", {"--mode", "1", "--unit", "1", "--from-unit", "0", "0=3", "1=4", "5=90"},
-     "",
-     "Side a : 3\n"
-     "Side b : 4\n"
-     "Side c : 5.00\n"
-     "Angle α : 0.64\n"
-     "Angle β : 0.93\n"
-     "Angle γ : 1.57\n"
-     "Perimeter : 12.00\n"
-     "Area : 6.00\n"
-     "\n"
-     "", 0},
-    golden_case{"NoTrianglePlain", {"--mode", "1", "0=1", "1=10", "3=30"},
-     "",
-     "ERROR: No triangle exists with these values\n"
-     "", 1},
-    golden_case{"NoTriangleJson", {"--mode", "1", "--json", "0=1", "1=10", "3=30"},
-     "",
-     "{\"status\":-1,\"fields\":[\"1\",\"10\",\"\",\"30\",\"\",\"\",\"\",\"\"],\"result\":\"ERROR: No triangle exists with these values<br>\"}\n"
-     "", 1},
-    golden_case{"RejectedJsonGerman", {"--json", "--lang", "de", "0=abc", "1=4"},
-     "",
-     "{\"status\":-1,\"fields\":[\"abc\",\"4\",\"\",\"\",\"\",\"\",\"\",\"\"],\"result\":\"<font color='#E51B16'>Falscher Wert</font>\"}\n"
-     "", 1},
-    golden_case{"Batch", {"--batch"},
-     "{\"mode\":1,\"fields\":[\"5\",\"7\",\"\",\"30\"]}\n"
-     "{\"fields\":[\"3\",\"4\"],\"dp\":3}\n"
-     "not json\n"
-     "{\"mode\":0,\"fields\":[\"abc\",\"4\"],\"lang\":\"de\"}\n"
-     "{\"mode\":1,\"unit\":1,\"fields\":[\"1\",\"1\",\"1\"]}\n"
-     "",
-     "{\"status\":1,\"fields\":[\"5\",\"7\",\"9.63\",\"30\",\"44.43\",\"105.57\",\"21.63\",\"16.86\"],\"result\":\"Side a : 5<br>Side b : 7<br>Side c : 9.63<br>Angle α : 30<br>Angle β : 44.43<br>Angle γ : 105.57<br>Perimeter : 21.63<br>Area : 16.86<br><br>\"}\n"
-     "{\"status\":1,\"fields\":[\"3\",\"4\",\"5\",\"36.870\",\"53.130\",\"90\",\"12\",\"6\"],\"result\":\"Height(h) : 3<br>Base(b) : 4<br>Hypotenuse(H) : 5<br>Angle α : 36.870<br>Angle β : 53.130<br>Angle γ : 90<br>Perimeter : 12<br>Area : 6<br><br>\"}\n"
-     "{\"status\":-2,\"error\":\"not a JSON text\"}\n"
-     "{\"status\":-1,\"fields\":[\"abc\",\"4\",\"\",\"\",\"\",\"\",\"\",\"\"],\"result\":\"<font color='#E51B16'>Falscher Wert</font>\"}\n"
-     "{\"status\":1,\"fields\":[\"1\",\"1\",\"1\",\"1.05\",\"1.05\",\"1.05\",\"3\",\"0.43\"],\"result\":\"Side a : 1<br>Side b : 1<br>Side c : 1<br>Angle α : 1.05<br>Angle β : 1.05<br>Angle γ : 1.05<br>Perimeter : 3<br>Area : 0.43<br><br>\"}\n"
-     "", 0}),
+        golden_case{"RightPlain", {"0=3", "1=4"}, "", "Height(h) : 3\n"
+                                                      "Base(b) : 4\n"
+                                                      "Hypotenuse(H) : 5\n"
+                                                      "Angle α : 36.87\n"
+                                                      "Angle β : 53.13\n"
+                                                      "Angle γ : 90\n"
+                                                      "Perimeter : 12\n"
+                                                      "Area : 6\n"
+                                                      "\n"
+                                                      "",
+                    0},
+        golden_case{"RightJson", {"--json", "0=3", "1=4"}, "", "{\"status\":1,\"fields\":[\"3\",\"4\",\"5\",\"36.87\",\"53.13\",\"90\",\"12\",\"6\"],\"result\":\"Height(h) : 3<br>Base(b) : 4<br>Hypotenuse(H) : 5<br>Angle α : 36.87<br>Angle β : 53.13<br>Angle γ : 90<br>Perimeter : 12<br>Area : 6<br><br>\"}\n"
+                                                               "",
+                    0},
+        golden_case{"SideSideAnglePlain", {"--mode", "1", "0=5", "1=7", "3=30"}, "", "Side a : 5\n"
+                                                                                     "Side b : 7\n"
+                                                                                     "Side c : 9.63\n"
+                                                                                     "Angle α : 30\n"
+                                                                                     "Angle β : 44.43\n"
+                                                                                     "Angle γ : 105.57\n"
+                                                                                     "Perimeter : 21.63\n"
+                                                                                     "Area : 16.86\n"
+                                                                                     "\n"
+                                                                                     "",
+                    0},
+        golden_case{"SideSideAngleJson", {"--mode", "1", "--json", "0=5", "1=7", "3=30"}, "", "{\"status\":1,\"fields\":[\"5\",\"7\",\"9.63\",\"30\",\"44.43\",\"105.57\",\"21.63\",\"16.86\"],\"result\":\"Side a : 5<br>Side b : 7<br>Side c : 9.63<br>Angle α : 30<br>Angle β : 44.43<br>Angle γ : 105.57<br>Perimeter : 21.63<br>Area : 16.86<br><br>\"}\n"
+                                                                                              "",
+                    0},
+        golden_case{"EquilateralRadians", {"--mode", "1", "--unit", "1", "--dp", "4", "0=1", "1=1", "2=1"}, "", "Side a : 1\n"
+                                                                                                                "Side b : 1\n"
+                                                                                                                "Side c : 1\n"
+                                                                                                                "Angle α : 1.0472\n"
+                                                                                                                "Angle β : 1.0472\n"
+                                                                                                                "Angle γ : 1.0472\n"
+                                                                                                                "Perimeter : 3\n"
+                                                                                                                "Area : 0.4330\n"
+                                                                                                                "\n"
+                                                                                                                "",
+                    0},
+        golden_case{"UnitChange", {"--mode", "1", "--unit", "1", "--from-unit", "0", "0=3", "1=4", "5=90"}, "", "Side a : 3\n"
+                                                                                                                "Side b : 4\n"
+                                                                                                                "Side c : 5.00\n"
+                                                                                                                "Angle α : 0.64\n"
+                                                                                                                "Angle β : 0.93\n"
+                                                                                                                "Angle γ : 1.57\n"
+                                                                                                                "Perimeter : 12.00\n"
+                                                                                                                "Area : 6.00\n"
+                                                                                                                "\n"
+                                                                                                                "",
+                    0},
+        golden_case{"NoTrianglePlain", {"--mode", "1", "0=1", "1=10", "3=30"}, "", "ERROR: No triangle exists with these values\n"
+                                                                                   "",
+                    1},
+        golden_case{"NoTriangleJson", {"--mode", "1", "--json", "0=1", "1=10", "3=30"}, "", "{\"status\":-1,\"fields\":[\"1\",\"10\",\"\",\"30\",\"\",\"\",\"\",\"\"],\"result\":\"ERROR: No triangle exists with these values<br>\"}\n"
+                                                                                            "",
+                    1},
+        golden_case{"RejectedJsonGerman", {"--json", "--lang", "de", "0=abc", "1=4"}, "", "{\"status\":-1,\"fields\":[\"abc\",\"4\",\"\",\"\",\"\",\"\",\"\",\"\"],\"result\":\"<font color='#E51B16'>Falscher Wert</font>\"}\n"
+                                                                                          "",
+                    1},
+        golden_case{"Batch", {"--batch"}, "{\"mode\":1,\"fields\":[\"5\",\"7\",\"\",\"30\"]}\n"
+                                          "{\"fields\":[\"3\",\"4\"],\"dp\":3}\n"
+                                          "not json\n"
+                                          "{\"mode\":0,\"fields\":[\"abc\",\"4\"],\"lang\":\"de\"}\n"
+                                          "{\"mode\":1,\"unit\":1,\"fields\":[\"1\",\"1\",\"1\"]}\n"
+                                          "",
+                    "{\"status\":1,\"fields\":[\"5\",\"7\",\"9.63\",\"30\",\"44.43\",\"105.57\",\"21.63\",\"16.86\"],\"result\":\"Side a : 5<br>Side b : 7<br>Side c : 9.63<br>Angle α : 30<br>Angle β : 44.43<br>Angle γ : 105.57<br>Perimeter : 21.63<br>Area : 16.86<br><br>\"}\n"
+                    "{\"status\":1,\"fields\":[\"3\",\"4\",\"5\",\"36.870\",\"53.130\",\"90\",\"12\",\"6\"],\"result\":\"Height(h) : 3<br>Base(b) : 4<br>Hypotenuse(H) : 5<br>Angle α : 36.870<br>Angle β : 53.130<br>Angle γ : 90<br>Perimeter : 12<br>Area : 6<br><br>\"}\n"
+                    "{\"status\":-2,\"error\":\"not a JSON text\"}\n"
+                    "{\"status\":-1,\"fields\":[\"abc\",\"4\",\"\",\"\",\"\",\"\",\"\",\"\"],\"result\":\"<font color='#E51B16'>Falscher Wert</font>\"}\n"
+                    "{\"status\":1,\"fields\":[\"1\",\"1\",\"1\",\"1.05\",\"1.05\",\"1.05\",\"3\",\"0.43\"],\"result\":\"Side a : 1<br>Side b : 1<br>Side c : 1<br>Angle α : 1.05<br>Angle β : 1.05<br>Angle γ : 1.05<br>Perimeter : 3<br>Area : 0.43<br><br>\"}\n"
+                    "",
+                    0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SolveFacts, SideSideAnglePrintsBothTrianglesAndTheMeasures)
@@ -171,8 +162,7 @@ TEST(SolveFacts, MeasuresAndKindsReadInTheLanguageOfTheTitles)
         std::vector<std::string> lines;
     };
     const language_case cases[] = {
-        {"de", {"Höhe h_a : 1\n", "Seitenhalbierende m_a : 1.12\n", "Winkelhalbierende l_a : 1.08\n",
-                "Inkreisradius : 0.29\n", "Umkreisradius : 0.71\n", "Art : gleichschenklig, rechtwinklig\n"}},
+        {"de", {"Höhe h_a : 1\n", "Seitenhalbierende m_a : 1.12\n", "Winkelhalbierende l_a : 1.08\n", "Inkreisradius : 0.29\n", "Umkreisradius : 0.71\n", "Art : gleichschenklig, rechtwinklig\n"}},
         {"pl", {"Wysokość h_c : 0.71\n", "Dwusieczna l_b : 1.08\n", "Rodzaj : równoramienny, prostokątny\n"}},
         {"ja", {"高さ h_a : 1\n", "内接円の半径 : 0.29\n", "種類 : 二等辺三角形、直角三角形\n"}},
         {"en", {"Height h_a : 1\n", "Angle bisector l_a : 1.08\n", "Type : isosceles, right\n"}},
@@ -182,7 +172,8 @@ TEST(SolveFacts, MeasuresAndKindsReadInTheLanguageOfTheTitles)
         const tool_run run = run_tool({"solve", "--lang", c.lang, "--facts", "0=1", "1=1"});
         ASSERT_EQ(run.status, 0) << run.err;
         for (const std::string& line : c.lines)
-            EXPECT_NE(run.out.find(line), std::string::npos) << line << " in\n" << run.out;
+            EXPECT_NE(run.out.find(line), std::string::npos) << line << " in\n"
+                                                             << run.out;
     }
     // The second triangle's heading too; the JSON kinds stay the English words.
     const tool_run two = run_tool({"solve", "--lang", "de", "--mode", "1", "--facts", "0=5", "1=7", "3=30"});

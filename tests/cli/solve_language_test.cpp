@@ -60,8 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
         language_case{"Script", {"solve", "--lang", "zh-Hant", "0=3", "1=4"}, "高(h) : 3"},
         language_case{"LastIndex", {"solve", "--lang", "18", "0=3", "1=4"}, "Wysokość(h) : 3"},
         language_case{"English", {"solve", "--lang", "en", "0=3", "1=4"}, "Height(h) : 3"},
-        language_case{"TriangleMode", {"solve", "--mode", "1", "--lang", "fr", "0=1", "1=1", "2=1"},
-                      "Côté a : 1"}),
+        language_case{"TriangleMode", {"solve", "--mode", "1", "--lang", "fr", "0=1", "1=1", "2=1"}, "Côté a : 1"}),
     test_support::case_names(&language_case::name));
 
 // A language the catalogue does not have is a usage error, not a quiet English answer.

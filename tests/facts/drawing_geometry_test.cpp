@@ -140,7 +140,8 @@ std::vector<panel> panels_of(const std::string& svg)
             double ems = 0;
             for (const char ch : content) {
                 if ((static_cast<unsigned char>(ch) & 0xc0) == 0x80) continue;
-                ems += ch == ' ' || ch == '.' ? 0.28 : (ch >= '0' && ch <= '9') ? 0.56 : 0.62;
+                ems += ch == ' ' || ch == '.' ? 0.28 : (ch >= '0' && ch <= '9') ? 0.56
+                                                                                : 0.62;
             }
             const double x = std::stod(t[1]), middle = std::stod(t[2]) - 0.35 * size;
             p.labels.push_back({x - size * ems / 2, x + size * ems / 2, middle - size / 2, middle + size / 2, content,

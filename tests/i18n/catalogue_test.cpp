@@ -99,9 +99,14 @@ TEST(Catalogue, MendedWordsAreExact)
         const char* text;
     };
     const mended expected[] = {
-        {4, 19, "Triangle rect. "},      {5, 19, "Triángulo rect. "}, {9, 19, "Triangolo rett. "},
-        {6, 19, "Triângulo ret. "},      {11, 19, "Ορθογ. τρίγ. "},   {18, 23, "Przeciwpr.(H) "},
-        {2, 12, "О приложении "},        {2, 13, "Единицы измерения углов "},
+        {4, 19, "Triangle rect. "},
+        {5, 19, "Triángulo rect. "},
+        {9, 19, "Triangolo rett. "},
+        {6, 19, "Triângulo ret. "},
+        {11, 19, "Ορθογ. τρίγ. "},
+        {18, 23, "Przeciwpr.(H) "},
+        {2, 12, "О приложении "},
+        {2, 13, "Единицы измерения углов "},
         {10, 13, "Kulmayksikkö "},
     };
     for (const mended& m : expected)
@@ -176,11 +181,11 @@ TEST(Catalogue, InputModesAreTheWordForModeAndTheDigit)
 bool in_script(char32_t cp, int language)
 {
     switch (language) {
-    case 2: return cp >= 0x0400 && cp <= 0x04FF;                       // Cyrillic
-    case 11: return cp >= 0x0370 && cp <= 0x03FF;                      // Greek
+    case 2: return cp >= 0x0400 && cp <= 0x04FF;  // Cyrillic
+    case 11: return cp >= 0x0370 && cp <= 0x03FF;  // Greek
     case 13: return (cp >= 0x3040 && cp <= 0x30FF) || (cp >= 0x4E00 && cp <= 0x9FFF);  // kana, kanji
-    case 14: return cp >= 0xAC00 && cp <= 0xD7A3;                      // Hangul
-    case 17: return cp >= 0x4E00 && cp <= 0x9FFF;                      // hanzi
+    case 14: return cp >= 0xAC00 && cp <= 0xD7A3;  // Hangul
+    case 17: return cp >= 0x4E00 && cp <= 0x9FFF;  // hanzi
     default: return false;
     }
 }

@@ -20,11 +20,11 @@ TEST(FullCaptions, ShortenedCaptionsAreSpelledOut)
         {russian, 19, "Прямоугольный треугольник"},
         {finnish, 19, "Suorakulmainen kolmio"},
         {greek, 19, "Ορθογώνιο τρίγωνο"},
-        {polish, 23, "Przeciwprostokątna(H)"},   // the letter stays
-        {russian, 23, "Гипотенуза"},             // a title without a letter gains none
+        {polish, 23, "Przeciwprostokątna(H)"},  // the letter stays
+        {russian, 23, "Гипотенуза"},  // a title without a letter gains none
         {english, 19, "Right Triangle"},
         {english, 23, "Hypotenuse(H)"},
-        {german, 20, "Dreieck"},                 // other captions as they stand
+        {german, 20, "Dreieck"},  // other captions as they stand
         {german, 21, "Höhe(h)"},
     };
     for (const spelled& c : cases)
@@ -34,7 +34,7 @@ TEST(FullCaptions, ShortenedCaptionsAreSpelledOut)
 TEST(FullCaptions, FieldTitlesFollowTheMode)
 {
     EXPECT_EQ(field_title_in_full(polish, 0, 2), "Przeciwprostokątna(H)");
-    EXPECT_EQ(field_title_in_full(polish, 1, 2), caption_in_full(polish, 31));   // side c
+    EXPECT_EQ(field_title_in_full(polish, 1, 2), caption_in_full(polish, 31));  // side c
     EXPECT_EQ(field_title_in_full(english, 1, 6), "Perimeter");
 }
 

@@ -14,7 +14,10 @@ inline std::optional<std::vector<char32_t>> decode_utf8(std::string_view text)
     std::vector<char32_t> out;
     for (std::size_t i = 0; i < text.size();) {
         const auto lead = static_cast<unsigned char>(text[i]);
-        int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+        int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2
+                                   : (lead >> 4) == 0xE   ? 3
+                                   : (lead >> 3) == 0x1E  ? 4
+                                                          : 0;
         if (length == 0 || i + length > text.size())
             return std::nullopt;
         char32_t cp = length == 1 ? lead : lead & (0x7F >> length);

@@ -67,16 +67,58 @@ std::vector<double> oracle_values()
 
     // Fixed specials and hand-picked ties.
     const double specials[] = {
-        0.0, -0.0, std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
-        std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::max(),
-        -std::numeric_limits<double>::max(), std::numeric_limits<double>::min(),
-        std::numeric_limits<double>::denorm_min(), -std::numeric_limits<double>::denorm_min(),
-        0.5, -0.5, 1.5, -1.5, 2.5, -2.5, 0.125, -0.125, 0.375, 1.005, 1.45, 1.255, 8.345,
-        0.49999999999999994, -0.49999999999999994, 4503599627370495.5, -4503599627370495.5,
-        4503599627370497.0, 9007199254740993.0, 1e21, -1e21, 999999999999999900000.0,
-        1e-6, 1e-7, 9.999999999999999e-7, 0.000001000000000000001, 2147483647.0, 2147483648.0,
-        -2147483648.0, -2147483649.0, 4294967295.0, 4294967296.0, 4294967296.5, -4294967297.0,
-        1e60, 1e61, 123456789012345680000.0, 0.1, 0.2, 0.3, 1.0 / 3, 2.0 / 3,
+        0.0,
+        -0.0,
+        std::numeric_limits<double>::infinity(),
+        -std::numeric_limits<double>::infinity(),
+        std::numeric_limits<double>::quiet_NaN(),
+        std::numeric_limits<double>::max(),
+        -std::numeric_limits<double>::max(),
+        std::numeric_limits<double>::min(),
+        std::numeric_limits<double>::denorm_min(),
+        -std::numeric_limits<double>::denorm_min(),
+        0.5,
+        -0.5,
+        1.5,
+        -1.5,
+        2.5,
+        -2.5,
+        0.125,
+        -0.125,
+        0.375,
+        1.005,
+        1.45,
+        1.255,
+        8.345,
+        0.49999999999999994,
+        -0.49999999999999994,
+        4503599627370495.5,
+        -4503599627370495.5,
+        4503599627370497.0,
+        9007199254740993.0,
+        1e21,
+        -1e21,
+        999999999999999900000.0,
+        1e-6,
+        1e-7,
+        9.999999999999999e-7,
+        0.000001000000000000001,
+        2147483647.0,
+        2147483648.0,
+        -2147483648.0,
+        -2147483649.0,
+        4294967295.0,
+        4294967296.0,
+        4294967296.5,
+        -4294967297.0,
+        1e60,
+        1e61,
+        123456789012345680000.0,
+        0.1,
+        0.2,
+        0.3,
+        1.0 / 3,
+        2.0 / 3,
     };
     std::vector<double> values(std::begin(specials), std::end(specials));
 
@@ -127,43 +169,157 @@ std::vector<double> oracle_values()
 std::vector<std::string> oracle_texts(const std::vector<double>& values)
 {
     std::vector<std::string> texts = {
-        "", " ", "\t\n\v\f\r ", ".", "5.", ".5", "+.5", "-.5", "1e-7", "1E+3", "1e", "e5", "1e+",
-        "0x1A", "0X1a", "-0x1A", "+0x1A", "0x", "0xg", "0x1.5", "0b101", "0B11", "0b", "0b2",
-        "0o17", "0O7", "0o8", "-0b1", "017", "007", "0.0", "00.5", "Infinity", "+Infinity",
-        "-Infinity", "infinity", "INFINITY", "Inf", "inf", "NaN", "nan", "-0", "+0", "-0.0",
-        "1_2", "1,5", "--1", "+-1", "- 1", "1 2", "1..2", "1.2.3", "abc", "12abc", "\xd9\xa1",
-        "1e400", "-1e400", "1e-400", "4.9e-324", "2.4703282292062327e-324",
-        "2.4703282292062328e-324", "1.7976931348623158e308", "1.7976931348623159e308",
-        "0x1fffffffffffff", "0x20000000000001", "0x20000000000003", "0x" + std::string(300, 'f'),
-        "0b" + std::string(60, '1'), "0o" + std::string(30, '7'), "9007199254740993",
-        "1" + std::string(400, '0'), "0." + std::string(400, '0') + "1", "\xc2", "5\xff",
-        "\xed\xa0\x80", "\xc0\xb5", "5\xc2\xa0",
+        "",
+        " ",
+        "\t\n\v\f\r ",
+        ".",
+        "5.",
+        ".5",
+        "+.5",
+        "-.5",
+        "1e-7",
+        "1E+3",
+        "1e",
+        "e5",
+        "1e+",
+        "0x1A",
+        "0X1a",
+        "-0x1A",
+        "+0x1A",
+        "0x",
+        "0xg",
+        "0x1.5",
+        "0b101",
+        "0B11",
+        "0b",
+        "0b2",
+        "0o17",
+        "0O7",
+        "0o8",
+        "-0b1",
+        "017",
+        "007",
+        "0.0",
+        "00.5",
+        "Infinity",
+        "+Infinity",
+        "-Infinity",
+        "infinity",
+        "INFINITY",
+        "Inf",
+        "inf",
+        "NaN",
+        "nan",
+        "-0",
+        "+0",
+        "-0.0",
+        "1_2",
+        "1,5",
+        "--1",
+        "+-1",
+        "- 1",
+        "1 2",
+        "1..2",
+        "1.2.3",
+        "abc",
+        "12abc",
+        "\xd9\xa1",
+        "1e400",
+        "-1e400",
+        "1e-400",
+        "4.9e-324",
+        "2.4703282292062327e-324",
+        "2.4703282292062328e-324",
+        "1.7976931348623158e308",
+        "1.7976931348623159e308",
+        "0x1fffffffffffff",
+        "0x20000000000001",
+        "0x20000000000003",
+        "0x" + std::string(300, 'f'),
+        "0b" + std::string(60, '1'),
+        "0o" + std::string(30, '7'),
+        "9007199254740993",
+        "1" + std::string(400, '0'),
+        "0." + std::string(400, '0') + "1",
+        "\xc2",
+        "5\xff",
+        "\xed\xa0\x80",
+        "\xc0\xb5",
+        "5\xc2\xa0",
     };
     // Literals longer than the converter takes at once.
     const std::string zeros(5000, '0');
     std::string long_digits;
     for (int i = 0; i < 5000; ++i) long_digits.push_back(static_cast<char>('0' + (i * 7 + 3) % 10));
     for (const std::string& text : {
-             "1" + zeros, "0." + zeros + "1e5010", "-" + zeros, "+" + zeros + ".", zeros + "e99999999999",
-             "9007199254740993" + zeros + "e-5000", "9007199254740993." + zeros + "1",
-             "-9007199254740993" + zeros + "1e-5001", "0.5" + zeros + "1e-323", "2.4703282292062327" + zeros + "e-324",
-             "2.4703282292062328" + zeros + "e-324", "1.7976931348623158" + zeros + "e308",
-             "1.7976931348623159" + zeros + "e308", long_digits, "." + long_digits, long_digits + ".",
-             long_digits + "." + long_digits + "E-4990", "1e+" + zeros + "5", "1e-" + zeros + "5",
-             long_digits + "x", long_digits + "e", long_digits + "e+", "-." + zeros + "e", "." + zeros + "..",
-             long_digits + " " + long_digits, "++" + long_digits, zeros + "Infinity", "." + std::string(5000, '.'),
-             "   " + long_digits + "\xe2\x80\x80", "0x" + std::string(5000, 'f'), "0b1" + zeros + "1",
+             "1" + zeros,
+             "0." + zeros + "1e5010",
+             "-" + zeros,
+             "+" + zeros + ".",
+             zeros + "e99999999999",
+             "9007199254740993" + zeros + "e-5000",
+             "9007199254740993." + zeros + "1",
+             "-9007199254740993" + zeros + "1e-5001",
+             "0.5" + zeros + "1e-323",
+             "2.4703282292062327" + zeros + "e-324",
+             "2.4703282292062328" + zeros + "e-324",
+             "1.7976931348623158" + zeros + "e308",
+             "1.7976931348623159" + zeros + "e308",
+             long_digits,
+             "." + long_digits,
+             long_digits + ".",
+             long_digits + "." + long_digits + "E-4990",
+             "1e+" + zeros + "5",
+             "1e-" + zeros + "5",
+             long_digits + "x",
+             long_digits + "e",
+             long_digits + "e+",
+             "-." + zeros + "e",
+             "." + zeros + "..",
+             long_digits + " " + long_digits,
+             "++" + long_digits,
+             zeros + "Infinity",
+             "." + std::string(5000, '.'),
+             "   " + long_digits + "\xe2\x80\x80",
+             "0x" + std::string(5000, 'f'),
+             "0b1" + zeros + "1",
          }) {
         texts.push_back(text);
     }
     texts.push_back(std::string("5\0", 2));
-    texts.push_back(std::string("\0" "5", 2));
+    texts.push_back(std::string("\0"
+                                "5",
+                                2));
     // Every white space and line terminator around a number, and U+180E, which is none.
     const char* spaces[] = {
-        "\xc2\xa0", "\xe1\x9a\x80", "\xe2\x80\x80", "\xe2\x80\x81", "\xe2\x80\x82", "\xe2\x80\x83",
-        "\xe2\x80\x84", "\xe2\x80\x85", "\xe2\x80\x86", "\xe2\x80\x87", "\xe2\x80\x88", "\xe2\x80\x89",
-        "\xe2\x80\x8a", "\xe2\x80\xa8", "\xe2\x80\xa9", "\xe2\x80\xaf", "\xe2\x81\x9f", "\xe3\x80\x80",
-        "\xef\xbb\xbf", "\xe1\xa0\x8e", "\xe2\x80\x8b", "\x85", "\xc2\x85", "\t", "\v", "\f", "\r", "\n",
+        "\xc2\xa0",
+        "\xe1\x9a\x80",
+        "\xe2\x80\x80",
+        "\xe2\x80\x81",
+        "\xe2\x80\x82",
+        "\xe2\x80\x83",
+        "\xe2\x80\x84",
+        "\xe2\x80\x85",
+        "\xe2\x80\x86",
+        "\xe2\x80\x87",
+        "\xe2\x80\x88",
+        "\xe2\x80\x89",
+        "\xe2\x80\x8a",
+        "\xe2\x80\xa8",
+        "\xe2\x80\xa9",
+        "\xe2\x80\xaf",
+        "\xe2\x81\x9f",
+        "\xe3\x80\x80",
+        "\xef\xbb\xbf",
+        "\xe1\xa0\x8e",
+        "\xe2\x80\x8b",
+        "\x85",
+        "\xc2\x85",
+        "\t",
+        "\v",
+        "\f",
+        "\r",
+        "\n",
     };
     for (const std::string space : spaces) {
         texts.push_back(space);
@@ -228,8 +384,7 @@ TEST(EcmaOracle, MatchesNodeOnValuesAndTexts)
     const std::vector<std::string> texts = oracle_texts(values);
     ASSERT_GE(values.size(), 100000u);
 
-    const fs::path dir = fs::temp_directory_path()
-                         / ("quilvane_oracle_" + std::to_string(std::random_device{}()));
+    const fs::path dir = fs::temp_directory_path() / ("quilvane_oracle_" + std::to_string(std::random_device{}()));
     fs::create_directories(dir);
     const fs::path values_path = dir / "values.txt";
     const fs::path texts_path = dir / "texts.txt";
@@ -245,8 +400,7 @@ TEST(EcmaOracle, MatchesNodeOnValuesAndTexts)
         }
     }
     const std::string script = std::string(QUILVANE_SOURCE_DIR) + "/tests/math/ecma_oracle.js";
-    const std::string command = "node '" + script + "' '" + values_path.string() + "' '"
-                                + texts_path.string() + "' '" + out_path.string() + "'";
+    const std::string command = "node '" + script + "' '" + values_path.string() + "' '" + texts_path.string() + "' '" + out_path.string() + "'";
     const int status = std::system(command.c_str());
     std::ifstream in(out_path, std::ios::binary);
     std::vector<std::string> lines;
@@ -292,7 +446,8 @@ TEST(EcmaOracle, MatchesNodeOnValuesAndTexts)
     }
     std::printf("compared %zu values (String, Math.round, ToInt32, toFixed 0..%d) and %zu texts (Number)\n",
                 values.size(), max_digits, texts.size());
-    EXPECT_EQ(bad.count, 0u) << bad.count << " mismatches, the first:\n" << bad.first.str();
+    EXPECT_EQ(bad.count, 0u) << bad.count << " mismatches, the first:\n"
+                             << bad.first.str();
 }
 
 }  // namespace

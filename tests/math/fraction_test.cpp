@@ -27,12 +27,28 @@ TEST(Nod, GreatestCommonDivisor)
     const struct {
         double a, b, expected;
     } cases[] = {
-        {12, 18, 6}, {18, 12, 6}, {0, 5, 5}, {5, 0, 5}, {0, 0, 0}, {-4, 6, 2}, {4, -6, 2}, {1, 7, 1},
-        {7, 1, 1}, {17, 5, 1}, {999999999999999, 333333333333333, 333333333333333}, {0, -2.5, 3},
-        {nan_value, 5, 0}, {5, nan_value, 0},
+        {12, 18, 6},
+        {18, 12, 6},
+        {0, 5, 5},
+        {5, 0, 5},
+        {0, 0, 0},
+        {-4, 6, 2},
+        {4, -6, 2},
+        {1, 7, 1},
+        {7, 1, 1},
+        {17, 5, 1},
+        {999999999999999, 333333333333333, 333333333333333},
+        {0, -2.5, 3},
+        {nan_value, 5, 0},
+        {5, nan_value, 0},
         // Euclid would spin on an infinity's NaN remainders for ever: no divisor.
         // The 0 and 1 steps come first and take an infinity as they take any value.
-        {inf, 5, 0}, {5, -inf, 0}, {0, inf, inf}, {-inf, 0, inf}, {1, inf, 1}, {-inf, 1, 1},
+        {inf, 5, 0},
+        {5, -inf, 0},
+        {0, inf, inf},
+        {-inf, 0, inf},
+        {1, inf, 1},
+        {-inf, 1, 1},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(NOD(c.a, c.b), c.expected) << c.a << ", " << c.b;
@@ -43,8 +59,7 @@ TEST(Nok, LeastCommonMultipleOfPositives)
 {
     const struct {
         double a, b, expected;
-    } cases[] = {{4, 6, 12}, {6, 4, 12}, {7, 5, 35}, {1, 9, 9}, {0, 6, 0}, {-4, 6, 0}, {4, -6, 0}, {nan_value, 6, 0},
-                 {1, inf, inf}, {5, inf, 0}};
+    } cases[] = {{4, 6, 12}, {6, 4, 12}, {7, 5, 35}, {1, 9, 9}, {0, 6, 0}, {-4, 6, 0}, {4, -6, 0}, {nan_value, 6, 0}, {1, inf, inf}, {5, inf, 0}};
     for (const auto& c : cases) {
         EXPECT_EQ(NOK(c.a, c.b), c.expected) << c.a << ", " << c.b;
     }
@@ -98,41 +113,18 @@ TEST_P(FractionOperation, GivesExactParts)
         << c.q.denominator << (c.reduce_flag ? " reduced" : "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Operations, FractionOperation, testing::Values(
-    operation_case{"summa", summa, {1, 2}, {1, 3}, true, 5, 6},
-    operation_case{"summa", summa, {1, 6}, {1, 3}, true, 1, 2},
-    operation_case{"summa", summa, {1, 6}, {1, 3}, false, 9, 18},  // S/L unreduced: 3/6 as (3/6)*(3/3)
-    operation_case{"summa", summa, {0, 1}, {2, 3}, true, 2, 3},
-    operation_case{"summa", summa, {2, 3}, {0, 1}, false, 2, 3},
-    operation_case{"summa", summa, {12, 1}, {5, 10}, false, 125, 10},
-    operation_case{"summa", summa, {nan_value, 1}, {1, 2}, false, nan_value, 2},
-    // The layout's font ratio of a 410 x 640 screen: 410/640 + 640/410, then halved.
-    operation_case{"summa", summa, {410, 640}, {640, 410}, true, 5777, 2624},
-    operation_case{"division", division, {5777, 2624}, {2, 1}, true, 5777, 5248},
-    operation_case{"summa", summa, {999999999999999, 1}, {1, 1}, true, nan_value, nan_value},
-    operation_case{"subtraction", subtraction, {0, 1}, {2, 3}, true, -2, 3},
-    operation_case{"subtraction", subtraction, {1, 2}, {1, 3}, true, 1, 6},
-    operation_case{"subtraction", subtraction, {-5, 1}, {5, 10}, false, -55, 10},
-    operation_case{"subtraction", subtraction, {2, 3}, {0, 1}, true, 2, 3},
-    operation_case{"subtraction", subtraction, {-999999999999999, 1}, {1, 1}, true, nan_value, nan_value},
-    operation_case{"multiplication", multiplication, {2, 3}, {3, 4}, true, 1, 2},
-    operation_case{"multiplication", multiplication, {2, 3}, {3, 4}, false, 6, 12},
-    operation_case{"multiplication", multiplication, {410, 1}, {1367, 640}, true, 56047, 64},
-    operation_case{"multiplication", multiplication, {100000000, 1}, {100000000, 1}, true, nan_value, nan_value},
-    operation_case{"multiplication", multiplication, {0, 1}, {0, 1}, true, 0, 1},
-    operation_case{"multiplication", multiplication, {nan_value, 1}, {2, 3}, false, nan_value, 3},
-    operation_case{"division", division, {1, 2}, {3, 4}, true, 2, 3},
-    operation_case{"division", division, {1, 2}, {-3, 4}, true, -2, 3},
-    // Dividing by 0 never divides by zero: the denominator 0 becomes 1.
-    operation_case{"division", division, {5, 1}, {0, 1}, true, 1, 1},
-    operation_case{"division", division, {5, 1}, {0, 1}, false, 5, 1},
-    operation_case{"division", division, {1, 100000000}, {100000000, 1}, true, nan_value, nan_value}),
-    test_support::case_names([](const operation_case& c) {
-        const auto part = [](const fraction& f) {
-            return test_support::number_label(f.numerator) + "/" + test_support::number_label(f.denominator);
-        };
-        return std::string(c.name) + " " + part(c.p) + " and " + part(c.q) + (c.reduce_flag ? " reduced" : "");
-    }));
+INSTANTIATE_TEST_SUITE_P(Operations, FractionOperation, testing::Values(operation_case{"summa", summa, {1, 2}, {1, 3}, true, 5, 6}, operation_case{"summa", summa, {1, 6}, {1, 3}, true, 1, 2}, operation_case{"summa", summa, {1, 6}, {1, 3}, false, 9, 18},  // S/L unreduced: 3/6 as (3/6)*(3/3)
+                                                                        operation_case{"summa", summa, {0, 1}, {2, 3}, true, 2, 3}, operation_case{"summa", summa, {2, 3}, {0, 1}, false, 2, 3}, operation_case{"summa", summa, {12, 1}, {5, 10}, false, 125, 10}, operation_case{"summa", summa, {nan_value, 1}, {1, 2}, false, nan_value, 2},
+                                                                        // The layout's font ratio of a 410 x 640 screen: 410/640 + 640/410, then halved.
+                                                                        operation_case{"summa", summa, {410, 640}, {640, 410}, true, 5777, 2624}, operation_case{"division", division, {5777, 2624}, {2, 1}, true, 5777, 5248}, operation_case{"summa", summa, {999999999999999, 1}, {1, 1}, true, nan_value, nan_value}, operation_case{"subtraction", subtraction, {0, 1}, {2, 3}, true, -2, 3}, operation_case{"subtraction", subtraction, {1, 2}, {1, 3}, true, 1, 6}, operation_case{"subtraction", subtraction, {-5, 1}, {5, 10}, false, -55, 10}, operation_case{"subtraction", subtraction, {2, 3}, {0, 1}, true, 2, 3}, operation_case{"subtraction", subtraction, {-999999999999999, 1}, {1, 1}, true, nan_value, nan_value}, operation_case{"multiplication", multiplication, {2, 3}, {3, 4}, true, 1, 2}, operation_case{"multiplication", multiplication, {2, 3}, {3, 4}, false, 6, 12}, operation_case{"multiplication", multiplication, {410, 1}, {1367, 640}, true, 56047, 64}, operation_case{"multiplication", multiplication, {100000000, 1}, {100000000, 1}, true, nan_value, nan_value}, operation_case{"multiplication", multiplication, {0, 1}, {0, 1}, true, 0, 1}, operation_case{"multiplication", multiplication, {nan_value, 1}, {2, 3}, false, nan_value, 3}, operation_case{"division", division, {1, 2}, {3, 4}, true, 2, 3}, operation_case{"division", division, {1, 2}, {-3, 4}, true, -2, 3},
+                                                                        // Dividing by 0 never divides by zero: the denominator 0 becomes 1.
+                                                                        operation_case{"division", division, {5, 1}, {0, 1}, true, 1, 1}, operation_case{"division", division, {5, 1}, {0, 1}, false, 5, 1}, operation_case{"division", division, {1, 100000000}, {100000000, 1}, true, nan_value, nan_value}),
+                         test_support::case_names([](const operation_case& c) {
+                             const auto part = [](const fraction& f) {
+                                 return test_support::number_label(f.numerator) + "/" + test_support::number_label(f.denominator);
+                             };
+                             return std::string(c.name) + " " + part(c.p) + " and " + part(c.q) + (c.reduce_flag ? " reduced" : "");
+                         }));
 
 TEST(FractionGuard, TextLengthAndMagnitude)
 {

@@ -23,9 +23,20 @@ TEST(MRoundCheck, EightPlacesThenFinerUpTo15)
     const struct {
         double x, expected;
     } cases[] = {
-        {M_PI, 3.14159265}, {0, 0}, {0.1234499999, 0.12345}, {-2.000000005, -2.00000000},
-        {2.000000005, 2.00000001}, {1.414e-5, 0.00001414}, {1e-10, 1e-10}, {3e-9, 3e-9},
-        {4e-16, 0}, {6e-16, 1e-15}, {-6e-16, -1e-15}, {nan_value, nan_value}, {inf, inf}, {-inf, -inf},
+        {M_PI, 3.14159265},
+        {0, 0},
+        {0.1234499999, 0.12345},
+        {-2.000000005, -2.00000000},
+        {2.000000005, 2.00000001},
+        {1.414e-5, 0.00001414},
+        {1e-10, 1e-10},
+        {3e-9, 3e-9},
+        {4e-16, 0},
+        {6e-16, 1e-15},
+        {-6e-16, -1e-15},
+        {nan_value, nan_value},
+        {inf, inf},
+        {-inf, -inf},
     };
     for (const auto& c : cases) {
         EXPECT_TRUE(same(m_round_check(c.x, mg_round), c.expected)) << c.x << " gave " << m_round_check(c.x, mg_round);
@@ -47,9 +58,19 @@ TEST(MDPRoundCheck, DisplayedPlacesThenFiner)
         int dp;
         double expected;
     } cases[] = {
-        {2.5, 0, 3}, {0.3, 0, 0.3}, {-5.123, 2, -5.12}, {-5.125, 2, -5.12}, {5.125, 2, 5.13},
-        {2.95, 1, 3}, {1.414e-5, 2, 1e-5}, {0.004, 2, 0.004}, {-0.004, 2, -0.004}, {0, 3, 0},
-        {123.456789, 8, 123.456789}, {4e-16, 8, 0}, {nan_value, 2, nan_value},
+        {2.5, 0, 3},
+        {0.3, 0, 0.3},
+        {-5.123, 2, -5.12},
+        {-5.125, 2, -5.12},
+        {5.125, 2, 5.13},
+        {2.95, 1, 3},
+        {1.414e-5, 2, 1e-5},
+        {0.004, 2, 0.004},
+        {-0.004, 2, -0.004},
+        {0, 3, 0},
+        {123.456789, 8, 123.456789},
+        {4e-16, 8, 0},
+        {nan_value, 2, nan_value},
     };
     for (const auto& c : cases) {
         EXPECT_TRUE(same(m_DP_round_check(c.x, dp_power(c.dp)), c.expected))
@@ -73,18 +94,10 @@ TEST_P(CheckAndRoundText, FixedWhenRoundedElseShortest)
     EXPECT_EQ(check_and_round_text(c.x, c.dp, dp_power(c.dp)), c.text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Numbers, CheckAndRoundText, testing::Values(
-    display_case{3.14159265, 2, "3.14"}, display_case{2.5, 0, "3"}, display_case{0.3, 0, "0.3"},
-    display_case{3.1, 2, "3.1"}, display_case{2.95, 1, "3.0"}, display_case{5, 2, "5"},
-    display_case{-5.123, 2, "-5.12"}, display_case{-5.125, 2, "-5.12"}, display_case{0.12345, 4, "0.1235"},
-    display_case{1.414e-5, 2, "0.00"}, display_case{1e-10, 2, "1e-10"}, display_case{nan_value, 2, "NaN"},
-    display_case{0, 2, "0"}, display_case{-0.0, 2, "0"}, display_case{inf, 2, "Infinity"},
-    display_case{90, 2, "90"}, display_case{1.5707963267948966, 2, "1.57"},
-    display_case{36.86989765, 2, "36.87"}, display_case{0.43301270, 2, "0.43"},
-    display_case{12345678.123456789, 8, "12345678.12345679"}),
-    test_support::case_names([](const display_case& c) {
-        return test_support::number_label(c.x) + " at " + std::to_string(c.dp);
-    }));
+INSTANTIATE_TEST_SUITE_P(Numbers, CheckAndRoundText, testing::Values(display_case{3.14159265, 2, "3.14"}, display_case{2.5, 0, "3"}, display_case{0.3, 0, "0.3"}, display_case{3.1, 2, "3.1"}, display_case{2.95, 1, "3.0"}, display_case{5, 2, "5"}, display_case{-5.123, 2, "-5.12"}, display_case{-5.125, 2, "-5.12"}, display_case{0.12345, 4, "0.1235"}, display_case{1.414e-5, 2, "0.00"}, display_case{1e-10, 2, "1e-10"}, display_case{nan_value, 2, "NaN"}, display_case{0, 2, "0"}, display_case{-0.0, 2, "0"}, display_case{inf, 2, "Infinity"}, display_case{90, 2, "90"}, display_case{1.5707963267948966, 2, "1.57"}, display_case{36.86989765, 2, "36.87"}, display_case{0.43301270, 2, "0.43"}, display_case{12345678.123456789, 8, "12345678.12345679"}),
+                         test_support::case_names([](const display_case& c) {
+                             return test_support::number_label(c.x) + " at " + std::to_string(c.dp);
+                         }));
 
 TEST(Rounding, TwiceDiffersFromOnce)
 {

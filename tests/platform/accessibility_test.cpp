@@ -34,7 +34,7 @@ using quilvane::testing::view_interface;
 namespace test_support = quilvane::test_support;
 
 class Accessible : public ::testing::Test {
-public:   // the case table builds through it too
+public:  // the case table builds through it too
     qt_app& app = quilvane::testing::qt();
     stage screen{410, 640, false};
     std::vector<std::unique_ptr<display_object>> kept;
@@ -552,11 +552,11 @@ TEST_F(Accessible, TheFocusFollowsARebuildByFieldTag)
 
 TEST_F(Accessible, TheFocusedControlShowsARingThatStandsApartFromItsFaceAndTheScreen)
 {
-    push_button& b = labelled("b", "OK", "Helvetica", 100, 100);   // 60 x 30
-    b.set_skins({.fill = 0x0f1596});   // a face of the focus colour itself
+    push_button& b = labelled("b", "OK", "Helvetica", 100, 100);  // 60 x 30
+    b.set_skins({.fill = 0x0f1596});  // a face of the focus colour itself
     screen.set_background(0xffffff);
     screen.set_focus_colour(0x0f1596);
-    const QRect band(100, 96, 60, 2);   // above the button, past a gap of two pixels
+    const QRect band(100, 96, 60, 2);  // above the button, past a gap of two pixels
     const QRect gap(100, 98, 60, 2);
     const QColor white(0xff, 0xff, 0xff);
     using quilvane::testing::ink;
@@ -571,7 +571,7 @@ TEST_F(Accessible, TheFocusedControlShowsARingThatStandsApartFromItsFaceAndTheSc
     EXPECT_EQ(ink(with_ring, gap, white, 0), gap) << "parted from the face by a gap";
     EXPECT_EQ(ink(with_ring, QRect(96, 100, 2, 30), ring, 0), QRect(96, 100, 2, 30)) << "and round the sides";
     b.set_visible(false);
-    screen.press_key("Shift");   // any key refreshes the ring
+    screen.press_key("Shift");  // any key refreshes the ring
     EXPECT_EQ(ink(shot(screen), band, white, 0), band) << "a hidden control shows no ring";
 }
 

@@ -23,8 +23,8 @@ struct opener_case {
     const char* name;
     const char* address;
     bool opened;
-    const char* encoded;   // the URL the desktop gets
-    const char* subject;   // its query items, decoded
+    const char* encoded;  // the URL the desktop gets
+    const char* subject;  // its query items, decoded
     const char* body;
 };
 

@@ -20,9 +20,9 @@ using namespace platform;
 
 class DropDownList : public ::testing::Test {
 protected:
-    platform::qt_app& app = quilvane::testing::qt();   // before the stage
+    platform::qt_app& app = quilvane::testing::qt();  // before the stage
     stage screen{410, 640};
-    push_button below;   // what a tap outside the open rows would otherwise reach
+    push_button below;  // what a tap outside the open rows would otherwise reach
     drop_down_list list;
     std::vector<std::string> events;
 
@@ -78,7 +78,7 @@ TEST_F(DropDownList, ATapOutsideTheOpenRowsClosesAndGoesNoFurther)
     screen.tap_at(20, 600);
     EXPECT_FALSE(list.is_open());
     EXPECT_EQ(events, (std::vector<std::string>{"open", "close"}));
-    screen.tap_at(20, 600);   // closed now: the tap reaches what lies beneath
+    screen.tap_at(20, 600);  // closed now: the tap reaches what lies beneath
     EXPECT_EQ(events.back(), "below");
 }
 
@@ -92,14 +92,14 @@ TEST_F(DropDownList, TheWheelScrollsTheOpenRows)
                       Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(viewport, &wheel);
     EXPECT_TRUE(list.is_open());
-    tap_row(0);   // the rows now show 1, 2, 3
+    tap_row(0);  // the rows now show 1, 2, 3
     EXPECT_EQ(list.selected_index(), 1);
 }
 
 TEST_F(DropDownList, TheAppOpensAndClosesItAndADisabledListStaysShut)
 {
     list.open();
-    list.open();   // already open: no second event
+    list.open();  // already open: no second event
     EXPECT_TRUE(list.is_open());
     list.close();
     list.close();
@@ -110,11 +110,11 @@ TEST_F(DropDownList, TheAppOpensAndClosesItAndADisabledListStaysShut)
     EXPECT_FALSE(list.is_open());
     screen.tap_at(150, 115);
     EXPECT_FALSE(list.is_open());
-    EXPECT_EQ(events.back(), "below");   // a disabled list lets the tap through
+    EXPECT_EQ(events.back(), "below");  // a disabled list lets the tap through
 
     list.set_enabled(true);
     list.open();
-    screen.remove(list);   // taken off while open: the rows go with it, silently
+    screen.remove(list);  // taken off while open: the rows go with it, silently
     EXPECT_FALSE(list.is_open());
 }
 

@@ -26,13 +26,13 @@ struct dot_case {
 
 class LetterDots : public ::testing::TestWithParam<dot_case> {
 protected:
-    platform::qt_app& app = quilvane::testing::qt();   // before the stage
+    platform::qt_app& app = quilvane::testing::qt();  // before the stage
 };
 
-constexpr int cell = 40;                    // one letter per cell, so that no letter's ink meets another's
+constexpr int cell = 40;  // one letter per cell, so that no letter's ink meets another's
 constexpr int top = 10;
-constexpr double gutter = 2;                // between a text field's box and its first line
-constexpr double helvetica_ascent = 0.77;   // em above the baseline
+constexpr double gutter = 2;  // between a text field's box and its first line
+constexpr double helvetica_ascent = 0.77;  // em above the baseline
 
 // How dark each row of a cell is at its darkest pixel, 0 (white) to 255 (black).
 std::vector<int> row_darkness(const QImage& p, int left)
@@ -46,14 +46,14 @@ std::vector<int> row_darkness(const QImage& p, int left)
     return rows;
 }
 
-constexpr int inked = 100;   // a row at least this dark holds the letter's ink
+constexpr int inked = 100;  // a row at least this dark holds the letter's ink
 
 // The mark over a stem, as the eye reads it: dark ink above the stem with a
 // clearly lighter row between them. A merged dot reads as the top of an "l".
 struct mark_reading {
-    int mark = 0;       // darkness of the mark's darkest row
-    int gap = 255;      // of the lightest row between it and the stem
-    int stem = 0;       // of the stem's darkest row
+    int mark = 0;  // darkness of the mark's darkest row
+    int gap = 255;  // of the lightest row between it and the stem
+    int stem = 0;  // of the stem's darkest row
 };
 
 // Read from the rows' darkness; middle is a row halfway up the stem, below any mark.
@@ -81,7 +81,7 @@ mark_reading read_mark(const std::vector<int>& rows, std::size_t middle)
 TEST_P(LetterDots, DotAndAccentsStandAboveTheStem)
 {
     const dot_case c = GetParam();
-    const std::string letters[] = {"i", "í", "ï", "j"};   // drawn as "iíïj", one to a cell
+    const std::string letters[] = {"i", "í", "ï", "j"};  // drawn as "iíïj", one to a cell
     platform::stage screen(cell * 4, 60);
     screen.set_background(0xffffff);
     std::vector<std::unique_ptr<platform::text_field>> fields;

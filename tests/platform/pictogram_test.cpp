@@ -25,14 +25,14 @@ TEST_P(Pictogram, DrawsTheGlyphOfTheCharacterInThatFace)
 }
 
 INSTANTIATE_TEST_SUITE_P(Glyphs, Pictogram,
-                         ::testing::Values(glyph_case{"Webdings", "3", "\u25C0"},        // back
-                                           glyph_case{"Webdings", "4", "\u25B6"},        // forward
-                                           glyph_case{"Webdings", "5", "\u25B2"},        // show/hide
+                         ::testing::Values(glyph_case{"Webdings", "3", "\u25C0"},  // back
+                                           glyph_case{"Webdings", "4", "\u25B6"},  // forward
+                                           glyph_case{"Webdings", "5", "\u25B2"},  // show/hide
                                            glyph_case{"Webdings", "6", "\u25BC"},
-                                           glyph_case{"Wingdings", "*", "\u2709"},       // e-mail
-                                           glyph_case{"Wingdings 2", "3", "\u2716"},     // clear history
-                                           glyph_case{"Wingdings 3", "O", "\u21B6"},     // undo
-                                           glyph_case{"MS Reference Specialty", ":", "\u2630"},   // history
+                                           glyph_case{"Wingdings", "*", "\u2709"},  // e-mail
+                                           glyph_case{"Wingdings 2", "3", "\u2716"},  // clear history
+                                           glyph_case{"Wingdings 3", "O", "\u21B6"},  // undo
+                                           glyph_case{"MS Reference Specialty", ":", "\u2630"},  // history
                                            // The same character means something else in another face.
                                            glyph_case{"Wingdings 3", "3", "3"},
                                            glyph_case{"Wingdings 2", "O", "O"},

@@ -93,7 +93,7 @@ TEST_F(PlainRuntime, DiskFullDuringTheWriteKeepsTheOldFile)
     rlimit small = saved;
     small.rlim_cur = 4096;
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);   // EFBIG instead of the signal
+    const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);  // EFBIG instead of the signal
     const bool written = rt.write_file(name, std::string(64 * 1024, 'n'));
     ::setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, old_handler);
@@ -102,7 +102,7 @@ TEST_F(PlainRuntime, DiskFullDuringTheWriteKeepsTheOldFile)
     const std::string kept = dir.read(name);
     EXPECT_TRUE(kept == old_text) << kept.size() << " bytes: " << kept.substr(0, 40);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
-    EXPECT_TRUE(rt.write_file(name, "new"));   // room again: the next save works
+    EXPECT_TRUE(rt.write_file(name, "new"));  // room again: the next save works
     EXPECT_EQ(dir.read(name), "new");
 }
 

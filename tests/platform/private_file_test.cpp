@@ -78,7 +78,7 @@ struct full_disk_case {
     const char* label;
     std::size_t old_size;
     std::size_t new_size;
-    rlim_t room;   // bytes a file may take
+    rlim_t room;  // bytes a file may take
     friend void PrintTo(const full_disk_case& c, std::ostream* os)
     {
         *os << c.label << ": " << c.new_size << " bytes over " << c.old_size << " with room for " << c.room;
@@ -103,7 +103,7 @@ TEST_P(FullDisk, TheSaveFailsAndTheOldFileStaysByteForByte)
     EXPECT_FALSE(written);
     const std::string kept = dir.read(name);
     EXPECT_TRUE(kept == old_text) << kept.size() << " bytes kept of " << old_text.size();
-    EXPECT_EQ(entries(dir.path()), std::vector<std::string>{name});   // no temporary left
+    EXPECT_EQ(entries(dir.path()), std::vector<std::string>{name});  // no temporary left
 
     // With room again the same save works.
     ASSERT_TRUE(platform::replace_file(dir.path(), name, new_text));
@@ -137,10 +137,10 @@ TEST(ReplaceFile, FailsWhereNoFileCanBe)
 {
     temp_folder dir;
     dir.write("plain", "");
-    EXPECT_FALSE(platform::replace_file(dir.path() / "plain", name, "x"));             // folder is a file
+    EXPECT_FALSE(platform::replace_file(dir.path() / "plain", name, "x"));  // folder is a file
     EXPECT_FALSE(platform::replace_file(dir.path() / "plain" / "deeper", name, "x"));  // below a file
     fs::create_directories(dir.path() / name / "inside");
-    EXPECT_FALSE(platform::replace_file(dir.path(), name, "x"));                       // a folder stands there
+    EXPECT_FALSE(platform::replace_file(dir.path(), name, "x"));  // a folder stands there
     EXPECT_TRUE(fs::is_directory(dir.path() / name / "inside"));
     EXPECT_EQ(entries(dir.path()), (std::vector<std::string>{"plain", name}));
     EXPECT_FALSE(platform::replace_file({}, name, "x"));
@@ -222,8 +222,8 @@ std::string text_of_save(int writer, int k)
 }
 
 struct save_tally {
-    int failed = 0;      // saves that returned false
-    int wrong = 0;       // a file read back just after a save that was not whole, or went back in time
+    int failed = 0;  // saves that returned false
+    int wrong = 0;  // a file read back just after a save that was not whole, or went back in time
 };
 
 // One writer of two: `saves` saves, each followed by a look at the file. Just
@@ -267,7 +267,7 @@ TEST(ReplaceFile, TwoProcessesSavingAtOnceLoseNoSave)
     constexpr int saves = 400;
     int go[2];
     ASSERT_EQ(::pipe(go), 0);
-    std::vector<std::pair<pid_t, int>> writers;   // process and the reading end of its tally
+    std::vector<std::pair<pid_t, int>> writers;  // process and the reading end of its tally
     for (int writer = 0; writer < 2; ++writer) {
         int tally_pipe[2];
         ASSERT_EQ(::pipe(tally_pipe), 0);
@@ -277,7 +277,7 @@ TEST(ReplaceFile, TwoProcessesSavingAtOnceLoseNoSave)
             ::close(go[1]);
             ::close(tally_pipe[0]);
             char start = 0;
-            if (::read(go[0], &start, 1) != 1)   // both start together
+            if (::read(go[0], &start, 1) != 1)  // both start together
                 ::_exit(2);
             const save_tally t = save_alongside(dir.path(), writer, saves);
             const ssize_t n = ::write(tally_pipe[1], &t, sizeof t);
@@ -355,7 +355,7 @@ TEST(ReadRegularFile, TheDefaultLimitIsSixteenMebibytes)
     temp_folder dir;
     const fs::path file = dir.path() / name;
     write_bytes(file, 0);
-    fs::resize_file(file, platform::private_file_read_limit);   // sparse: costs no disk
+    fs::resize_file(file, platform::private_file_read_limit);  // sparse: costs no disk
     EXPECT_EQ(platform::read_regular_file(file).value_or("").size(), platform::private_file_read_limit);
     fs::resize_file(file, platform::private_file_read_limit + 1);
     EXPECT_EQ(platform::read_regular_file(file), std::nullopt);

@@ -21,7 +21,7 @@ using quilvane::testing::near;
 
 class PushButton : public ::testing::Test {
 protected:
-    platform::qt_app& app = quilvane::testing::qt();   // before the stage
+    platform::qt_app& app = quilvane::testing::qt();  // before the stage
     stage screen{300, 200};
     push_button key;
 
@@ -64,7 +64,7 @@ TEST_F(PushButton, ATapLeavesTheOverLookUntilTheTouchEndSendsARollOut)
     key.on_touch_begin([&](display_object&) { during_press = key.current_look(); });
     screen.tap("7");
     EXPECT_EQ(during_press, look::down);
-    EXPECT_EQ(key.current_look(), look::over);   // the pointer still rests on it
+    EXPECT_EQ(key.current_look(), look::over);  // the pointer still rests on it
 
     key.on_touch_end([](display_object& target) { static_cast<push_button&>(target).roll_out(); });
     screen.tap("7");
@@ -81,12 +81,12 @@ TEST_F(PushButton, LabelDrawsInTheEnabledOrDisabledFormatAndStaysAsGiven)
     EXPECT_FALSE(ink(quilvane::testing::shot(screen), area, QColor(0, 0, 0xff)).isEmpty());
     key.set_enabled(false);
     const QImage disabled = quilvane::testing::shot(screen);
-    EXPECT_FALSE(ink(disabled, area, QColor(0xff, 0, 0)).isEmpty());   // a disabled key keeps its face, label red
+    EXPECT_FALSE(ink(disabled, area, QColor(0xff, 0, 0)).isEmpty());  // a disabled key keeps its face, label red
     EXPECT_TRUE(near(disabled.pixelColor(5, 5), QColor(0xff, 0xff, 0xff)));
 
     key.set_label(":");
     key.set_label_format({.face = "MS Reference Specialty", .size = 40});
-    EXPECT_EQ(key.label(), ":");          // the command stays
+    EXPECT_EQ(key.label(), ":");  // the command stays
     EXPECT_EQ(key.info().label, ":");
 }
 

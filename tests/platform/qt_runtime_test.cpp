@@ -41,7 +41,7 @@ TEST_F(QtRuntime, OverridesReplaceWhatTheSystemReports)
 
     qt_runtime desktop(&screen);
     EXPECT_FALSE(desktop.os_description().empty());
-    EXPECT_EQ(desktop.language_code().find('_'), std::string::npos);   // "de_DE" is given as "de-DE"
+    EXPECT_EQ(desktop.language_code().find('_'), std::string::npos);  // "de_DE" is given as "de-DE"
     EXPECT_EQ(desktop.visible_height(), 0);
     EXPECT_EQ(desktop.version(), QUILVANE_EXPECTED_VERSION);
 }
@@ -71,8 +71,8 @@ TEST_F(QtRuntime, StorageFolderIsCreatedAndFilesRoundTrip)
     EXPECT_EQ(r.read_file("quilvane_dat.txt"), text);
     EXPECT_TRUE(r.file_exists("quilvane_dat.txt"));
     ASSERT_TRUE(r.write_file("quilvane_dat.txt", ""));
-    EXPECT_EQ(r.read_file("quilvane_dat.txt"), std::string());   // empty, not missing
-    EXPECT_EQ(std::distance(fs::directory_iterator(deep), fs::directory_iterator()), 1);   // no temporary left
+    EXPECT_EQ(r.read_file("quilvane_dat.txt"), std::string());  // empty, not missing
+    EXPECT_EQ(std::distance(fs::directory_iterator(deep), fs::directory_iterator()), 1);  // no temporary left
 }
 
 // A first start only looks: the folder is made by the first save.
@@ -186,12 +186,12 @@ TEST(AppEvents, OneHandlerPerEventWhichMayDetachItself)
     std::vector<std::string> seen;
     r.attach_app_event(app_event::activate, [&] {
         seen.push_back("activate");
-        r.detach_app_event(app_event::activate);   // answered once per arming
+        r.detach_app_event(app_event::activate);  // answered once per arming
     });
     r.attach_app_event(app_event::exit, [&] { seen.push_back("exit 1"); });
-    r.attach_app_event(app_event::exit, [&] { seen.push_back("exit 2"); });   // replaces
+    r.attach_app_event(app_event::exit, [&] { seen.push_back("exit 2"); });  // replaces
     EXPECT_FALSE(r.app_event_attached(app_event::deactivate));
-    r.raise_app_event(app_event::deactivate);   // nobody listens: nothing happens
+    r.raise_app_event(app_event::deactivate);  // nobody listens: nothing happens
     r.raise_app_event(app_event::activate);
     r.raise_app_event(app_event::activate);
     r.raise_app_event(app_event::exit);
@@ -226,14 +226,9 @@ TEST_P(AppState, ReportsGoingAwayAndComingBackOnce)
 INSTANTIATE_TEST_SUITE_P(
     StateWalks, AppState,
     ::testing::Values(
-        state_walk{"desktop focus changes are not the background", false,
-                   {Qt::ApplicationActive, Qt::ApplicationInactive, Qt::ApplicationActive}, {}},
-        state_walk{"desktop hidden and back", false,
-                   {Qt::ApplicationActive, Qt::ApplicationHidden, Qt::ApplicationInactive, Qt::ApplicationActive},
-                   {app_event::deactivate, app_event::activate}},
-        state_walk{"phone to the background and back", true,
-                   {Qt::ApplicationActive, Qt::ApplicationInactive, Qt::ApplicationSuspended, Qt::ApplicationActive},
-                   {app_event::deactivate, app_event::activate}},
+        state_walk{"desktop focus changes are not the background", false, {Qt::ApplicationActive, Qt::ApplicationInactive, Qt::ApplicationActive}, {}},
+        state_walk{"desktop hidden and back", false, {Qt::ApplicationActive, Qt::ApplicationHidden, Qt::ApplicationInactive, Qt::ApplicationActive}, {app_event::deactivate, app_event::activate}},
+        state_walk{"phone to the background and back", true, {Qt::ApplicationActive, Qt::ApplicationInactive, Qt::ApplicationSuspended, Qt::ApplicationActive}, {app_event::deactivate, app_event::activate}},
         state_walk{"becoming active at start is no activation", true, {Qt::ApplicationActive}, {}},
         state_walk{"active twice is one state", true, {Qt::ApplicationActive, Qt::ApplicationActive}, {}}),
     quilvane::test_support::case_names(&state_walk::what));

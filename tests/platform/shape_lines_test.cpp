@@ -26,7 +26,7 @@ struct line_case {
 
 class ShapeLines : public ::testing::TestWithParam<line_case> {
 protected:
-    platform::qt_app& app = quilvane::testing::qt();   // before the stage
+    platform::qt_app& app = quilvane::testing::qt();  // before the stage
 };
 
 constexpr QRgb background = 0xffffff;

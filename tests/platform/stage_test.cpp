@@ -39,7 +39,7 @@ std::unique_ptr<push_button> button(const std::string& name, double x, double y,
 
 class Stage : public ::testing::Test {
 protected:
-    platform::qt_app& app = quilvane::testing::qt();   // before the stage
+    platform::qt_app& app = quilvane::testing::qt();  // before the stage
     stage screen{410, 640};
     std::vector<std::string> clicks;
 
@@ -73,7 +73,7 @@ TEST_F(Stage, ListsObjectsTopMostLastWithGeometryKindAndTexts)
     ASSERT_EQ(all.size(), 3u);
     EXPECT_EQ(all[0].field, "r_white");
     EXPECT_EQ(all[0].kind, object_kind::shape);
-    EXPECT_DOUBLE_EQ(all[0].x, 5);   // a shape stands where its drawing does
+    EXPECT_DOUBLE_EQ(all[0].x, 5);  // a shape stands where its drawing does
     EXPECT_DOUBLE_EQ(all[0].y, 6);
     EXPECT_DOUBLE_EQ(all[0].width, 100);
     EXPECT_DOUBLE_EQ(all[0].height, 50);
@@ -112,8 +112,8 @@ TEST_F(Stage, ChildrenAreListedAfterTheirParentInStageCoordinates)
     EXPECT_TRUE(caption.on_stage());
 
     mode->set_visible(false);
-    EXPECT_FALSE(screen.objects()[1].visible);   // hidden with its parent
-    EXPECT_TRUE(caption.visible());              // its own flag is untouched
+    EXPECT_FALSE(screen.objects()[1].visible);  // hidden with its parent
+    EXPECT_TRUE(caption.visible());  // its own flag is untouched
 }
 
 // Who gets a tap at a point where several objects lie.
@@ -121,7 +121,7 @@ struct tap_case {
     const char* what;
     bool top_enabled;
     bool top_visible;
-    const char* reached;   // "" for nobody
+    const char* reached;  // "" for nobody
 };
 
 void PrintTo(const tap_case& c, std::ostream* os) { *os << c.what; }
@@ -160,7 +160,7 @@ TEST_F(Stage, TapByNameGoesThroughHitTestingNotStraightToTheObject)
     screen.add(*key);
     screen.add(*cover);
 
-    EXPECT_TRUE(screen.tap("5"));   // the covered key is found, but the cover takes the tap
+    EXPECT_TRUE(screen.tap("5"));  // the covered key is found, but the cover takes the tap
     EXPECT_EQ(clicks, std::vector<std::string>{"cover"});
 
     screen.remove(*cover);
@@ -168,7 +168,7 @@ TEST_F(Stage, TapByNameGoesThroughHitTestingNotStraightToTheObject)
     EXPECT_EQ(clicks.back(), "5");
 
     key->set_visible(false);
-    EXPECT_FALSE(screen.tap("5"));   // nothing visible of that name
+    EXPECT_FALSE(screen.tap("5"));  // nothing visible of that name
     EXPECT_FALSE(screen.tap("nothing"));
     EXPECT_EQ(clicks.size(), 2u);
 }
@@ -198,7 +198,7 @@ TEST_F(Stage, ATapOnAChildBubblesToItsParentsHandler)
     count_clicks(*info);
     screen.add(*info);
 
-    screen.tap_at(50, 20);   // lands on the caption, drawn above the button
+    screen.tap_at(50, 20);  // lands on the caption, drawn above the button
     EXPECT_EQ(clicks, std::vector<std::string>{"btn_info"});
 }
 
@@ -242,12 +242,12 @@ TEST_F(Stage, HandlersMayTearDownTheScreenTheyWereTappedOn)
     screen.add(*controls[0]);
     int rebuilt = 0;
     controls[0]->on_touch_begin([&](display_object&) {
-        controls.clear();   // both objects go, the tapped one included
+        controls.clear();  // both objects go, the tapped one included
         controls.push_back(button("swatch", 0, 0, 50, 50));
         screen.add(*controls[0]);
         ++rebuilt;
     });
-    controls[0]->on_click([&](display_object&) { ++rebuilt; });   // must not run: its object is gone
+    controls[0]->on_click([&](display_object&) { ++rebuilt; });  // must not run: its object is gone
 
     EXPECT_TRUE(screen.tap("swatch"));
     EXPECT_EQ(rebuilt, 1);
@@ -273,14 +273,14 @@ TEST_F(Stage, ObjectsAndStageMayGoInEitherOrder)
     auto child = std::make_unique<text_field>();
     parent->add_child(*child);
     screen.add(*parent);
-    parent.reset();   // the child stays a loose object
+    parent.reset();  // the child stays a loose object
     EXPECT_FALSE(child->on_stage());
     EXPECT_EQ(child->parent(), nullptr);
     screen.add(*child);
     {
         stage other(100, 100);
         auto key = button("k", 0, 0, 10, 10);
-        other.add(*child);   // moves it from the first stage
+        other.add(*child);  // moves it from the first stage
         EXPECT_FALSE(screen.contains(*child));
         other.add(*key);
         // other goes first: key and child must survive it
@@ -299,7 +299,7 @@ TEST_F(Stage, ResizeAndTurnRaiseTheResizeEventWithTheNewSize)
     EXPECT_TRUE(screen.resize_attached());
     screen.resize(768, 1024);
     screen.turn();
-    screen.resize(1024, 768);   // no change, no event
+    screen.resize(1024, 768);  // no change, no event
     screen.detach_resize();
     screen.resize(410, 640);
     EXPECT_FALSE(screen.resize_attached());
@@ -331,7 +331,7 @@ TEST_F(Stage, ScreenshotIsTheSurfaceAsDrawn)
     block.begin_fill(0xff0000);
     block.draw_rect(10, 10, 20, 20);
     screen.add(block);
-    const quilvane::testing::temp_folder dir;   // not a fixed name that another test run may be writing
+    const quilvane::testing::temp_folder dir;  // not a fixed name that another test run may be writing
     const std::string file = (dir.path() / "shot.png").string();
     ASSERT_TRUE(screen.screenshot(file));
     const QImage picture(QString::fromStdString(file));
@@ -351,8 +351,8 @@ TEST_F(Stage, ShapesAreHitWhereTheyAreDrawnNotOverTheirWholeBox)
     count_clicks(*under);
     screen.add(*under);
     screen.add(triangle);
-    screen.tap_at(20, 80);   // inside the triangle
-    screen.tap_at(80, 20);   // inside its box, outside the triangle
+    screen.tap_at(20, 80);  // inside the triangle
+    screen.tap_at(80, 20);  // inside its box, outside the triangle
     EXPECT_EQ(clicks, (std::vector<std::string>{"m_Triangle", "under"}));
 }
 

@@ -22,7 +22,7 @@ const QColor red(0xff, 0, 0), green(0, 0xff, 0), blue(0, 0, 0xff);
 
 class TextField : public ::testing::Test {
 protected:
-    platform::qt_app& app = quilvane::testing::qt();   // before the stage
+    platform::qt_app& app = quilvane::testing::qt();  // before the stage
     stage screen{400, 300};
     text_field field;
 
@@ -69,17 +69,18 @@ TEST_F(TextField, AppliedSizeKeepsColourAndAlignment)
     ASSERT_FALSE(small.isEmpty());
     ASSERT_FALSE(big.isEmpty());
     EXPECT_GT(big.height(), 2 * small.height());
-    EXPECT_NEAR(big.center().x(), 200, 3);   // still centred
+    EXPECT_NEAR(big.center().x(), 200, 3);  // still centred
     EXPECT_EQ(field.format().colour, 0xff0000u);
     EXPECT_EQ(field.format().size, 48.0);
 }
 
 struct align_case {
     text_align align;
-    int expected_centre;   // of the ink, in a 400 pixel wide field
+    int expected_centre;  // of the ink, in a 400 pixel wide field
 };
 
-const char* name_of(text_align a) { return a == text_align::left ? "left" : a == text_align::centre ? "centre" : "right"; }
+const char* name_of(text_align a) { return a == text_align::left ? "left" : a == text_align::centre ? "centre"
+                                                                                                    : "right"; }
 
 void PrintTo(const align_case& c, std::ostream* os) { *os << name_of(c.align) << ", ink centre at " << c.expected_centre; }
 
@@ -112,7 +113,7 @@ TEST_F(TextField, PlainTextIsKeptExactlyAndIsNotMarkup)
 
 struct turn_case {
     double degrees;
-    rect bounds;   // of a 80 x 20 field at (100, 100)
+    rect bounds;  // of a 80 x 20 field at (100, 100)
 };
 
 void PrintTo(const turn_case& c, std::ostream* os) { *os << c.degrees << " degrees"; }
@@ -130,14 +131,14 @@ TEST_P(TextTurn, TurnsClockwiseAboutTheTopLeftCorner)
     EXPECT_NEAR(b.y, e.y, 1e-6);
     EXPECT_NEAR(b.width, e.width, 1e-6);
     EXPECT_NEAR(b.height, e.height, 1e-6);
-    EXPECT_DOUBLE_EQ(field.info().x, 100);   // the corner itself stays put
+    EXPECT_DOUBLE_EQ(field.info().x, 100);  // the corner itself stays put
     EXPECT_DOUBLE_EQ(field.info().rotation, GetParam().degrees);
 }
 
 INSTANTIATE_TEST_SUITE_P(Turns, TextTurn,
                          ::testing::Values(turn_case{0, {100, 100, 80, 20}},
-                                           turn_case{90, {80, 100, 20, 80}},     // hangs down, left of the corner
-                                           turn_case{-90, {100, 20, 20, 80}},    // reads upward from the corner
+                                           turn_case{90, {80, 100, 20, 80}},  // hangs down, left of the corner
+                                           turn_case{-90, {100, 20, 20, 80}},  // reads upward from the corner
                                            turn_case{180, {20, 80, 80, 20}}),
                          quilvane::test_support::case_names([](const turn_case& c) {
                              return quilvane::test_support::number_label(c.degrees) + " degrees";
@@ -151,9 +152,9 @@ TEST_F(TextField, ATapFindsARotatedLabelWhereItIsDrawn)
     int taps = 0;
     field.on_click([&](display_object&) { ++taps; });
     EXPECT_TRUE(screen.tap("field_0_0"));
-    screen.tap_at(150, 110);   // where the unturned box would be
+    screen.tap_at(150, 110);  // where the unturned box would be
     EXPECT_EQ(taps, 1);
-    screen.tap_at(110, 60);    // on the turned box
+    screen.tap_at(110, 60);  // on the turned box
     EXPECT_EQ(taps, 2);
 }
 
@@ -193,7 +194,7 @@ TEST_F(TextField, MultiLineWrapsAtTheBoxAndOneLineDoesNot)
     field.set_multiline(true);
     field.set_text("one two three four five six");
     const QRect wrapped = ink(picture(), QRect(0, 0, 400, 300), red);
-    EXPECT_LE(one_line.right(), 120);   // clipped to its box, not spilling over
+    EXPECT_LE(one_line.right(), 120);  // clipped to its box, not spilling over
     EXPECT_LT(one_line.height(), 30);
     EXPECT_GT(wrapped.height(), 2 * one_line.height());
 }
@@ -204,7 +205,7 @@ TEST_F(TextField, TheChangeEventRunsOnlyWhenTheAppRaisesIt)
     field.on_change([&](display_object& target) {
         auto& f = static_cast<text_field&>(target);
         seen.push_back(f.text());
-        f.set_text(f.text() + "\u02DA");   // the handler edits the field it was raised on
+        f.set_text(f.text() + "\u02DA");  // the handler edits the field it was raised on
     });
     field.set_text("45");
     EXPECT_TRUE(seen.empty());

@@ -23,7 +23,7 @@ TEST(TextFormat, MergedTakesOnlyWhatTheOverlayNames)
     EXPECT_EQ(refit.align, text_align::centre);
     EXPECT_EQ(refit.bold, false);
     const text_format recolour = refit.merged({.colour = 0x000000, .bold = true});
-    EXPECT_EQ(recolour.colour, 0x000000u);   // black is a colour, not "unset"
+    EXPECT_EQ(recolour.colour, 0x000000u);  // black is a colour, not "unset"
     EXPECT_EQ(recolour.bold, true);
     EXPECT_EQ(recolour.size, 12.0);
 }

@@ -21,8 +21,8 @@ namespace {
 
 using quilvane::testing::ink;
 
-constexpr double gutter = 2;                 // between a text field's box and its first line
-constexpr double helvetica_ascent = 0.77;    // em above the baseline
+constexpr double gutter = 2;  // between a text field's box and its first line
+constexpr double helvetica_ascent = 0.77;  // em above the baseline
 constexpr double helvetica_cap_height = 0.717;
 
 struct metrics_case {
@@ -38,7 +38,7 @@ void PrintTo(const metrics_case& c, std::ostream* os)
 
 class TextMetrics : public ::testing::TestWithParam<metrics_case> {
 protected:
-    platform::qt_app& app = quilvane::testing::qt();   // before the stage
+    platform::qt_app& app = quilvane::testing::qt();  // before the stage
     platform::stage screen{300, 200};
     platform::text_field field;
 };
@@ -113,7 +113,11 @@ namespace {
 // accented capital's neighbours 2 to 3 px, "高(h)" its ideograph). Latin
 // stays in the Helvetica design, Greek and Cyrillic draw in DejaVu, anything
 // with Han, kana or Hangul in the CJK face, which has Latin and Greek too.
-enum class face { helvetica, dejavu, cjk };
+enum class face {
+    helvetica,
+    dejavu,
+    cjk
+};
 
 struct face_case {
     const char* text;

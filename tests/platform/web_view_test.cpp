@@ -21,7 +21,7 @@ using namespace platform;
 
 class WebView : public ::testing::Test {
 protected:
-    platform::qt_app& app = quilvane::testing::qt();   // before the stage
+    platform::qt_app& app = quilvane::testing::qt();  // before the stage
     stage screen{410, 640};
     web_view panel;
 
@@ -37,7 +37,7 @@ TEST_F(WebView, KeepsItsDocumentWhenTakenOffAndPutBack)
     panel.load_html("<html><body><p>a = 3</p><p>b = 4</p></body></html>");
     panel.put_on(screen, {0, 100, 410, 300});
     panel.take_off();
-    panel.take_off();   // twice is safe
+    panel.take_off();  // twice is safe
     EXPECT_FALSE(panel.on_screen());
     EXPECT_TRUE(screen.objects().empty());
 
@@ -113,7 +113,7 @@ TEST_F(WebView, FollowsNoLinkAndLoadsNothingTheDocumentNames)
     int clicked = 0;
     QObject::connect(&browser, &QTextBrowser::anchorClicked, [&] { ++clicked; });
     screen.tap_at(12, 12);
-    EXPECT_EQ(clicked, 1);   // the tap did land on the link
+    EXPECT_EQ(clicked, 1);  // the tap did land on the link
     EXPECT_EQ(panel.text().substr(0, 4), "link");
     EXPECT_EQ(panel.html().find("<a href"), 0u);
 }

@@ -244,7 +244,7 @@ TEST(HistoryStore, UndoSnapshotTakenReplacedAndDropped)
 // The enabling rule of the toolbar.
 struct enabling_case {
     const char* name;
-    int count;          // solves made (0 with text "" means an empty history)
+    int count;  // solves made (0 with text "" means an empty history)
     int position;
     bool solved;
     bool snapshot;
@@ -305,7 +305,7 @@ TEST(EntryForDisplay, AnglesTakeTheEntrysUnitMark)
     entry.ma_mg_Coefficients[3].value = "0.5";
     entry.ma_mg_Coefficients[4].value = "1.07\xCB\x9A";  // a stale degree mark
     entry.ma_mg_Coefficients[5].value = "";
-    entry.ma_mg_Coefficients[2].value = "5 rad";       // not an angle: untouched
+    entry.ma_mg_Coefficients[2].value = "5 rad";  // not an angle: untouched
     const history shown = entry_for_display(entry);
     EXPECT_EQ(shown.ma_mg_Coefficients[3].value, "0.5 rad");
     EXPECT_EQ(shown.ma_mg_Coefficients[4].value, "1.07 rad");
@@ -350,9 +350,9 @@ class ResolvedHistory : public ::testing::TestWithParam<resolve_case> {};
 TEST_P(ResolvedHistory, AddsAnEntryOnlyWhenItDiffersFromTheNewest)
 {
     history_store store = after_solves(3);
-    store.history_back();   // the position moves as after any solve
+    store.history_back();  // the position moves as after any solve
     history entry = solved_entry(3);
-    entry.mg_LastKey = last_key::digit;   // the key state and the filled count are no part of what is compared
+    entry.mg_LastKey = last_key::digit;  // the key state and the filled count are no part of what is compared
     entry.mg_filledin = 3;
     GetParam().change(entry);
     store.append_resolved_history(entry);

@@ -13,8 +13,8 @@ namespace {
 
 std::array<std::string_view, 8> roles(const theme_colors& t)
 {
-    return {t.screencolor, t.bgcolor,    t.textcolor, t.textcolor3, t.disabledtextcolor,
-            t.textcolor2,  t.btncolor, t.btnovercolor};
+    return {t.screencolor, t.bgcolor, t.textcolor, t.textcolor3, t.disabledtextcolor,
+            t.textcolor2, t.btncolor, t.btnovercolor};
 }
 
 TEST(Palette, SevenThemesOfWellFormedColours)

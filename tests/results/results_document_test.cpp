@@ -145,8 +145,12 @@ INSTANTIATE_TEST_SUITE_P(
         tidy_case{"InnerLineFeed", "a\nb", "a<br>b"},
         tidy_case{"CarriageReturnIsWhiteSpace", "a\r\nb", "a<br>b"},
         // white space beyond ASCII: no-break, ideographic, line separator
-        tidy_case{"UnicodeSpacesTrimmed", "\xC2\xA0" "x\xE3\x80\x80", "x"},
-        tidy_case{"UnicodeSpacesAroundSign", "a\xE2\x80\xA8<\xEF\xBB\xBF" "b", "a &#60; b"},
+        tidy_case{"UnicodeSpacesTrimmed", "\xC2\xA0"
+                                          "x\xE3\x80\x80",
+                  "x"},
+        tidy_case{"UnicodeSpacesAroundSign", "a\xE2\x80\xA8<\xEF\xBB\xBF"
+                                             "b",
+                  "a &#60; b"},
         tidy_case{"OtherMultiByteKept", "\xE2\x82\xAC 5 \xCB\x9A", "\xE2\x82\xAC 5 \xCB\x9A"}),
     test_support::case_names(&tidy_case::name));
 

@@ -16,7 +16,7 @@ const std::string delimiter = "<br>--------------------------";
 // field, then one more "<br>".
 std::string result_text(const std::string& first_value)
 {
-    const char* titles[] = {"Height(h) ", "Base(b) ",  "Hypotenuse(H) ", "Angle(\xCE\xB1) ",
+    const char* titles[] = {"Height(h) ", "Base(b) ", "Hypotenuse(H) ", "Angle(\xCE\xB1) ",
                             "Angle(\xCE\xB2) ", "Angle(\xCE\xB3) ", "Perimeter ", "Area "};
     const char* values[] = {"", "4", "5", "36.87", "53.13", "90", "12", "6"};
     std::string text;
@@ -107,7 +107,9 @@ INSTANTIATE_TEST_SUITE_P(
         body_case{"TagAcrossLineBreak", "a<span\n>b", "ab"},
         body_case{"UnclosedSignStays", "a<b", "a<b"},
         body_case{"ReferencesSplitByTagsDecodedAfter", "&#82<i>09;&nb<b>sp;", "- "},
-        body_case{"UpArrow", "x\xE2\x86\x91" "2", "x^2"}),
+        body_case{"UpArrow", "x\xE2\x86\x91"
+                             "2",
+                  "x^2"}),
     test_support::case_names(&body_case::name));
 
 TEST(PercentEncode, BytesAndTheUnreservedSet)
@@ -125,11 +127,11 @@ TEST(PercentEncode, BytesAndTheUnreservedSet)
              encode_case{";/?:@&=+$,#", "%3B%2F%3F%3A%40%26%3D%2B%24%2C%23"},
              encode_case{"%\"<>^`{|}[]\\", "%25%22%3C%3E%5E%60%7B%7C%7D%5B%5D%5C"},
              encode_case{"\x7F", "%7F"},
-             encode_case{"30\xCB\x9A", "30%CB%9A"},              // ˚
-             encode_case{"\xE2\x88\x9E", "%E2%88%9E"},           // ∞
-             encode_case{"\xCE\xB1", "%CE%B1"},                  // α
-             encode_case{"\xF0\x9F\x98\x80", "%F0%9F%98%80"},    // outside the BMP
-             encode_case{"\xFF", "%FF"},                          // not UTF-8: still each byte
+             encode_case{"30\xCB\x9A", "30%CB%9A"},  // ˚
+             encode_case{"\xE2\x88\x9E", "%E2%88%9E"},  // ∞
+             encode_case{"\xCE\xB1", "%CE%B1"},  // α
+             encode_case{"\xF0\x9F\x98\x80", "%F0%9F%98%80"},  // outside the BMP
+             encode_case{"\xFF", "%FF"},  // not UTF-8: still each byte
          }) {
         EXPECT_EQ(percent_encode(c.text), c.encoded) << c.text;
     }

@@ -64,8 +64,7 @@ std::vector<case_of_sample> every_case()
     for (const sample& s : samples()) {
         ++n;
         for (const solving_case& c : solving_cases(s.mode)) {
-            all.push_back({s, &c, std::string(s.mode == 0 ? "Right" : "General") + " " + s.name + " sample " +
-                                      std::to_string(n) + " case " + std::to_string(c.number)});
+            all.push_back({s, &c, std::string(s.mode == 0 ? "Right" : "General") + " " + s.name + " sample " + std::to_string(n) + " case " + std::to_string(c.number)});
         }
     }
     return all;

@@ -35,11 +35,13 @@ INSTANTIATE_TEST_SUITE_P(
         clean_case{"30 \xCB\x9A", "30"},
         clean_case{"1.57 rad", "1.57"},
         clean_case{"1.57 RaD", "1.57"},
-        clean_case{"1.57\t \xC2\xA0rad", "1.57"},           // TAB, SP, NBSP
-        clean_case{"1.57\xE3\x80\x80rad", "1.57"},          // U+3000
-        clean_case{"1.57\xEF\xBB\xBFrad", "1.57"},          // U+FEFF
+        clean_case{"1.57\t \xC2\xA0rad", "1.57"},  // TAB, SP, NBSP
+        clean_case{"1.57\xE3\x80\x80rad", "1.57"},  // U+3000
+        clean_case{"1.57\xEF\xBB\xBFrad", "1.57"},  // U+FEFF
         clean_case{"1.57\xE1\xA0\x8Erad", "1.57\xE1\xA0\x8E"},  // U+180E is no white space
-        clean_case{"\xCB\x9A\xCB\x9A" "5", "5"},
+        clean_case{"\xCB\x9A\xCB\x9A"
+                   "5",
+                   "5"},
         clean_case{"radar", "ar"},
         clean_case{"rrad", "r"},
         clean_case{"ra d", "ra d"},

@@ -63,9 +63,11 @@ reference_triangle reference(const shape& s)
     if (s.mode == 0) t.angle[2] = pi / 2, has_angle[2] = true;
     const int angles = has_angle[0] + has_angle[1] + has_angle[2];
     if (angles >= 2) {
-        const int missing = !has_angle[0] ? 0 : !has_angle[1] ? 1 : 2;
+        const int missing = !has_angle[0] ? 0 : !has_angle[1] ? 1
+                                                              : 2;
         if (angles == 2) t.angle[missing] = pi - t.angle[(missing + 1) % 3] - t.angle[(missing + 2) % 3];
-        const int known = has_side[0] ? 0 : has_side[1] ? 1 : 2;
+        const int known = has_side[0] ? 0 : has_side[1] ? 1
+                                                        : 2;
         for (int i = 0; i < 3; ++i) t.side[i] = t.side[known] * sinq(t.angle[i]) / sinq(t.angle[known]);
         return t;
     }
@@ -73,7 +75,8 @@ reference_triangle reference(const shape& s)
         angles_from_sides(t);
         return t;
     }
-    const int g = has_angle[0] ? 0 : has_angle[1] ? 1 : 2;
+    const int g = has_angle[0] ? 0 : has_angle[1] ? 1
+                                                  : 2;
     if (!has_side[g]) {
         const quad x = t.side[(g + 1) % 3], y = t.side[(g + 2) % 3];
         t.side[g] = sqrtq(x * x + y * y - 2 * x * y * cosq(t.angle[g]));

@@ -59,7 +59,8 @@ struct solved_case {
 
 void PrintTo(const solved_case& c, std::ostream* os)
 {
-    *os << c.name << ": mode " << c.mode << ", unit " << c.unit << ", " << c.dp << " places" << ", typed";
+    *os << c.name << ": mode " << c.mode << ", unit " << c.unit << ", " << c.dp << " places"
+        << ", typed";
     for (const std::string& t : c.typed)
         *os << ' ' << ::testing::PrintToString(t);
 }
@@ -78,42 +79,29 @@ TEST_P(Solves, FillsEveryEmptyEntryInDisplayForm)
 INSTANTIATE_TEST_SUITE_P(
     Known, Solves,
     ::testing::Values(
-        solved_case{"Right34", 0, 0, 2, {"3", "4", "", "", "", ""},
-                    {"3", "4", "5", "36.87", "53.13", "90", "12", "6"}},
-        solved_case{"Right34Radians", 0, 1, 2, {"3", "4", "", "", "", ""},
-                    {"3", "4", "5", "0.64", "0.93", "1.57", "12", "6"}},
-        solved_case{"Right34NoDecimals", 0, 0, 0, {"3", "4", "", "", "", ""},
-                    {"3", "4", "5", "37", "53", "90", "12", "6"}},
-        solved_case{"RightFromHypotenuseAndBeta", 0, 0, 2, {"", "", "5", "", "53.13010235", ""},
-                    {"3", "4", "5", "36.87", "53.13010235", "90", "12", "6"}},
-        solved_case{"Equilateral", 1, 0, 2, {"1", "1", "1", "", "", ""},
-                    {"1", "1", "1", "60", "60", "60", "3", "0.43"}},
+        solved_case{"Right34", 0, 0, 2, {"3", "4", "", "", "", ""}, {"3", "4", "5", "36.87", "53.13", "90", "12", "6"}},
+        solved_case{"Right34Radians", 0, 1, 2, {"3", "4", "", "", "", ""}, {"3", "4", "5", "0.64", "0.93", "1.57", "12", "6"}},
+        solved_case{"Right34NoDecimals", 0, 0, 0, {"3", "4", "", "", "", ""}, {"3", "4", "5", "37", "53", "90", "12", "6"}},
+        solved_case{"RightFromHypotenuseAndBeta", 0, 0, 2, {"", "", "5", "", "53.13010235", ""}, {"3", "4", "5", "36.87", "53.13010235", "90", "12", "6"}},
+        solved_case{"Equilateral", 1, 0, 2, {"1", "1", "1", "", "", ""}, {"1", "1", "1", "60", "60", "60", "3", "0.43"}},
         // Two triangles exist: the one with the acute beta.
-        solved_case{"SideSideAngle", 1, 0, 2, {"5", "7", "", "30", "", ""},
-                    {"5", "7", "9.63", "30", "44.43", "105.57", "21.63", "16.86"}},
+        solved_case{"SideSideAngle", 1, 0, 2, {"5", "7", "", "30", "", ""}, {"5", "7", "9.63", "30", "44.43", "105.57", "21.63", "16.86"}},
         // At 8 places the display rounding changes nothing after the internal
         // one, so values show in their shortest form: 44.427004, not 44.42700400.
-        solved_case{"SideSideAngleEightPlaces", 1, 0, 8, {"5", "7", "", "30", "", ""},
-                    {"5", "7", "9.63289204", "30", "44.427004", "105.572996", "21.63289204", "16.85756107"}},
+        solved_case{"SideSideAngleEightPlaces", 1, 0, 8, {"5", "7", "", "30", "", ""}, {"5", "7", "9.63289204", "30", "44.427004", "105.572996", "21.63289204", "16.85756107"}},
         // Typed marks and blanks are cleaned away; the entry holds the bare number.
-        solved_case{"TypedUnitMarks", 1, 0, 2, {" 5", "7 ", "", "30 \xCB\x9A", "", ""},
-                    {"5", "7", "9.63", "30", "44.43", "105.57", "21.63", "16.86"}},
-        solved_case{"TypedRadianMark", 1, 1, 2, {"5", "7", "", "", "", "0.52 rad"},
-                    {"5", "7", "3.64", "0.75", "1.87", "0.52", "15.64", "8.70"}},
+        solved_case{"TypedUnitMarks", 1, 0, 2, {" 5", "7 ", "", "30 \xCB\x9A", "", ""}, {"5", "7", "9.63", "30", "44.43", "105.57", "21.63", "16.86"}},
+        solved_case{"TypedRadianMark", 1, 1, 2, {"5", "7", "", "", "", "0.52 rad"}, {"5", "7", "3.64", "0.75", "1.87", "0.52", "15.64", "8.70"}},
         // A typed hypotenuse that case 1 does not use keeps its text; the
         // perimeter takes the computed 5.
-        solved_case{"UnusedTypedValueKept", 0, 0, 2, {"3", "4", "6", "", "", ""},
-                    {"3", "4", "6", "36.87", "53.13", "90", "12", "6"}},
+        solved_case{"UnusedTypedValueKept", 0, 0, 2, {"3", "4", "6", "", "", ""}, {"3", "4", "6", "36.87", "53.13", "90", "12", "6"}},
         // A lone point is accepted, reads as NaN, counts as absent and stays.
-        solved_case{"LonePoint", 0, 0, 2, {".", "3", "5", "", "", ""},
-                    {".", "3", "5", "53.13", "36.87", "90", "12", "6"}},
+        solved_case{"LonePoint", 0, 0, 2, {".", "3", "5", "", "", ""}, {".", "3", "5", "53.13", "36.87", "90", "12", "6"}},
         // Tiny values do not vanish: finer roundings keep them non-zero.
-        solved_case{"TinyRight", 0, 0, 2, {".00001", ".00001", "", "", "", ""},
-                    {".00001", ".00001", "0.00", "45", "45", "90", "0.00", "1e-10"}},
+        solved_case{"TinyRight", 0, 0, 2, {".00001", ".00001", "", "", "", ""}, {".00001", ".00001", "0.00", "45", "45", "90", "0.00", "1e-10"}},
         // Rounded to 8 places first (8.76225), then to 4: 8.7623, where one
         // rounding of 8.762249996... would give 8.7622.
-        solved_case{"DoubleRounding", 0, 0, 4, {"1", "8.705", "", "", "", ""},
-                    {"1", "8.705", "8.7623", "6.5532", "83.4468", "90", "18.4673", "4.3525"}}),
+        solved_case{"DoubleRounding", 0, 0, 4, {"1", "8.705", "", "", "", ""}, {"1", "8.705", "8.7623", "6.5532", "83.4468", "90", "18.4673", "4.3525"}}),
     test_support::case_names(&solved_case::name));
 
 TEST(SolveResultText, IsOneTitledLinePerFieldAndABreak)
@@ -170,14 +158,11 @@ INSTANTIATE_TEST_SUITE_P(
         failure_case{"HeightAndObtuseAlpha", 0, {"1", "", "", "95", "", ""}, std::string(msg_wrong_angles)},
         failure_case{"AnglesAboveStraight", 1, {"1", "", "", "100", "81", ""}, std::string(msg_wrong_angles)},
         failure_case{"AnglesOnly", 0, {"", "", "", "30", "60", ""}, std::string(msg_no_side)},
-        failure_case{"HeightAboveHypotenuse", 0, {"5", "", "4", "", "", ""},
-                     std::string(msg_wrong_hypotenuse)},
+        failure_case{"HeightAboveHypotenuse", 0, {"5", "", "4", "", "", ""}, std::string(msg_wrong_hypotenuse)},
         // A typed right gamma makes side c a hypotenuse in the general mode too.
-        failure_case{"GeneralWithTypedRightAngle", 1, {"5", "", "4", "", "", "90"},
-                     std::string(msg_wrong_hypotenuse)},
+        failure_case{"GeneralWithTypedRightAngle", 1, {"5", "", "4", "", "", "90"}, std::string(msg_wrong_hypotenuse)},
         // No triangle: the inverse sine has no value, or no case matches.
-        failure_case{"NoTriangleSideSideAngle", 1, {"1", "10", "", "30", "", ""},
-                     std::string(msg_no_triangle)},
+        failure_case{"NoTriangleSideSideAngle", 1, {"1", "10", "", "30", "", ""}, std::string(msg_no_triangle)},
         failure_case{"NoCaseZeroHeight", 0, {"0", "5", "", "", "", ""}, std::string(msg_no_triangle)},
         failure_case{"NoCaseNaNSide", 1, {".", "3", "4", "", "", ""}, std::string(msg_no_triangle)},
         failure_case{"MissingRight", 0, {"3", "", "", "", "", ""}, std::string(msg_missing_values)},

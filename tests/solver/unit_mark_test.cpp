@@ -44,7 +44,9 @@ INSTANTIATE_TEST_SUITE_P(
         mark_case{"\xCB\x9A", 0, ""},
         mark_case{" rad", 1, ""},
         // Marks anywhere go, each with its blanks.
-        mark_case{"4\xCB\x9A" "5 rad", 0, "45\xCB\x9A"},
+        mark_case{"4\xCB\x9A"
+                  "5 rad",
+                  0, "45\xCB\x9A"},
         // Blanks not before a mark stay: the field shows what was typed.
         mark_case{" 12", 0, " 12\xCB\x9A"}),
     test_support::case_names([](const mark_case& c) {

@@ -33,11 +33,13 @@ TEST(DataFileWriter, FirstRightTriangleSolutionInEnglish)
     const std::string text = entry.mg_result + "<br>--------------------------";
     const std::string expected =
         "btncolor_4_4;mg_language_1;mg_DP_max_2;mg_format_0;mg_format2_0;mg_format3_0;"
-        "MA_MG_HISTORY_BEGIN_ma_mg_history_begin0_mg_c_f_0;mg_filledin_2;mg_result_" + entry.mg_result +
+        "MA_MG_HISTORY_BEGIN_ma_mg_history_begin0_mg_c_f_0;mg_filledin_2;mg_result_" +
+        entry.mg_result +
         ";mga_f_0;mga_f2_0;ma_Coef_0_3;ma_sel_0_1;ma_Coef_1_4;ma_sel_1_1;ma_Coef_2_5;ma_sel_2_0;"
         "ma_Coef_3_36.87;ma_sel_3_0;ma_Coef_4_53.13;ma_sel_4_0;ma_Coef_5_90;ma_sel_5_0;"
         "ma_Coef_6_12;ma_sel_6_0;ma_Coef_7_6;ma_sel_7_0;"
-        "_ma_mg_history_end0;_MA_MG_HISTORY_END;mg_txt_history_" + text + ";";
+        "_ma_mg_history_end0;_MA_MG_HISTORY_END;mg_txt_history_" +
+        text + ";";
     EXPECT_EQ(write_data_file(data_file_settings{}, {entry}, text), expected);
 }
 
@@ -140,23 +142,23 @@ INSTANTIATE_TEST_SUITE_P(
         settings_case{"btncolor_2_4;", 2, no, no, no, no, no},
         settings_case{"btncolor_2_junk;", 2, no, no, no, no, no},
         settings_case{"btncolor_3.9_4;", 3, no, no, no, no, no},
-        settings_case{"btncolor__4;", 0, no, no, no, no, no},          // "" reads as 0
-        settings_case{"btncolor_2;", no, no, no, no, no, no},          // no theme in the item
+        settings_case{"btncolor__4;", 0, no, no, no, no, no},  // "" reads as 0
+        settings_case{"btncolor_2;", no, no, no, no, no, no},  // no theme in the item
         settings_case{"btncolor_7_4;btncolor_1_4;", no, no, no, no, no, no},  // first occurrence, out of range
         settings_case{"btncolor_-1_4;", no, no, no, no, no, no},
         settings_case{"mg_language_3;mg_language_4;", no, 3, no, no, no, no},
-        settings_case{"mg_language_7_18;", no, 18, no, no, no, no},    // after the last "_"
+        settings_case{"mg_language_7_18;", no, 18, no, no, no, no},  // after the last "_"
         settings_case{"mg_language_19;", no, no, no, no, no, no},
-        settings_case{"mg_language_abc;", no, 0, no, no, no, no},      // junk reads as 0
-        settings_case{"mg_language_3", no, no, no, no, no, no},        // no ";"
-        settings_case{"mg_language_ 0x3 ;", no, 3, no, no, no, no},    // ToNumber
+        settings_case{"mg_language_abc;", no, 0, no, no, no, no},  // junk reads as 0
+        settings_case{"mg_language_3", no, no, no, no, no, no},  // no ";"
+        settings_case{"mg_language_ 0x3 ;", no, 3, no, no, no, no},  // ToNumber
         settings_case{"mg_DP_max_8;", no, no, 8, no, no, no},
         settings_case{"mg_DP_max_9;", no, no, no, no, no, no},
         settings_case{"mg_DP_max_4294967298;", no, no, 2, no, no, no},  // ToInt32 wraps
-        settings_case{"mg_DP_max_1e400;", no, no, 0, no, no, no},       // Infinity gives 0
+        settings_case{"mg_DP_max_1e400;", no, no, 0, no, no, no},  // Infinity gives 0
         settings_case{"mg_language_mg_DP_max_5;", no, 5, 5, no, no, no},  // both reach the same ";"
         settings_case{"mg_format3_1;mg_format2_1;mg_format_1;btncolor_1_4;mg_DP_max_0;mg_language_0;",
-                      1, 0, 0, 1, 1, 1},                                // order does not matter
+                      1, 0, 0, 1, 1, 1},  // order does not matter
         settings_case{"mg_calculate_format_1;", no, no, no, no, no, no}),
     test_support::case_names(&settings_case::text));
 
@@ -256,7 +258,8 @@ TEST(DataFileHistoryRead, PiecesAndTheirFields)
          [](const entries&) {}},
         {"an end needs digits and \";\"; a piece runs to the first proper end",
          "ma_mg_history_begin3_mga_f_1;_ma_mg_history_end;_ma_mg_history_end4_ma_Coef_0_9;_ma_mg_history_end12;"
-         "ma_mg_history_begin4__ma_mg_history_end", 1,
+         "ma_mg_history_begin4__ma_mg_history_end",
+         1,
          [](const entries& e) {
              EXPECT_EQ(e[0].mg_format, 1);
              EXPECT_EQ(e[0].ma_mg_Coefficients[0].value, "9");
@@ -338,9 +341,9 @@ TEST(DataFileRobustness, TenMegabytesOfAdversarialText)
         return text;
     };
     const std::string noise[] = {
-        repeat("mg_language_"),                                            // keys without ";"
+        repeat("mg_language_"),  // keys without ";"
         repeat("_"),
-        "MA_MG_HISTORY_BEGIN_" + repeat("ma_mg_history_begin0_"),           // begins without ends
+        "MA_MG_HISTORY_BEGIN_" + repeat("ma_mg_history_begin0_"),  // begins without ends
         "MA_MG_HISTORY_BEGIN_ma_mg_history_begin0_" + repeat("_ma_mg_history_end") + "_MA_MG_HISTORY_END;",
         "MA_MG_HISTORY_BEGIN_" + repeat("ma_mg_history_begin") + "_MA_MG_HISTORY_END;",
         "MA_MG_HISTORY_BEGIN_ma_mg_history_begin0_" + repeat("ma_Coef_0_") + "_ma_mg_history_end0;_MA_MG_HISTORY_END;",

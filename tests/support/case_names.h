@@ -74,7 +74,9 @@ inline std::pair<std::uint32_t, std::size_t> code_point_at(std::string_view text
 {
     const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
     const unsigned char lead = byte(i);
-    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3
+                                              : lead >= 0xC0   ? 2
+                                                               : 1;
     if (length == 1 || i + length > text.size())
         return {lead, 1};
     std::uint32_t cp = lead & (0x7F >> length);
@@ -138,7 +140,8 @@ inline std::string name_of(std::string_view label, bool every_character = false)
             ++i;
         } else if (ch == ' ' || ch == '_' || ch == ',') {
             if (every_character) {
-                word(ch == ' ' ? "blank" : ch == '_' ? "underscore" : "comma");
+                word(ch == ' ' ? "blank" : ch == '_' ? "underscore"
+                                                     : "comma");
             } else {
                 flush();
                 separate();

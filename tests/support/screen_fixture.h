@@ -30,10 +30,10 @@ inline platform::qt_app& qt()
 struct screen_setup {
     int width = 410;
     int height = 640;
-    int mode = 0;          // mg_format
-    int input_mode = 0;    // mg_format3
-    int theme = 4;         // mg_bgcolor
-    int language = 1;      // mg_language
+    int mode = 0;  // mg_format
+    int input_mode = 0;  // mg_format3
+    int theme = 4;  // mg_bgcolor
+    int language = 1;  // mg_language
     std::optional<std::string> os;
 };
 

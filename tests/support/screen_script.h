@@ -54,8 +54,7 @@ inline std::string key_field(const platform::stage& stage, const std::string& la
 {
     for (const platform::display_object* o : stage.listing()) {
         const auto* key = dynamic_cast<const platform::push_button*>(o);
-        if (key && o->field().starts_with("ma_btns[")
-            && (label == "=" ? key->name() == "=" : key->name() != "=" && key->label() == label))
+        if (key && o->field().starts_with("ma_btns[") && (label == "=" ? key->name() == "=" : key->name() != "=" && key->label() == label))
             return o->field();
     }
     return "";

@@ -19,7 +19,7 @@ namespace quilvane::testing {
 class url_catcher {
 public:
     explicit url_catcher(std::initializer_list<const char*> schemes = {"http", "https", "mailto", "file", "calc",
-                                                                        "javascript", "smb", "tel"})
+                                                                       "javascript", "smb", "tel"})
     {
         for (const char* s : schemes) {
             schemes_.push_back(QString::fromLatin1(s));

@@ -13,13 +13,26 @@ TEST(Utf16Length, CountsCodeUnitsNotBytes)
         std::string text;
         std::size_t units;
     } cases[] = {
-        {"", 0}, {"123.45", 6}, {"30\xcb\x9a", 3} /* 30 and the ring mark U+02DA */,
-        {"1.5 rad", 7}, {"\xe2\x82\xac", 1} /* euro sign */, {"\xf0\x9f\x98\x80", 2} /* emoji: a pair */,
+        {"", 0},
+        {"123.45", 6},
+        {"30\xcb\x9a", 3} /* 30 and the ring mark U+02DA */,
+        {"1.5 rad", 7},
+        {"\xe2\x82\xac", 1} /* euro sign */,
+        {"\xf0\x9f\x98\x80", 2} /* emoji: a pair */,
         {std::string("a\0b", 3), 3},
         // Malformed: one unit for each byte outside a well-formed sequence.
-        {"\x80", 1}, {"\xc3", 1}, {"\xe2\x82", 2}, {"\xc0\xaf", 2} /* overlong */,
-        {"\xed\xa0\x80", 3} /* encoded surrogate */, {"\xf4\x90\x80\x80", 4} /* above U+10FFFF */,
-        {"\xff" "5", 2}, {"\xc3" "5", 2},
+        {"\x80", 1},
+        {"\xc3", 1},
+        {"\xe2\x82", 2},
+        {"\xc0\xaf", 2} /* overlong */,
+        {"\xed\xa0\x80", 3} /* encoded surrogate */,
+        {"\xf4\x90\x80\x80", 4} /* above U+10FFFF */,
+        {"\xff"
+         "5",
+         2},
+        {"\xc3"
+         "5",
+         2},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(utf16_length(c.text), c.units) << c.text;

@@ -53,7 +53,7 @@ void announce_enabling(const display_object& object);
 void announce_document(const web_view& view, bool arriving);
 // A list's choice, and the row the arrows point at while it is open.
 void announce_choice(display_object& list, int before, int after);
-void announce_pointed_item(display_object& list, int before, int after);   // -1: none, the list closed
+void announce_pointed_item(display_object& list, int before, int after);  // -1: none, the list closed
 
 // The Qt role of a role, and the word of a Qt role ("none" for any other).
 QAccessible::Role qt_role(accessible_role role);

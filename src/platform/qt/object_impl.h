@@ -39,12 +39,12 @@ struct object_impl {
     virtual ~object_impl();
 
     object_kind kind;
-    display_object* owner = nullptr;   // set by display_object's constructor
+    display_object* owner = nullptr;  // set by display_object's constructor
     std::string name, field;
     double width = 0, height = 0;
     bool enabled = true;
-    bool visible = true;               // the object's own flag; parents may still hide it
-    stage::impl* on = nullptr;         // the stage it was added to directly
+    bool visible = true;  // the object's own flag; parents may still hide it
+    stage::impl* on = nullptr;  // the stage it was added to directly
     display_object* parent = nullptr;
     std::vector<display_object*> children;
     display_object::handler click, touch_begin, touch_end;
@@ -54,11 +54,11 @@ struct object_impl {
     accessible_role role = accessible_role::automatic;
     std::string accessible_name;
     bool selected = false;
-    bool editing = false;              // typing goes into it now
+    bool editing = false;  // typing goes into it now
     // The caption that names it on the screen (a value field's title), while it lives.
     const display_object* caption = nullptr;
     std::weak_ptr<int> caption_alive;
-    unsigned accessible_id = 0;        // the QAccessible::Id of its interface, once asked for
+    unsigned accessible_id = 0;  // the QAccessible::Id of its interface, once asked for
 
     virtual object_item& item() = 0;
     // The object's box in its own coordinates (a shape: its drawing).
@@ -69,11 +69,11 @@ struct object_impl {
     // Hooks of the kinds.
     virtual void pressed() {}
     virtual void released() {}
-    virtual void clicked() {}        // before the click handlers run
+    virtual void clicked() {}  // before the click handlers run
     virtual void hovered(bool) {}
     virtual void enabling_changed() {}
     virtual void size_changed() {}
-    virtual void left_stage() {}     // taken off the stage (or the stage went away)
+    virtual void left_stage() {}  // taken off the stage (or the stage went away)
     virtual std::string plain_text() const { return {}; }
     // A value field: whether the app lets the user pick it to type into.
     virtual bool takes_input() const { return false; }
@@ -94,13 +94,13 @@ struct object_impl {
     virtual std::string item_label(int) const { return {}; }
     virtual int selected_item() const { return -1; }
     virtual bool items_open() const { return false; }
-    virtual int pointed_item() const { return -1; }   // the open row the arrows or the pointer point at
-    virtual bool item_shown(int) const { return false; }   // its row is open and scrolled into view
+    virtual int pointed_item() const { return -1; }  // the open row the arrows or the pointer point at
+    virtual bool item_shown(int) const { return false; }  // its row is open and scrolled into view
     virtual std::optional<QPointF> item_point(int) { return std::nullopt; }
-    std::vector<unsigned> item_accessible_ids;   // the items' QAccessible::Ids, once asked for
+    std::vector<unsigned> item_accessible_ids;  // the items' QAccessible::Ids, once asked for
 
     // Runs the handler chosen by which on this object and each parent up the chain.
-    void bubble(display_object::handler object_impl::* which);
+    void bubble(display_object::handler object_impl::*which);
     // The stage this object shows on, directly or through its parents; nullptr when off.
     stage::impl* shown_on() const;
     void update_hit_testing();

@@ -28,9 +28,9 @@ bool takes_taps(const display_object& object);
 struct stage::impl {
     stage* owner = nullptr;
     std::unique_ptr<QGraphicsScene> scene;
-    surface_view* view = nullptr;            // the window; owned here
-    std::vector<display_object*> objects;    // top-level objects, bottom first
-    std::vector<web_view*> web_views;        // web views on screen, in order of putting on
+    surface_view* view = nullptr;  // the window; owned here
+    std::vector<display_object*> objects;  // top-level objects, bottom first
+    std::vector<web_view*> web_views;  // web views on screen, in order of putting on
     std::function<void()> resize_handler;
     std::function<bool(const key_press&)> key_handler;
     bool touch = false;
@@ -39,7 +39,7 @@ struct stage::impl {
     std::weak_ptr<int> focus_alive;
     std::string focus_id;
     std::uint32_t focus_colour = 0x000000;
-    focus_ring* ring = nullptr;              // owned by the scene
+    focus_ring* ring = nullptr;  // owned by the scene
     double next_z = 0;
     int width = 0, height = 0;
 
@@ -61,18 +61,18 @@ struct stage::impl {
     std::optional<QPointF> free_point(const display_object& object) const;
     stage::tap_outcome aimed_tap(const display_object& object);
 
-    void make_focus_ring();                  // once, with the scene
-    display_object* focused();               // found again by its id when it left the stage
+    void make_focus_ring();  // once, with the scene
+    display_object* focused();  // found again by its id when it left the stage
     void focus_on(display_object* object);
     void refresh_focus_ring();
-    QRectF focus_box(const display_object& target) const;   // what the ring goes round
+    QRectF focus_box(const display_object& target) const;  // what the ring goes round
     // Objects that came on since the last settle: those still here then are
     // announced to a listening screen reader, once the event in hand is done.
     std::vector<std::pair<display_object*, std::weak_ptr<int>>> arrived;
     // The control a screen reader was last told has the focus.
     const display_object* announced_focus = nullptr;
     std::weak_ptr<int> announced_focus_alive;
-    void settle();   // after an event: the ring where the focus is now, the screen reader told
+    void settle();  // after an event: the ring where the focus is now, the screen reader told
     // Tab, Shift+Tab, Space and Enter that the app's handler left; true when used.
     bool focus_key(const QKeyEvent& event);
 };

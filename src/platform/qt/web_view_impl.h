@@ -34,7 +34,7 @@ struct web_view::impl {
     std::string html;
     std::string name, field;
     std::string accessible_name;
-    unsigned accessible_id = 0;        // the QAccessible::Id of its interface, once asked for
+    unsigned accessible_id = 0;  // the QAccessible::Id of its interface, once asked for
     stage* on = nullptr;
     rect viewport;
     double text_size = 0;

@@ -42,10 +42,10 @@ field_rows landscape_fields()
 field_rows right_portrait_mode1()
 {
     field_rows f;
-    f[0] = field(col_left, rows_y[0], 185, 32, 16);    // height
-    f[1] = field(col_right, rows_y[0], 185, 32, 16);   // base
-    f[2] = field(110, rows_y[1], 190, 32, 16);         // hypotenuse, centred alone
-    f[5] = field(col_right, rows_y[1], 185, 32, 16);   // its partner gamma: never shown
+    f[0] = field(col_left, rows_y[0], 185, 32, 16);  // height
+    f[1] = field(col_right, rows_y[0], 185, 32, 16);  // base
+    f[2] = field(110, rows_y[1], 190, 32, 16);  // hypotenuse, centred alone
+    f[5] = field(col_right, rows_y[1], 185, 32, 16);  // its partner gamma: never shown
     f[3] = field(col_left, rows_y[2], 185, 32, 16);
     f[4] = field(col_right, rows_y[2], 185, 32, 16);
     f[6] = field(col_left, rows_y[3], 185, 32, 16);
@@ -56,12 +56,12 @@ field_rows right_portrait_mode1()
 field_rows general_portrait_mode1()
 {
     field_rows f;
-    f[0] = field(col_left, rows_y[0], 185, 32, 16);    // a
-    f[1] = field(col_right, rows_y[0], 185, 32, 16);   // b
-    f[2] = field(col_left, rows_y[1], 185, 32, 16);    // c
-    f[3] = field(col_right, rows_y[1], 185, 32, 16);   // alpha
-    f[4] = field(col_left, rows_y[2], 185, 32, 16);    // beta
-    f[5] = field(col_right, rows_y[2], 185, 32, 16);   // gamma
+    f[0] = field(col_left, rows_y[0], 185, 32, 16);  // a
+    f[1] = field(col_right, rows_y[0], 185, 32, 16);  // b
+    f[2] = field(col_left, rows_y[1], 185, 32, 16);  // c
+    f[3] = field(col_right, rows_y[1], 185, 32, 16);  // alpha
+    f[4] = field(col_left, rows_y[2], 185, 32, 16);  // beta
+    f[5] = field(col_right, rows_y[2], 185, 32, 16);  // gamma
     f[6] = field(col_left, rows_y[3], 185, 32, 16);
     f[7] = field(col_right, rows_y[3], 185, 32, 16);
     return f;
@@ -74,14 +74,14 @@ field_rows general_portrait_mode1()
 field_rows right_portrait_mode2()
 {
     field_rows f;
-    f[0] = field(280, 271, 120, 25, 14);   // on the vertical leg x = 360, its caption below beta
-    f[1] = field(130, 368, 120, 25, 14);   // below the base y = 360
-    f[2] = field(95, 250, 120, 25, 14);    // on the hypotenuse
-    f[3] = field(90, 315, 120, 25, 14);    // alpha, inside L
+    f[0] = field(280, 271, 120, 25, 14);  // on the vertical leg x = 360, its caption below beta
+    f[1] = field(130, 368, 120, 25, 14);  // below the base y = 360
+    f[2] = field(95, 250, 120, 25, 14);  // on the hypotenuse
+    f[3] = field(90, 315, 120, 25, 14);  // alpha, inside L
     // Beta as high in T's corner as its frame, selected, keeps 2 px of the
     // fill from both sides at every scale.
     f[4] = field(231, 218, 120, 25, 14);
-    f[5] = field(235, 315, 120, 25, 14);   // gamma at R: never shown
+    f[5] = field(235, 315, 120, 25, 14);  // gamma at R: never shown
     f[6] = field(col_left, 425, 185, 25, 14);
     f[7] = field(col_right, 425, 185, 25, 14);
     return f;
@@ -91,14 +91,14 @@ field_rows right_portrait_mode2()
 field_rows general_portrait_mode2()
 {
     field_rows f;
-    f[0] = field(235, 257, 120, 25, 14);   // on side a, T to R, its caption below beta
-    f[1] = field(145, 368, 120, 25, 14);   // below the base
-    f[2] = field(50, 257, 120, 25, 14);    // on side c, L to T, its caption below beta
-    f[3] = field(80, 315, 120, 25, 14);    // alpha, inside L
+    f[0] = field(235, 257, 120, 25, 14);  // on side a, T to R, its caption below beta
+    f[1] = field(145, 368, 120, 25, 14);  // below the base
+    f[2] = field(50, 257, 120, 25, 14);  // on side c, L to T, its caption below beta
+    f[3] = field(80, 315, 120, 25, 14);  // alpha, inside L
     // Beta as high in T's corner as its frame, selected, keeps 2 px of the
     // fill from both sides at every scale.
     f[4] = field(143, 207, 120, 25, 14);
-    f[5] = field(210, 315, 120, 25, 14);   // gamma, inside R
+    f[5] = field(210, 315, 120, 25, 14);  // gamma, inside R
     f[6] = field(col_left, 425, 185, 25, 14);
     f[7] = field(col_right, 425, 185, 25, 14);
     return f;
@@ -129,7 +129,7 @@ std::vector<layout_row> calculator_portrait()
     // Up to 5 short of back, so that long words ("Einstellungen") stay on one line.
     r[row_settings] = row(5, 5, 165, 35, 16);
     r[row_history] = row(355, 5, 50, 35, 24);
-    r[row_back] = row(175, 5, 40, 35, 24);   // forward at 255
+    r[row_back] = row(175, 5, 40, 35, 24);  // forward at 255
     r[row_undo] = row(305, 5, 40, 35, 0);
     r[row_bottom_bar] = row(0, bottom_marker, 60, 40, 0);
     r[row_unused] = row(0, 0, stretch_marker, -1, 0);
@@ -149,7 +149,7 @@ std::vector<layout_row> calculator_landscape()
     r[row_mode_button_1] = row(215, 38, 200, 35, 16);
     r[row_settings] = row(5, 3, 150, 32, 16);
     r[row_history] = row(590, 3, 45, 32, 24);
-    r[row_back] = row(420, 3, 40, 32, 24);   // forward at 500
+    r[row_back] = row(420, 3, 40, 32, 24);  // forward at 500
     r[row_undo] = row(545, 3, 40, 32, 0);
     r[row_bottom_bar] = row(0, bottom_marker, 80, 35, 0);
     r[row_unused] = row(0, 0, stretch_marker, -1, 0);

@@ -23,21 +23,21 @@ namespace quilvane {
 // The text formats that init_app prepares for the keys, the toolbar and the
 // bottom bar.
 struct calculator_formats {
-    platform::text_format style0_Format;             // the calculate key
-    platform::text_format style1_Format;             // ordinary keys
-    platform::text_format style2_Format;             // <-, C, CE
-    platform::text_format stylec_Format;             // pictogram keys
-    platform::text_format btns_hFormat;              // history, enabled
-    platform::text_format btns_h_dFormat;            //   and disabled
+    platform::text_format style0_Format;  // the calculate key
+    platform::text_format style1_Format;  // ordinary keys
+    platform::text_format style2_Format;  // <-, C, CE
+    platform::text_format stylec_Format;  // pictogram keys
+    platform::text_format btns_hFormat;  // history, enabled
+    platform::text_format btns_h_dFormat;  //   and disabled
     platform::text_format btns_back_forward_Format;  // back and forward
     platform::text_format btns_back_forward_d_Format;
-    platform::text_format btns_undo_Format;          // undo
+    platform::text_format btns_undo_Format;  // undo
     platform::text_format btns_undo_d_Format;
-    platform::text_format btns_eFormat;              // e-mail of the bottom bar
-    platform::text_format btns_e2Format;             // e-mail of the current result
+    platform::text_format btns_eFormat;  // e-mail of the bottom bar
+    platform::text_format btns_e2Format;  // e-mail of the current result
     platform::text_format btns_clearhistoryFormat;
-    platform::text_format btns_shFormat;             // show/hide bar
-    platform::text_format btns_fdFormat;             // disabled keys and show/hide bar
+    platform::text_format btns_shFormat;  // show/hide bar
+    platform::text_format btns_fdFormat;  // disabled keys and show/hide bar
 };
 
 struct calculator_elements : screen_element_kinds {
@@ -74,9 +74,9 @@ struct calculator_elements : screen_element_kinds {
     std::array<own<text>, 8> ma_Titles;
     std::array<own<shape>, 8> ma_Rect;
     own<shape> m_Triangle;
-    std::array<own<text>, 3> ma_angles;   // alpha, beta, gamma
-    std::array<own<shape>, 3> ma_angles2; // corner marks; only [2], the right angle, is drawn
-    std::array<own<text>, 3> ma_sides;    // side labels of fields 0, 1, 2
+    std::array<own<text>, 3> ma_angles;  // alpha, beta, gamma
+    std::array<own<shape>, 3> ma_angles2;  // corner marks; only [2], the right angle, is drawn
+    std::array<own<text>, 3> ma_sides;  // side labels of fields 0, 1, 2
     // The figure's cue that it opens the details ("i", or "2" when two
     // triangles fit): a badge with its text, children of the figure.
     own<shape> m_details_cue;
@@ -106,7 +106,7 @@ struct calculator_elements : screen_element_kinds {
     const char* mg_bg_color = "0x000000";
     const char* mg_disabledrectangle = "0xcccccc";
     const char* mg_enable_color = "0xffffff";
-    int mg_combo_num = 2;   // mode buttons
+    int mg_combo_num = 2;  // mode buttons
 };
 
 }  // namespace quilvane

@@ -14,11 +14,11 @@ namespace quilvane {
 constexpr std::uint32_t key_text_colour = 0x5a5b5b;
 
 struct calculator_text_sizes {
-    int style0 = 0;        // mgl_style0_size
-    int style1 = 0;        // mgl_style1_size
-    int btns_e = 0;        // mgl_btns_e_size
+    int style0 = 0;  // mgl_style0_size
+    int style1 = 0;  // mgl_style1_size
+    int btns_e = 0;  // mgl_btns_e_size
     int history_font = 0;  // font of calculator row 3
-    int back_font = 0;     // font of calculator row 4: back, forward, undo
+    int back_font = 0;  // font of calculator row 4: back, forward, undo
 };
 
 // Applies `change` to the field's text only when it alters what the field

@@ -28,7 +28,7 @@ namespace quilvane {
 class calculator_screen final : public layout_target, private calculator_elements {
 public:
     calculator_screen(document_class& doc, screen_layout& layout);
-    ~calculator_screen();   // leaves no key handler with the stage
+    ~calculator_screen();  // leaves no key handler with the stage
     calculator_screen(const calculator_screen&) = delete;
     calculator_screen& operator=(const calculator_screen&) = delete;
 
@@ -56,9 +56,9 @@ public:
 
     // --- Build and tear-down ----------------------------------------------
     void init_app(bool first);
-    void update_screen();                      // all but the working area
-    void update_fields(bool refreshToolbar);   // mode buttons, figure, value fields
-    void update_frames(bool recompute);        // frames, selectability, keypad state
+    void update_screen();  // all but the working area
+    void update_fields(bool refreshToolbar);  // mode buttons, figure, value fields
+    void update_frames(bool recompute);  // frames, selectability, keypad state
     void clear_fields(bool flag);
     void clear_screen(bool detachView);
     void mRemoveChild(const std::string& name);
@@ -69,14 +69,14 @@ public:
     // The mode's coefficient row, solved, into the fields, the history and
     // the panel with its result text.
     void show_solution(std::string result);
-    void clear_results();                      // empties the fields the solver filled
-    void update_data_out();                    // the coefficient table into the value fields
-    void clear_data_in();                      // empties the mode's coefficient row
-    void clear_fields_text(int first);         // empties fields first..7 without a change event
-    int update_field0_font(int length);        // value text size for a text length
-    void recolour_field(platform::text_field& field);   // the present text's colour for its selectability
+    void clear_results();  // empties the fields the solver filled
+    void update_data_out();  // the coefficient table into the value fields
+    void clear_data_in();  // empties the mode's coefficient row
+    void clear_fields_text(int first);  // empties fields first..7 without a change event
+    int update_field0_font(int length);  // value text size for a text length
+    void recolour_field(platform::text_field& field);  // the present text's colour for its selectability
     void field_changed(platform::display_object& field);
-    int update_ml_num() const;                 // number of value fields
+    int update_ml_num() const;  // number of value fields
 
     // --- Views: keypad, fields or panel, as mg_keyboard and mg_ishistory say
     void show_hide();
@@ -87,15 +87,15 @@ public:
     void show_captions_around_panel();
     void update_show_hide_button();
     void show_hide_email();
-    void update_buttons_view();                // key enabling
-    void update_toolbar();                     // history, back, forward, undo enabling
+    void update_buttons_view();  // key enabling
+    void update_toolbar();  // history, back, forward, undo enabling
 
     // --- History and undo: the commands of the toolbar and the bottom bar
-    void btn_historyClick();       // ":": the list of all results in the panel, or back to the keypad
-    void btn_backClick();          // the entry before the one shown
-    void btn_forwardClick();       // the entry after it
+    void btn_historyClick();  // ":": the list of all results in the panel, or back to the keypad
+    void btn_backClick();  // the entry before the one shown
+    void btn_forwardClick();  // the entry after it
     void btn_clearhistoryClick();  // forgets every entry; the keypad shows
-    void btn_undoClick();          // the fields as the last "C" or "CE" found them
+    void btn_undoClick();  // the fields as the last "C" or "CE" found them
     // The entry at the browsing position into the fields, in its own mode and
     // angle unit; nothing when the position names no entry.
     void show_instance();
@@ -113,10 +113,10 @@ public:
     solve_request request_of(const coefficient_row& fields) const;
     // The details of the solution the fields show, or none (no solution shown).
     std::optional<solve_details> shown_details() const;
-    void btn_figureClick();        // the details while a solution is shown, else a background tap
-    void show_details();           // the details document into the panel, which opens
+    void btn_figureClick();  // the details while a solution is shown, else a background tap
+    void show_details();  // the details document into the panel, which opens
     void show_details(const solve_details& details);
-    void show_triangle(int which); // a triangle of the details into the fields, as a solve of it
+    void show_triangle(int which);  // a triangle of the details into the fields, as a solve of it
     void update_figure_control();  // the figure a control with its cue while a solution is shown
     std::string m_header, m_header1, m_footter1;
 
@@ -145,7 +145,7 @@ public:
     // --- Helpers of the build ------------------------------------------------
     const theme_colors& current_theme() const;
     std::uint32_t theme_colour(std::string_view role_text) const;
-    platform::rect panel_rect() const;          // where the results panel goes
+    platform::rect panel_rect() const;  // where the results panel goes
     int field_variant_now() const;
     void set_field_shown(int field, bool shown);
     int recalculate(int value, scale_axis axis, bool swap) const { return layout.recalculate(value, axis, swap); }

@@ -27,7 +27,7 @@ std::string key_label_of(const platform::key_press& k)
         if (k.text == "." || k.text == ",")
             return ".";
         return "";
-    case key::backspace: return "\xE2\x86\x90";   // "←"
+    case key::backspace: return "\xE2\x86\x90";  // "←"
     case key::del: return "CE";
     case key::escape: return "C";
     case key::enter: return "=";

@@ -25,18 +25,18 @@ struct keypad_grid {
 };
 
 struct key_cell_size {
-    int width = 0;   // design units
+    int width = 0;  // design units
     int height = 0;
 };
 
 struct key_entry {
     std::string label;
-    std::string data;    // the cell index as text
+    std::string data;  // the cell index as text
     int type = key_empty;
-    int enable = 1;      // 1 enabled, 0 disabled; kept up to date by the key enabling
-    int width = 0;       // design width; 0 for the empty cell
-    int height = 0;      // every key takes the cell height, so this is not read
-    std::string style;   // "btn_style0", "btn_style1" or "btn_style2"
+    int enable = 1;  // 1 enabled, 0 disabled; kept up to date by the key enabling
+    int width = 0;  // design width; 0 for the empty cell
+    int height = 0;  // every key takes the cell height, so this is not read
+    std::string style;  // "btn_style0", "btn_style1" or "btn_style2"
 };
 
 constexpr int key_count = 16;

@@ -18,9 +18,9 @@ struct figure_point {
 struct figure_corner {
     int x = 0;
     int y = 0;
-    int width = 0;   // label box
+    int width = 0;  // label box
     int height = 0;
-    int font = 0;    // label font size
+    int font = 0;  // label font size
 };
 
 // A label's top-left corner, box and turn (degrees, clockwise on the screen,
@@ -35,7 +35,7 @@ struct figure_label {
 
 struct figure_layout {
     std::array<figure_point, 3> triangle;  // T, R, L
-    int outline = 0;                       // outline thickness
+    int outline = 0;  // outline thickness
     // The corner labels alpha (at L), beta (at T) and gamma (at R); the right
     // triangle has no gamma label.
     std::array<figure_label, 3> corners;

@@ -98,8 +98,8 @@ void calculator_screen::build_mode_buttons()
         button->set_label_format(format);
         button->set_disabled_label_format(format);
         button->on_click([this](platform::display_object& b) { btn_Click(b); });
-        button->set_selected(i == doc.mg_format);   // a screen reader hears which mode is in force
-        button->set_accessible_name(caption_in_full(doc.mg_language, 19 + i));   // the caption may be shortened
+        button->set_selected(i == doc.mg_format);  // a screen reader hears which mode is in force
+        button->set_accessible_name(caption_in_full(doc.mg_language, 19 + i));  // the caption may be shortened
 
         auto& caption = ma_btnText[static_cast<std::size_t>(i)];
         caption = make_named<platform::text_field>("btn_format_text_" + index, "ma_btnText[" + index + "]");
@@ -109,7 +109,7 @@ void calculator_screen::build_mode_buttons()
         caption->move(X(5), Y(8));
         caption->set_size(rows[row_mode_caption].width, rows[row_mode_caption].height);
         caption->set_html(doc.mg_format_data.size() > static_cast<std::size_t>(i) ? doc.mg_format_data[i].label
-                                                                               : message[19 + i]);
+                                                                                  : message[19 + i]);
         button->add_child(*caption);
 
         auto& icon = ma_Triangles[static_cast<std::size_t>(i)];

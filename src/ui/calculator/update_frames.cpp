@@ -104,8 +104,8 @@ void calculator_screen::recolour_field(platform::text_field& field)
 int calculator_screen::update_field0_font(int length)
 {
     const int base = layout.mgla_fields[static_cast<std::size_t>(field_variant(0, doc.mg_format3))]
-                                [static_cast<std::size_t>(doc.mg_orientation)][0]
-                                    .font;
+                                       [static_cast<std::size_t>(doc.mg_orientation)][0]
+                                           .font;
     auto F = [this](int v) { return recalculate(v, scale_axis::font, false); };
     const bool portrait = doc.mg_orientation == 0;
     if (length > 12)

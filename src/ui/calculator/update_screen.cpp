@@ -148,7 +148,7 @@ void calculator_screen::build_toolbar()
         platform::push_button& button;
         const char* label;
         const layout_row& row;
-        int shift;   // the forward button stands two widths right of back
+        int shift;  // the forward button stands two widths right of back
         const platform::text_format& format;
         const platform::text_format& disabled;
     };
@@ -264,7 +264,7 @@ void calculator_screen::build_keypad()
                 key.set_disabled_label_format(formats.style0_Format);
                 key.set_name("=");
                 key.set_label(message[14]);
-                key.set_accessible_name("");   // its caption says it
+                key.set_accessible_name("");  // its caption says it
             } else {
                 const bool style2 = e.style == "btn_style2";
                 set_pressable_skins(key, style2 ? key_face_style2 : key_face_style1, 0.9);
@@ -272,7 +272,7 @@ void calculator_screen::build_keypad()
                 key.set_disabled_label_format(formats.btns_fdFormat);
                 key.set_name(std::to_string(k));
                 key.set_label(e.label);
-                key.set_accessible_name(key_name(e.label, doc.mg_language));   // "" for a digit: its label
+                key.set_accessible_name(key_name(e.label, doc.mg_language));  // "" for a digit: its label
             }
             const bool usable = !key.label().empty();
             key.set_visible(doc.mg_keyboard && usable);

@@ -13,8 +13,8 @@ struct layout_row {
     int y = 0;
     int width = 0;
     int height = 0;
-    int font = 0;        // font size in points
-    std::string title;   // value-field rows only: the caption text
+    int font = 0;  // font size in points
+    std::string title;  // value-field rows only: the caption text
 
     bool operator==(const layout_row&) const = default;
 };
@@ -28,10 +28,10 @@ constexpr int bottom_marker = -1;
 constexpr int design_long_side = 640;
 constexpr int design_short_side = 410;
 
-constexpr int field_variants = 4;      // mg_format + 2 * mg_format3
-constexpr int field_rows_count = 8;    // the eight value fields
-constexpr int calculator_rows = 21;    // screen 0 of the screen table
-constexpr int settings_rows = 16;      // screen 1 of the screen table
+constexpr int field_variants = 4;  // mg_format + 2 * mg_format3
+constexpr int field_rows_count = 8;  // the eight value fields
+constexpr int calculator_rows = 21;  // screen 0 of the screen table
+constexpr int settings_rows = 16;  // screen 1 of the screen table
 
 using field_rows = std::array<layout_row, field_rows_count>;
 // [variant][orientation][field]

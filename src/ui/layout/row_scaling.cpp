@@ -39,10 +39,9 @@ int scaled(int value, const fraction& r)
     // Both parts are integers within the guard (below 2^53): divide them as
     // integers, so nothing is rounded before the truncation.
     constexpr double exact_limit = 9007199254740992.0;
-    if (std::isfinite(n) && std::isfinite(d) && d != 0 && std::fabs(n) <= exact_limit
-        && std::fabs(d) <= exact_limit)
+    if (std::isfinite(n) && std::isfinite(d) && d != 0 && std::fabs(n) <= exact_limit && std::fabs(d) <= exact_limit)
         return to_int32(static_cast<double>(static_cast<std::int64_t>(n) / static_cast<std::int64_t>(d)));
-    return to_int32(n / d);   // NaN (an overflow) gives 0
+    return to_int32(n / d);  // NaN (an overflow) gives 0
 }
 
 int recalculate_value(int value, scale_axis axis, bool swap, int width, int height, int orientation)

@@ -14,10 +14,10 @@ namespace quilvane {
 
 // The usable area of the screen: top-left corner and size, in pixels.
 struct usable_area {
-    int left = 0;     // mg_LEFT
-    int top = 0;      // mg_TOP
-    int width = 0;    // mg_screen_width
-    int height = 0;   // mg_screen_height
+    int left = 0;  // mg_LEFT
+    int top = 0;  // mg_TOP
+    int width = 0;  // mg_screen_width
+    int height = 0;  // mg_screen_height
 };
 
 // Horizontal, vertical and font ratio of a usable size, reduced fractions.
@@ -53,9 +53,9 @@ std::vector<layout_row> scale_rows(const std::vector<layout_row>& design, const 
 
 // The scaled keypad and toolbar text sizes of the design sizes 20, 32 and 24.
 struct style_sizes {
-    int style0 = 0;   // mgl_style0_size
-    int style1 = 0;   // mgl_style1_size
-    int btns_e = 0;   // mgl_btns_e_size
+    int style0 = 0;  // mgl_style0_size
+    int style1 = 0;  // mgl_style1_size
+    int btns_e = 0;  // mgl_btns_e_size
 };
 style_sizes scale_styles(const fraction& fr, int style0 = 20, int style1 = 32, int btns_e = 24);
 
@@ -63,8 +63,8 @@ style_sizes scale_styles(const fraction& fr, int style0 = 20, int style1 = 32, i
 // calculator screen's rows and the field rows of all four variants.
 struct calculator_scaling {
     style_sizes styles;
-    std::vector<layout_row> scene;                      // [row]
-    std::array<field_rows, field_variants> fields;      // [variant][field]
+    std::vector<layout_row> scene;  // [row]
+    std::array<field_rows, field_variants> fields;  // [variant][field]
 };
 calculator_scaling scale_calculator(const scene_table& scene, const field_table& fields, int orientation,
                                     const usable_area& area, const style_sizes& design_styles = {20, 32, 24});

@@ -9,7 +9,7 @@
 namespace quilvane {
 
 struct safe_insets {
-    bool applies = false;   // false: no safe area, both insets 0
+    bool applies = false;  // false: no safe area, both insets 0
     int top = 0;
     int bottom = 0;
 };

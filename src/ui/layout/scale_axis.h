@@ -7,7 +7,7 @@ namespace quilvane {
 enum class scale_axis : int {
     vertical = 0,
     horizontal = 1,
-    font = 2,   // the mean of the two ratios
+    font = 2,  // the mean of the two ratios
 };
 
 }  // namespace quilvane

@@ -9,8 +9,7 @@ bool overlaps(const rect& a, const rect& b)
 
 bool contains(const rect& outer, const rect& inner)
 {
-    return inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right()
-        && inner.bottom() <= outer.bottom();
+    return inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() && inner.bottom() <= outer.bottom();
 }
 
 }  // namespace quilvane

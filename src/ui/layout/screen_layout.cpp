@@ -95,8 +95,7 @@ resize_status screen_layout::processResize(double stamp)
 
     // A turn that happens to leave the usable size as it was still needs the
     // rows of the new orientation, which were never scaled.
-    const bool layout_changed = area.width != laid_out.width || area.height != laid_out.height
-        || area.left != laid_out.left || area.top != laid_out.top || m_doc.mg_orientation != laid_out_orientation;
+    const bool layout_changed = area.width != laid_out.width || area.height != laid_out.height || area.left != laid_out.left || area.top != laid_out.top || m_doc.mg_orientation != laid_out_orientation;
     if (!m_doc.mg_done || layout_changed) {
         const bool built = m_doc.mg_done;
         if (layout_target* screen = showing()) {
@@ -116,7 +115,7 @@ resize_status screen_layout::processResize(double stamp)
 
     if (!resize_handler_attached())
         attach_resize_handler();
-    return resize_status::served;   // the guard stays set: the caller releases it
+    return resize_status::served;  // the guard stays set: the caller releases it
 }
 
 resize_status screen_layout::serve_layout_request(double stamp, int settle_ms)

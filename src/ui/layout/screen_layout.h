@@ -22,11 +22,11 @@ namespace quilvane {
 // A screen that layout requests build: each screen implements it.
 class layout_target {
 public:
-    virtual void tear_down() = 0;           // off the stage before a rebuild
-    virtual void scale() = 0;               // its rows for the current size
-    virtual void build(bool first) = 0;     // on the stage; first: the first build of the run
-    virtual void update_data_in() = 0;      // its value fields into the coefficient table
-    virtual void data_file_saved(bool /*saved*/) {}   // a save's outcome while it shows
+    virtual void tear_down() = 0;  // off the stage before a rebuild
+    virtual void scale() = 0;  // its rows for the current size
+    virtual void build(bool first) = 0;  // on the stage; first: the first build of the run
+    virtual void update_data_in() = 0;  // its value fields into the coefficient table
+    virtual void data_file_saved(bool /*saved*/) {}  // a save's outcome while it shows
 
 protected:
     ~layout_target() = default;
@@ -46,15 +46,15 @@ public:
     void set_screens(layout_target* calculator, layout_target* settings);
 
     // Design tables, filled by the screens; only the field titles change later.
-    field_table mga_fields{};   // [variant][orientation][field]
-    scene_table mga_scene{};    // [screen][orientation][row]
+    field_table mga_fields{};  // [variant][orientation][field]
+    scene_table mga_scene{};  // [screen][orientation][row]
     // Scaled copies; only the current orientation's rows are kept up to date.
     field_table mgla_fields{};
     scene_table mgla_scene{};
-    int mg_style0_size = 20;    // design text sizes of the keypad and toolbar
+    int mg_style0_size = 20;  // design text sizes of the keypad and toolbar
     int mg_style1_size = 32;
     int mg_btns_e_size = 24;
-    int mgl_style0_size = 20;   // the same, scaled
+    int mgl_style0_size = 20;  // the same, scaled
     int mgl_style1_size = 32;
     int mgl_btns_e_size = 24;
 
@@ -100,8 +100,8 @@ private:
     platform::stage* m_stage = nullptr;
     layout_target* m_calculator = nullptr;
     layout_target* m_settings = nullptr;
-    bool m_resize_attached = false;   // without a stage: whether handleResize listens
-    int m_laid_out_width = -1;        // the surface as the last served request measured it
+    bool m_resize_attached = false;  // without a stage: whether handleResize listens
+    int m_laid_out_width = -1;  // the surface as the last served request measured it
     int m_laid_out_height = -1;
 };
 

@@ -48,7 +48,7 @@ namespace {
 constexpr std::uint32_t white = 0xffffff;
 
 // Bands and full-screen layers below the controls.
-constexpr int about_band_overhang = 150;   // the bottom band runs on below the usable area
+constexpr int about_band_overhang = 150;  // the bottom band runs on below the usable area
 
 // One line of a list label or the swatch label.
 void set_label(platform::text_field& label, const std::string& text, const platform::text_format& format)
@@ -131,7 +131,7 @@ void settings_screen::init_app2()
     if (!layout.stage())
         return;
     retire_elements();
-    m_covered.clear();   // what a closed list put back is gone with the old build
+    m_covered.clear();  // what a closed list put back is gone with the old build
 
     // The input-mode items follow the language of this build.
     const message_row& text = doc.ma_mg_message[static_cast<std::size_t>(doc.mg_language)];
@@ -193,7 +193,7 @@ void settings_screen::build_rights_notice()
 
     r_orange = make_named<platform::shape>("r_orange", "r_orange");
     draw_filled_rect(*r_orange, platform::colour_of(theme.bgcolor), 0, usable_bottom - e0.height, stage.width(),
-              e0.height + about_band_overhang);
+                     e0.height + about_band_overhang);
     stage.add(*r_orange);
 
     m_rights = make_named<platform::text_field>("m_rights", "m_rights");
@@ -227,7 +227,7 @@ void settings_screen::build_list_group(int which)
     list_group& group = groups[static_cast<std::size_t>(which)];
     group.label = list_label(design, entry);
     group.list = list_of_group(design, entry);
-    group.list->set_accessible_name(group.label->text());   // the label above it says what it chooses
+    group.list->set_accessible_name(group.label->text());  // the label above it says what it chooses
     layout.stage()->add(*group.list);
     build_list_indicators(design, group, rows[static_cast<std::size_t>(design.anchor_row)]);
 }

@@ -15,7 +15,7 @@ namespace quilvane {
 
 namespace {
 
-constexpr int smallest_notice_size = 9;   // pixels; below this a text is not read
+constexpr int smallest_notice_size = 9;  // pixels; below this a text is not read
 
 }  // namespace
 
@@ -56,7 +56,7 @@ void settings_screen::build_save_notice()
 
 void settings_screen::data_file_saved(bool saved)
 {
-    if (!layout.stage() || doc.mg_current_screen != 1)   // 1: the settings screen
+    if (!layout.stage() || doc.mg_current_screen != 1)  // 1: the settings screen
         return;
     platform::stage& stage = *layout.stage();
     const bool shown = m_save_notice && stage.contains(*m_save_notice);

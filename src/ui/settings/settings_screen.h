@@ -17,7 +17,7 @@
 
 namespace quilvane {
 
-struct group_design;   // what one list group is made of (init_app2.cpp)
+struct group_design;  // what one list group is made of (init_app2.cpp)
 
 class settings_screen final : public layout_target, public settings_elements {
 public:
@@ -75,7 +75,7 @@ public:
     void tear_down() override { clear_screen2(); }
     void scale() override { layout.resize_elements2(); }
     void build(bool /*first*/) override { init_app2(); }
-    void update_data_in() override {}   // no value fields here
+    void update_data_in() override {}  // no value fields here
     // While this screen shows, a failed save is said at once and a save that
     // worked takes the notice away.
     void data_file_saved(bool saved) override;

@@ -9,8 +9,13 @@
 namespace quilvane {
 
 inline constexpr std::array<own_word_id, theme_count> mga_color_hue{
-    own_word_id::dark_blue, own_word_id::light_blue, own_word_id::green, own_word_id::orange,
-    own_word_id::red,       own_word_id::purple,     own_word_id::grey,
+    own_word_id::dark_blue,
+    own_word_id::light_blue,
+    own_word_id::green,
+    own_word_id::orange,
+    own_word_id::red,
+    own_word_id::purple,
+    own_word_id::grey,
 };
 
 }  // namespace quilvane

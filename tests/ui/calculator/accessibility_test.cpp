@@ -24,8 +24,8 @@
 namespace quilvane {
 namespace {
 using testing::keypad_key;
-using testing::value_field;
 using testing::on_stage;
+using testing::value_field;
 
 using testing::field_text;
 using testing::listed;
@@ -74,8 +74,7 @@ const screen_case screen_cases[] = {
     {"fields_view", sized(410, 640), {}},
     {"keypad_view", sized(410, 640), {"tap field_0_0", "type 3"}},
     {"solved", sized(410, 640), solved_3_4},
-    {"panel_with_the_history", sized(410, 640), {"tap field_0_0", "type 3", "tap field_1_0", "type 4", "key =",
-                                                 "tap btn_history"}},
+    {"panel_with_the_history", sized(410, 640), {"tap field_0_0", "type 3", "tap field_1_0", "type 4", "key =", "tap btn_history"}},
     {"panel_with_an_error", sized(410, 640), failed},
     {"triangle_mode_in_landscape", sized(640, 410, 1), {"tap field_0_0"}},
     {"input_mode_2", sized(410, 640, 0, 1), solved_3_4},
@@ -261,7 +260,7 @@ struct press_case {
     const char* name;
     int language;
     int mode;
-    steps taps;                        // as a user taps: the reference
+    steps taps;  // as a user taps: the reference
     std::vector<std::string> presses;  // the same through press actions, by accessible name
 };
 
@@ -279,13 +278,9 @@ std::vector<std::string> presses_of(int language, int mode, std::vector<std::pai
 }
 
 const press_case press_cases[] = {
-    {"seven_and_seven_in_english", english, 0, {"tap field_0_0", "type 7", "tap field_1_0", "type 7", "key ="},
-     presses_of(english, 0, {{0, "7"}, {1, "7="}})},
-    {"seven_and_the_angle_in_german", german, 0, {"tap field_0_0", "type 7", "tap field_3_0", "type 30", "key ="},
-     presses_of(german, 0, {{0, "7"}, {3, "30="}})},
-    {"the_general_triangle", english, 1,
-     {"tap field_0_0", "type 7", "tap field_1_0", "type 7", "tap field_2_0", "type 7", "key ="},
-     presses_of(english, 1, {{0, "7"}, {1, "7"}, {2, "7="}})},
+    {"seven_and_seven_in_english", english, 0, {"tap field_0_0", "type 7", "tap field_1_0", "type 7", "key ="}, presses_of(english, 0, {{0, "7"}, {1, "7="}})},
+    {"seven_and_the_angle_in_german", german, 0, {"tap field_0_0", "type 7", "tap field_3_0", "type 30", "key ="}, presses_of(german, 0, {{0, "7"}, {3, "30="}})},
+    {"the_general_triangle", english, 1, {"tap field_0_0", "type 7", "tap field_1_0", "type 7", "tap field_2_0", "type 7", "key ="}, presses_of(english, 1, {{0, "7"}, {1, "7"}, {2, "7="}})},
 };
 
 class PressAction : public ::testing::TestWithParam<press_case> {};
@@ -430,7 +425,7 @@ void PrintTo(const ring_case& c, std::ostream* out) { *out << c.name; }
 
 const ring_case ring_cases[] = {
     {"red", 4},
-    {"green", 2},   // its green stands too close to the white screen: the ring takes another colour
+    {"green", 2},  // its green stands too close to the white screen: the ring takes another colour
 };
 
 class FocusRing : public ::testing::TestWithParam<ring_case> {};

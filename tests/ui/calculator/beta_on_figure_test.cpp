@@ -31,7 +31,7 @@ struct beta_case {
     std::string name;
     int width;
     int height;
-    int mode;                        // 0 right triangle, 1 general triangle
+    int mode;  // 0 right triangle, 1 general triangle
     std::vector<std::string> steps;  // what the user did before looking
 };
 
@@ -95,7 +95,7 @@ std::vector<beta_case> beta_cases()
     const size sizes[] = {{410, 640}, {320, 480}, {360, 640}, {768, 1024}, {360, 800}};
     // Solved, beta shows a result in a thin frame; being typed, it is selected in a thick one.
     const std::vector<std::string> solved_right{"tap field_0_0", "type 3", "tap field_1_0", "type 4", "key ="};
-    const std::vector<std::string> solved_general{"tap field_0_0", "type 3",  "tap field_1_0", "type 4",
+    const std::vector<std::string> solved_general{"tap field_0_0", "type 3", "tap field_1_0", "type 4",
                                                   "tap field_2_0", "type 5", "key ="};
     const std::vector<std::string> typing_beta{"tap field_0_0", "type 3", "tap field_4_0", "type 40"};
     std::vector<beta_case> all;

@@ -25,7 +25,7 @@ using testing::screen_fixture;
 using testing::sized;
 using testing::type_into;
 
-const std::string deg = "\xCB\x9A";   // the degree mark
+const std::string deg = "\xCB\x9A";  // the degree mark
 
 struct typed {
     int field;
@@ -36,23 +36,17 @@ struct solve_case {
     const char* name;
     int mode, unit;
     std::vector<typed> inputs;
-    std::vector<std::string> shown;      // the eight fields after the solve
-    std::vector<std::string> stored;     // the history entry's values: no unit marks
+    std::vector<std::string> shown;  // the eight fields after the solve
+    std::vector<std::string> stored;  // the history entry's values: no unit marks
     const char* first_line;
 };
 
 TEST(Calculate, WritesTheSolutionIntoFieldsHistoryAndPanel)
 {
     const solve_case cases[] = {
-        {"right triangle in degrees", 0, 0, {{0, "3"}, {1, "4"}},
-         {"3", "4", "5", "36.87" + deg, "53.13" + deg, "90" + deg, "12", "6"},
-         {"3", "4", "5", "36.87", "53.13", "90", "12", "6"}, "Height(h) : 3<br>"},
-        {"right triangle in radians", 0, 1, {{0, "3"}, {1, "4"}},
-         {"3", "4", "5", "0.64 rad", "0.93 rad", "1.57 rad", "12", "6"},
-         {"3", "4", "5", "0.64", "0.93", "1.57", "12", "6"}, "Height(h) : 3<br>"},
-        {"general triangle", 1, 0, {{0, "1"}, {1, "1"}, {2, "1"}},
-         {"1", "1", "1", "60" + deg, "60" + deg, "60" + deg, "3", "0.43"},
-         {"1", "1", "1", "60", "60", "60", "3", "0.43"}, "Side a : 1<br>"},
+        {"right triangle in degrees", 0, 0, {{0, "3"}, {1, "4"}}, {"3", "4", "5", "36.87" + deg, "53.13" + deg, "90" + deg, "12", "6"}, {"3", "4", "5", "36.87", "53.13", "90", "12", "6"}, "Height(h) : 3<br>"},
+        {"right triangle in radians", 0, 1, {{0, "3"}, {1, "4"}}, {"3", "4", "5", "0.64 rad", "0.93 rad", "1.57 rad", "12", "6"}, {"3", "4", "5", "0.64", "0.93", "1.57", "12", "6"}, "Height(h) : 3<br>"},
+        {"general triangle", 1, 0, {{0, "1"}, {1, "1"}, {2, "1"}}, {"1", "1", "1", "60" + deg, "60" + deg, "60" + deg, "3", "0.43"}, {"1", "1", "1", "60", "60", "60", "3", "0.43"}, "Side a : 1<br>"},
     };
     for (const solve_case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -124,19 +118,16 @@ struct failure_case {
     const char* name;
     int mode;
     std::vector<typed> inputs;
-    const char* message;      // as the panel holds it
-    const char* panel_text;   // as the panel shows it
+    const char* message;  // as the panel holds it
+    const char* panel_text;  // as the panel shows it
 };
 
 TEST(Calculate, AFailureShowsItsMessageAndWritesNothing)
 {
     const failure_case cases[] = {
-        {"rejected text", 0, {{0, "1.2.3"}, {1, "4"}}, "<font color='#E51B16'>Incorrect value</font>",
-         "Incorrect value"},
-        {"no such triangle", 1, {{0, "1"}, {1, "10"}, {3, "30"}}, "ERROR: No triangle exists with these values<br>",
-         "ERROR: No triangle exists with these values"},
-        {"sides too short", 1, {{0, "1"}, {1, "2"}, {2, "3"}}, "ERROR: Wrong values for triangle sides<br>",
-         "ERROR: Wrong values for triangle sides"},
+        {"rejected text", 0, {{0, "1.2.3"}, {1, "4"}}, "<font color='#E51B16'>Incorrect value</font>", "Incorrect value"},
+        {"no such triangle", 1, {{0, "1"}, {1, "10"}, {3, "30"}}, "ERROR: No triangle exists with these values<br>", "ERROR: No triangle exists with these values"},
+        {"sides too short", 1, {{0, "1"}, {1, "2"}, {2, "3"}}, "ERROR: Wrong values for triangle sides<br>", "ERROR: Wrong values for triangle sides"},
         {"obtuse angle", 0, {{0, "1"}, {3, "95"}}, "ERROR: Wrong angle values<br>", "ERROR: Wrong angle values"},
     };
     for (const failure_case& c : cases) {
@@ -213,7 +204,7 @@ void typed_in_degrees_now_radians(document_class& doc, const std::string& a, con
 TEST(SilentResolve, ConvertsTypedAnglesAndSolvesInTheNewUnit)
 {
     screen_fixture screen(sized(410, 640, 1, 0),
-                             [](document_class& doc) { typed_in_degrees_now_radians(doc, "5", "7", "30"); });
+                          [](document_class& doc) { typed_in_degrees_now_radians(doc, "5", "7", "30"); });
     document_class& doc = *screen.doc;
     EXPECT_FALSE(doc.m_recalculate);
     EXPECT_TRUE(doc.mg_is_solved);
@@ -235,7 +226,7 @@ TEST(SilentResolve, AFailureKeepsTheConvertedAngleAndShowsNothing)
 {
     // 200 degrees is 3.49 rad, more than a straight angle.
     screen_fixture screen(sized(410, 640, 1, 0),
-                             [](document_class& doc) { typed_in_degrees_now_radians(doc, "1", "2", "200"); });
+                          [](document_class& doc) { typed_in_degrees_now_radians(doc, "1", "2", "200"); });
     document_class& doc = *screen.doc;
     EXPECT_FALSE(doc.m_recalculate);
     EXPECT_FALSE(doc.mg_is_solved);

@@ -25,7 +25,7 @@ using steps = std::vector<std::string>;
 struct key_case {
     const char* name;
     steps steps_taken;
-    std::string field0;     // field 0's text afterwards
+    std::string field0;  // field 0's text afterwards
     int selected;
     std::string view;
     int mode = 0;
@@ -39,27 +39,33 @@ const key_case key_cases[] = {
     {"a_second_period_finds_the_key_disabled", {"tap field_0_0", "press 1", "press .", "press ."}, "1.", 0, "keypad"},
     {"backspace", {"tap field_0_0", "press 1", "press 2", "press Backspace"}, "1", 0, "keypad"},
     {"delete_clears_the_entry", {"tap field_0_0", "press 1", "press 2", "press Delete"}, "", 0, "keypad"},
-    {"escape_clears_every_field", {"tap field_0_0", "press 1", "press Tab", "press 2", "press Escape"}, "", 1,
-     "keypad"},
+    {"escape_clears_every_field", {"tap field_0_0", "press 1", "press Tab", "press 2", "press Escape"}, "", 1, "keypad"},
     {"return_calculates", {"tap field_0_0", "press 3", "press Tab", "press 4", "press Return"}, "3", -1, "fields"},
     {"enter_calculates", {"tap field_0_0", "press 3", "press Tab", "press 4", "press Enter"}, "3", -1, "fields"},
     {"no_key_acts_while_the_keypad_is_hidden", {"press 7", "press Return", "press Escape"}, "", -1, "fields"},
-    {"keys_off_the_keypad_do_nothing", {"tap field_0_0", "press 1", "press A", "press Space", "press Ctrl+5"}, "1", 0,
-     "keypad"},
+    {"keys_off_the_keypad_do_nothing", {"tap field_0_0", "press 1", "press A", "press Space", "press Ctrl+5"}, "1", 0, "keypad"},
     // A tap on the perimeter opens the keypad with no field selected.
-    {"tab_in_the_keypad_view_without_a_selection_takes_the_first_field", {"tap field_6_0", "press Tab"}, "", 0,
-     "keypad"},
+    {"tab_in_the_keypad_view_without_a_selection_takes_the_first_field", {"tap field_6_0", "press Tab"}, "", 0, "keypad"},
     {"shift_tab_without_a_selection_takes_the_last_field", {"tap field_6_0", "press Shift+Tab"}, "", 4, "keypad"},
     {"tab_goes_round_the_end",
-     {"tap field_0_0", "press Tab", "press Tab", "press Tab", "press Tab", "press Tab"}, "", 0, "keypad"},
+     {"tap field_0_0", "press Tab", "press Tab", "press Tab", "press Tab", "press Tab"},
+     "",
+     0,
+     "keypad"},
     {"shift_tab_goes_back", {"tap field_0_0", "press Tab", "press Shift+Tab"}, "", 0, "keypad"},
     {"tab_skips_the_fields_that_take_no_input",
-     {"tap field_0_0", "press 3", "press Tab", "press 4", "press Tab"}, "3", 0, "keypad"},
+     {"tap field_0_0", "press 3", "press Tab", "press 4", "press Tab"},
+     "3",
+     0,
+     "keypad"},
     {"tab_reaches_gamma_in_the_triangle_mode", {"tap field_0_0", "press Shift+Tab"}, "", 5, "keypad", 1},
     // No typing goes on in the fields and panel views: Tab moves the focus there and selects nothing.
     {"tab_in_the_fields_view_selects_no_field", {"press Tab"}, "", -1, "fields"},
     {"tab_in_the_panel_view_selects_no_field",
-     {"tap field_0_0", "press 5", "tap field_2_0", "press 4", "press Return", "press Tab"}, "5", -1, "panel"},
+     {"tap field_0_0", "press 5", "tap field_2_0", "press 4", "press Return", "press Tab"},
+     "5",
+     -1,
+     "panel"},
 };
 
 class DesktopKey : public ::testing::TestWithParam<key_case> {};

@@ -89,7 +89,8 @@ TEST(DetailsView, TheFigureTellsThatTwoTrianglesFitAndOpensBoth)
     for (const char* part : {"First triangle", "Side c : 9.63", "Second triangle", "Side c : 2.49",
                              "Angle β : 135.57˚", "Height hb: 1.25", "Type: scalene, obtuse", "Show this triangle",
                              "How it was solved", "Two triangles fit: b·sin α = 7·sin 30˚ = 3.5 < a = 5 < b = 7"})
-        EXPECT_TRUE(contains(text, part)) << part << "\n" << text;
+        EXPECT_TRUE(contains(text, part)) << part << "\n"
+                                          << text;
     // The drawing is in the document, drawn: the figure's fill colour shows
     // in the top of the panel.
     const QImage picture = screen.picture();
@@ -128,8 +129,7 @@ TEST(DetailsView, ShowThisTrianglePutsTheSecondIntoTheFieldsAsASolve)
     // Back and forward browse them as solves: the newest entry first, then
     // the second triangle, then the first solve.
     const std::vector<std::pair<const char*, std::vector<std::string>>> browsing{
-        {"btn_back", first_fields}, {"btn_back", second_fields}, {"btn_back", first_fields},
-        {"btn_forward", second_fields}};
+        {"btn_back", first_fields}, {"btn_back", second_fields}, {"btn_back", first_fields}, {"btn_forward", second_fields}};
     for (const auto& [button, fields] : browsing) {
         ASSERT_TRUE(tap(screen, button)) << button;
         EXPECT_EQ(fields_shown(screen), fields) << button;
@@ -227,7 +227,8 @@ TEST(DetailsView, InTheScreensLanguage)
     for (const own_word_id id : {own_word_id::second_triangle, own_word_id::how_it_was_solved,
                                  own_word_id::two_triangles_fit, own_word_id::show_this_triangle,
                                  own_word_id::law_of_sines})
-        EXPECT_TRUE(contains(text, own_word(german, id))) << own_word(german, id) << "\n" << text;
+        EXPECT_TRUE(contains(text, own_word(german, id))) << own_word(german, id) << "\n"
+                                                          << text;
 }
 
 TEST(DetailsView, ARightTriangleHasOne)

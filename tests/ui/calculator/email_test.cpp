@@ -27,9 +27,9 @@ using testing::type_into;
 struct mail_case {
     const char* name;
     std::function<void(screen_fixture&)> before;
-    const char* button;                                   // the field of the e-mail button on view
-    std::function<std::string(const document_class&)> text;   // what the body is made of
-    std::vector<std::string> body_has;                    // lines the user reads
+    const char* button;  // the field of the e-mail button on view
+    std::function<std::string(const document_class&)> text;  // what the body is made of
+    std::vector<std::string> body_has;  // lines the user reads
     std::vector<std::string> body_lacks;
 };
 
@@ -67,24 +67,26 @@ TEST_P(EmailButton, SendsTheTextOnViewAsAMailtoPost)
     const mail_footer footer = build_mail_footer();
     EXPECT_TRUE(body.ends_with("\r\n\r\n" + footer.site + "\r\n" + footer.tag_line + "\r\n")) << body;
     for (const std::string& line : c.body_has)
-        EXPECT_NE(body.find("\r\n" + line + "\r\n"), std::string::npos) << line << " in\n" << body;
+        EXPECT_NE(body.find("\r\n" + line + "\r\n"), std::string::npos) << line << " in\n"
+                                                                        << body;
     for (const std::string& line : c.body_lacks)
-        EXPECT_EQ(body.find(line), std::string::npos) << line << " in\n" << body;
+        EXPECT_EQ(body.find(line), std::string::npos) << line << " in\n"
+                                                      << body;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Mails, EmailButton,
     ::testing::Values(
-        mail_case{"current_result", [](screen_fixture& s) { ASSERT_TRUE(solve(s, {{0, "3"}, {1, "4"}})); },
-                  "btn_email2", [](const document_class& d) { return d.mg_result; },
-                  {"Height(h) : 3", "Base(b) : 4", "Hypotenuse(H) : 5", "Area : 6"}, {"<br>", "---"}},
+        mail_case{"current_result", [](screen_fixture& s) { ASSERT_TRUE(solve(s, {{0, "3"}, {1, "4"}})); }, "btn_email2", [](const document_class& d) { return d.mg_result; }, {"Height(h) : 3", "Base(b) : 4", "Hypotenuse(H) : 5", "Area : 6"}, {"<br>", "---"}},
         mail_case{"history_list",
                   [](screen_fixture& s) {
                       two_solves(s);
                       ASSERT_TRUE(tap(s, "btn_history"));
                   },
-                  "btn_email", [](const document_class& d) { return d.mg_history; },
-                  {"Height(h) : 6", "Height(h) : 3", "--------------------------"}, {"<br>"}},
+                  "btn_email",
+                  [](const document_class& d) { return d.mg_history; },
+                  {"Height(h) : 6", "Height(h) : 3", "--------------------------"},
+                  {"<br>"}},
         mail_case{"after_a_rejected_input",
                   [](screen_fixture& s) {
                       ASSERT_TRUE(solve(s, {{0, "3"}, {1, "4"}}));
@@ -93,15 +95,20 @@ INSTANTIATE_TEST_SUITE_P(
                       ASSERT_FALSE(s.doc->mg_is_solved);
                       ASSERT_TRUE(s.doc->mg_ishistory);
                   },
-                  "btn_email", [](const document_class& d) { return d.mg_history; },
-                  {"Height(h) : 3", "--------------------------"}, {"ERROR", "Hypotenuse(H) : 2"}},
+                  "btn_email",
+                  [](const document_class& d) { return d.mg_history; },
+                  {"Height(h) : 3", "--------------------------"},
+                  {"ERROR", "Hypotenuse(H) : 2"}},
         mail_case{"empty_history",
                   [](screen_fixture& s) {
                       type_into(s, 0, "5");
                       type_into(s, 2, "4");
                       ASSERT_EQ(testing::press_calculate(s), -1);
                   },
-                  "btn_email", [](const document_class&) { return std::string(); }, {}, {"ERROR", "Height"}},
+                  "btn_email",
+                  [](const document_class&) { return std::string(); },
+                  {},
+                  {"ERROR", "Height"}},
         mail_case{"after_back",
                   [](screen_fixture& s) {
                       two_solves(s);
@@ -109,8 +116,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ASSERT_TRUE(tap(s, "btn_back"));
                       ASSERT_TRUE(tap(s, "btn_back"));
                   },
-                  "btn_email2", [](const document_class& d) { return d.ma_mg_history[0].mg_result; },
-                  {"Height(h) : 3", "Base(b) : 4"}, {"Height(h) : 6", "Height(h) : 9"}}),
+                  "btn_email2",
+                  [](const document_class& d) { return d.ma_mg_history[0].mg_result; },
+                  {"Height(h) : 3", "Base(b) : 4"},
+                  {"Height(h) : 6", "Height(h) : 9"}}),
     test_support::case_names(&mail_case::name));
 
 TEST(EmailButton, TheShownEntryResultGoesWithTheFirstChangeOfTheFields)

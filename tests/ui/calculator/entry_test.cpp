@@ -18,7 +18,7 @@ TEST(EnterCalculatorScreen, ResetsTheViewsAndMovesASolutionToTheReSolve)
         doc.mg_DP_max = 3;
         doc.mg_is_solved = true;
         doc.mg_ishistory = true;
-        doc.mg_keyboard = true;   // with no field selected the keypad stays down
+        doc.mg_keyboard = true;  // with no field selected the keypad stays down
         doc.m_result = "old";
     });
     const document_class& doc = *screen.doc;

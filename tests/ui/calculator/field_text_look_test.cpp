@@ -26,7 +26,7 @@ using testing::run_steps;
 using testing::screen_fixture;
 using testing::screen_setup;
 
-constexpr std::uint32_t key_grey = 0x5a5b5b;     // the keys' text, and a field's that takes input
+constexpr std::uint32_t key_grey = 0x5a5b5b;  // the keys' text, and a field's that takes input
 constexpr std::uint32_t theme4_text3 = 0x931c22;  // theme 4's textcolor3, a field's default
 
 bool near(QRgb pixel, std::uint32_t colour, int tolerance)
@@ -46,8 +46,8 @@ QRect inside(const screen_fixture& screen, const platform::text_field& field)
 
 struct typing_case {
     const char* name;
-    std::vector<std::string> steps;   // after "tap field_0_0", "type 3", "tap field_1_0"
-    const char* text;                 // what field 1 then shows
+    std::vector<std::string> steps;  // after "tap field_0_0", "type 3", "tap field_1_0"
+    const char* text;  // what field 1 then shows
 };
 
 void PrintTo(const typing_case& c, std::ostream* out) { *out << c.name; }

@@ -20,16 +20,16 @@ using testing::sized;
 
 struct font_case {
     int width, height, input_mode;
-    int up_to_short, middle, long_text;   // sizes for lengths 6, 8 to 12, 13
-    int seven;                            // size for length 7
+    int up_to_short, middle, long_text;  // sizes for lengths 6, 8 to 12, 13
+    int seven;  // size for length 7
 };
 
 TEST(FieldFont, FitsTheTextLengthToTheScreen)
 {
     const font_case cases[] = {
-        {640, 410, 0, 22, 14, 12, 14},   // landscape: 7 to 12 at 14
-        {640, 410, 1, 22, 14, 12, 14},   // input mode 2 keeps the landscape rows
-        {410, 640, 0, 23, 19, 13, 23},   // portrait: up to 7 at 23
+        {640, 410, 0, 22, 14, 12, 14},  // landscape: 7 to 12 at 14
+        {640, 410, 1, 22, 14, 12, 14},  // input mode 2 keeps the landscape rows
+        {410, 640, 0, 23, 19, 13, 23},  // portrait: up to 7 at 23
         {410, 640, 1, 21, 17, 11, 21},
     };
     for (const font_case& c : cases) {
@@ -79,7 +79,7 @@ TEST(FieldChanged, MarksAnglesWithTheUnitAndRefits)
     EXPECT_EQ(value_field(screen, 0)->format().size, 23);
     edit(screen, 0, "12345678");
     EXPECT_EQ(value_field(screen, 0)->format().size, 19);
-    edit(screen, 3, "123456");   // "123456 rad" is 10 units long
+    edit(screen, 3, "123456");  // "123456 rad" is 10 units long
     EXPECT_EQ(value_field(screen, 3)->format().size, 19);
 }
 
@@ -133,14 +133,14 @@ TEST(UpdateFrames, EmptyFieldsStopTakingInputAtTheModesMinimum)
         document_class& doc = *screen.doc;
         calculator_screen& ui = *screen.screen;
         const int shown_inputs = m.mode == 0 ? 5 : 6;
-        ASSERT_TRUE(screen.stage->tap("field_0_0"));   // selects field 0, shows the keypad
+        ASSERT_TRUE(screen.stage->tap("field_0_0"));  // selects field 0, shows the keypad
 
         for (int filled = 1; filled <= m.minimum; ++filled) {
             SCOPED_TRACE(std::to_string(filled) + " filled");
             value_field(screen, filled - 1)->set_text("3");
             doc.mga_filledin[static_cast<std::size_t>(m.mode)] = filled;
             ui.update_frames(true);
-            ui.button_hide();   // the fields view shows all frames
+            ui.button_hide();  // the fields view shows all frames
             const QImage image = screen.picture();
             for (int i = 0; i < 8; ++i) {
                 if (m.mode == 0 && i == 5)

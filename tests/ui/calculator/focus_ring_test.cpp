@@ -48,10 +48,10 @@ std::uint32_t commonest(const std::vector<std::uint32_t>& colours)
 // band next to the control (the ring's inner band, or a gap) meets its fill.
 struct ring_seen {
     QRect bounds;
-    std::array<std::uint32_t, 4> outer{};     // top, bottom, left, right: most of each side's pixels
-    std::array<std::uint32_t, 4> beneath{};   // what they showed before
-    std::uint32_t inner = 0;                  // most of the pixels between the outer band and the control
-    bool closed = false;                      // all four sides drawn, each most of its length
+    std::array<std::uint32_t, 4> outer{};  // top, bottom, left, right: most of each side's pixels
+    std::array<std::uint32_t, 4> beneath{};  // what they showed before
+    std::uint32_t inner = 0;  // most of the pixels between the outer band and the control
+    bool closed = false;  // all four sides drawn, each most of its length
 };
 
 constexpr int band = 2;
@@ -186,7 +186,7 @@ TEST(FocusRingPlace, LeavesAControlThatCanTakeTheFocusNoMore)
     stage.set_focus(key);
     ASSERT_NE(screen.picture().convertToFormat(QImage::Format_RGB32), plain);
     key->set_enabled(false);
-    stage.press_key("Shift");   // any key refreshes the ring
+    stage.press_key("Shift");  // any key refreshes the ring
     EXPECT_EQ(ring_between(plain, screen.picture().convertToFormat(QImage::Format_RGB32), pixels_of(*key)).bounds,
               QRect())
         << "a disabled control shows no ring";

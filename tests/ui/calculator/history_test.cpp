@@ -56,8 +56,8 @@ struct step {
     std::function<void(screen_fixture&)> act;
     toolbar_state toolbar;
     int position;
-    const char* field_0;      // the height shown
-    bool email2;              // the single-result e-mail button on view
+    const char* field_0;  // the height shown
+    bool email2;  // the single-result e-mail button on view
 };
 
 struct walk {
@@ -115,8 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"third", solving("9"), {true, true, false, false}, 3, "9", true},
                  {"back: the third solve", tapping("btn_back"), {true, true, false, false}, 2, "9", true},
                  {"back: the second", tapping("btn_back"), {true, true, true, false}, 1, "6", true},
-                 {"a turn builds the screen anew", [](screen_fixture& s) { s.stage->turn(); },
-                  {true, true, true, false}, 1, "6", true},
+                 {"a turn builds the screen anew", [](screen_fixture& s) { s.stage->turn(); }, {true, true, true, false}, 1, "6", true},
                  {"forward: the third again", tapping("btn_forward"), {true, true, false, false}, 2, "9", true},
                  {"back", tapping("btn_back"), {true, true, true, false}, 1, "6", true},
                  {"back: the oldest", tapping("btn_back"), {true, false, true, false}, 0, "3", true},
@@ -252,7 +251,7 @@ TEST(HistoryEntry, SolvedInRadiansShowsInRadiansAndTheUnitStays)
     const std::vector<std::string> shown = {"3", "4", "5", "0.64 rad", "0.93 rad", "1.57 rad", "12", "6"};
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(field_text(screen, i), shown[static_cast<std::size_t>(i)]) << i;
-    EXPECT_TRUE(screen.shown("field_5_0"));   // gamma: the general triangle's fields
+    EXPECT_TRUE(screen.shown("field_5_0"));  // gamma: the general triangle's fields
     EXPECT_FALSE(value_field(screen, 3)->selectable());
 
     // The settings keep radians: the settings screen shows them, OK stores them.

@@ -21,7 +21,7 @@ using testing::run_steps;
 using testing::screen_fixture;
 using testing::view_shown;
 
-const std::string deg = "\xCB\x9A";   // the degree mark
+const std::string deg = "\xCB\x9A";  // the degree mark
 
 // Mode 0 solved from height 3 and base 4; the fields view shows it.
 const std::vector<std::string> solve_3_4{"tap field_0_0", "type 3", "tap field_1_0", "type 4", "key ="};
@@ -40,7 +40,7 @@ struct command_case {
     const char* name;
     std::vector<std::string> steps;
     // Expected afterwards; what a case leaves empty it does not check.
-    std::vector<std::string> fields{};   // texts of fields 0, 1, ... as far as given
+    std::vector<std::string> fields{};  // texts of fields 0, 1, ... as far as given
     std::optional<std::array<int, 2>> filled{};
     std::optional<int> selected{};
     std::optional<bool> period{};
@@ -79,12 +79,9 @@ const command_case command_cases[] = {
      false,
      0},
     {"C_without_a_selection", keypad_without_selection + std::vector<std::string>{"key C"}, {"", ""}, {{0, 0}}, -1},
-    {"CE_empties_the_selected_field", {"tap field_0_0", "type 3", "tap field_1_0", "type 4", "key CE"},
-     {"3", ""}, {{1, 0}}, 1, false, 0},
-    {"CE_on_an_empty_field_changes_no_count", {"tap field_0_0", "type 3", "tap field_1_0", "key CE"}, {"3", ""},
-     {{1, 0}}, 1},
-    {"digits_without_a_selection_change_no_field", keypad_without_selection + std::vector<std::string>{"type 7.", "key CE"},
-     {"3", "4", ""}, {{2, 0}}, -1},
+    {"CE_empties_the_selected_field", {"tap field_0_0", "type 3", "tap field_1_0", "type 4", "key CE"}, {"3", ""}, {{1, 0}}, 1, false, 0},
+    {"CE_on_an_empty_field_changes_no_count", {"tap field_0_0", "type 3", "tap field_1_0", "key CE"}, {"3", ""}, {{1, 0}}, 1},
+    {"digits_without_a_selection_change_no_field", keypad_without_selection + std::vector<std::string>{"type 7.", "key CE"}, {"3", "4", ""}, {{2, 0}}, -1},
     {"calculate_solves_into_the_fields_view",
      solve_3_4,
      {"3", "4", "5", "36.87" + deg, "53.13" + deg, "90" + deg, "12", "6"},
@@ -115,8 +112,7 @@ const command_case command_cases[] = {
      false,
      1,
      false},
-    {"a_failed_solve_opens_the_panel", {"tap field_0_0", "type 5", "tap field_2_0", "type 4", "key ="}, {"5", "", "4"},
-     {}, -1, {}, {}, false, {}, "panel", 0},
+    {"a_failed_solve_opens_the_panel", {"tap field_0_0", "type 5", "tap field_2_0", "type 4", "key ="}, {"5", "", "4"}, {}, -1, {}, {}, false, {}, "panel", 0},
     {"the_mode_switch_there_and_back_keeps_each_modes_fields",
      {"tap field_0_0", "type 3", "tap btn_format_1", "tap field_1_0", "type 5", "tap btn_format_0"},
      {"3", ""},

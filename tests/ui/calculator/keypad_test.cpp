@@ -22,8 +22,8 @@ using testing::sized;
 struct keypad_case {
     const char* name;
     screen_setup setup;
-    int cell_width;    // expected W
-    int cell_height;   // expected H
+    int cell_width;  // expected W
+    int cell_height;  // expected H
 };
 
 void PrintTo(const keypad_case& c, std::ostream* os) { *os << c.name; }

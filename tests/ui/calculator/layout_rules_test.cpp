@@ -32,14 +32,18 @@ struct screen_case {
     const char* name;
     int width;
     int height;
-    bool notched;   // an iPhone 10,3: the safe-area table applies
+    bool notched;  // an iPhone 10,3: the safe-area table applies
 };
 
 const screen_case screens[] = {
-    {"phone 410x640", 410, 640, false},      {"phone 640x410", 640, 410, false},
-    {"iPhone10,3 portrait", 1125, 2436, true}, {"iPhone10,3 landscape", 2436, 1125, true},
-    {"tablet 768x1024", 768, 1024, false},   {"tablet 1024x768", 1024, 768, false},
-    {"phone 360x800", 360, 800, false},      {"phone 800x360", 800, 360, false},
+    {"phone 410x640", 410, 640, false},
+    {"phone 640x410", 640, 410, false},
+    {"iPhone10,3 portrait", 1125, 2436, true},
+    {"iPhone10,3 landscape", 2436, 1125, true},
+    {"tablet 768x1024", 768, 1024, false},
+    {"tablet 1024x768", 1024, 768, false},
+    {"phone 360x800", 360, 800, false},
+    {"phone 800x360", 800, 360, false},
 };
 
 std::string show(const rect& r)
@@ -53,8 +57,8 @@ std::string show(const rect& r)
 struct laid_out {
     std::string where;
     int orientation = 0;
-    int format = 0;    // solving mode
-    int format3 = 0;   // input mode
+    int format = 0;  // solving mode
+    int format3 = 0;  // input mode
     usable_area area;
     screen_scale scale;
     std::vector<layout_row> scene;
@@ -73,8 +77,9 @@ struct laid_out {
             return figure_corner{r.x, r.y, r.width, r.height, r.font};
         };
         const screen_scale s = scale;
-        return layout_figure(format, format3, orientation, corner(0), corner(1), corner(2),
-                             [s](int v) { return s.X(v); }, [s](int v) { return s.Y(v); });
+        return layout_figure(
+            format, format3, orientation, corner(0), corner(1), corner(2),
+            [s](int v) { return s.X(v); }, [s](int v) { return s.Y(v); });
     }
 };
 
@@ -94,8 +99,7 @@ std::vector<laid_out> every_layout()
         for (int format3 = 0; format3 < 2; ++format3)
             for (int format = 0; format < 2; ++format) {
                 laid_out l;
-                l.where = std::string(sc.name) + (format ? ", triangle" : ", right triangle")
-                    + (format3 ? ", input mode 2" : ", input mode 1");
+                l.where = std::string(sc.name) + (format ? ", triangle" : ", right triangle") + (format3 ? ", input mode 2" : ", input mode 1");
                 l.orientation = o;
                 l.format = format;
                 l.format3 = format3;
@@ -132,7 +136,7 @@ TEST_P(LayoutRules, FieldsAndCaptionsDoNotCoverEachOther)
     struct drawn {
         int field;
         bool caption;
-        rect box;         // what it covers
+        rect box;  // what it covers
         rect protected_;  // what must stay visible
     };
     std::vector<drawn> order;
@@ -208,7 +212,7 @@ std::vector<std::pair<std::string, rect>> figure_parts(const figure_layout& fig)
         min_y = std::min(min_y, p.y);
         max_y = std::max(max_y, p.y);
     }
-    const int pad = (fig.outline + 1) / 2;   // the outline straddles the edges
+    const int pad = (fig.outline + 1) / 2;  // the outline straddles the edges
     parts.push_back({"figure", rect{min_x - pad, min_y - pad, max_x - min_x + 2 * pad, max_y - min_y + 2 * pad}});
     const char* names[3] = {"alpha label", "beta label", "gamma label"};
     for (int k = 0; k < 3; ++k)
@@ -282,7 +286,7 @@ TEST_P(FieldsOnFigure, FieldsStandOnTheFigure)
     EXPECT_GT(f1.x + f1.width / 2, L.x);
     EXPECT_LT(f1.x + f1.width / 2, R.x);
 
-    const figure_point own_corner[3] = {L, T, R};   // alpha, beta, gamma
+    const figure_point own_corner[3] = {L, T, R};  // alpha, beta, gamma
     for (int i = 3; i <= 5; ++i) {
         if (!l.shown(i))
             continue;

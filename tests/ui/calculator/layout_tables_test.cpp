@@ -25,16 +25,34 @@ TEST(LayoutTables, Shapes)
 
 TEST(LayoutTables, FigureCorners)
 {
-    struct { int orientation, row, x, y; } corners[] = {
-        {portrait, 9, 360, 350},   {portrait, 10, 360, 600},  {portrait, 11, 20, 600},
-        {portrait, 12, 200, 350},  {portrait, 13, 390, 600},  {portrait, 14, 20, 600},
-        {portrait, 15, 360, 110},  {portrait, 16, 360, 360},  {portrait, 17, 20, 360},
-        {portrait, 18, 200, 110},  {portrait, 19, 390, 360},  {portrait, 20, 20, 360},
+    struct {
+        int orientation, row, x, y;
+    } corners[] = {
+        {portrait, 9, 360, 350},
+        {portrait, 10, 360, 600},
+        {portrait, 11, 20, 600},
+        {portrait, 12, 200, 350},
+        {portrait, 13, 390, 600},
+        {portrait, 14, 20, 600},
+        {portrait, 15, 360, 110},
+        {portrait, 16, 360, 360},
+        {portrait, 17, 20, 360},
+        {portrait, 18, 200, 110},
+        {portrait, 19, 390, 360},
+        {portrait, 20, 20, 360},
         // Landscape: the base 5 higher than first drawn, so that its label ends on the screen.
-        {landscape, 9, 450, 220},  {landscape, 10, 450, 390}, {landscape, 11, 100, 390},
-        {landscape, 12, 320, 220}, {landscape, 13, 480, 390}, {landscape, 14, 140, 390},
-        {landscape, 15, 450, 220}, {landscape, 16, 450, 390}, {landscape, 17, 100, 390},
-        {landscape, 18, 320, 220}, {landscape, 19, 480, 390}, {landscape, 20, 140, 390},
+        {landscape, 9, 450, 220},
+        {landscape, 10, 450, 390},
+        {landscape, 11, 100, 390},
+        {landscape, 12, 320, 220},
+        {landscape, 13, 480, 390},
+        {landscape, 14, 140, 390},
+        {landscape, 15, 450, 220},
+        {landscape, 16, 450, 390},
+        {landscape, 17, 100, 390},
+        {landscape, 18, 320, 220},
+        {landscape, 19, 480, 390},
+        {landscape, 20, 140, 390},
     };
     const scene_table scene = testing::make_mga_scene();
     for (const auto& c : corners) {
@@ -137,16 +155,28 @@ TEST(LayoutTables, SettingsRows)
     const scene_table scene = testing::make_mga_scene();
     const auto& p = scene[1][portrait];
     const auto& l = scene[1][landscape];
-    struct { const layout_row& row; int width, height, font; } sized[] = {
-        {p[srow_rights], -1, 50, 14},  {l[srow_rights], -1, 50, 16},
-        {p[srow_terms], -1, 40, 16},   {l[srow_terms], 250, 40, 17},
-        {p[srow_help], -1, 40, 16},    {l[srow_help], 250, 40, 17},
-        {p[srow_other_apps], -1, 40, 16}, {l[srow_other_apps], 250, 40, 17},
-        {p[srow_ok], 200, 35, 16},     {l[srow_ok], 200, 40, 18},
-        {p[srow_language], 200, 32, 16}, {l[srow_language], 200, 30, 16},
-        {p[srow_swatches], 50, 50, 0}, {l[srow_swatches], 60, 50, 0},
-        {p[srow_top_band], -1, 35, 0}, {l[srow_top_band], -1, 35, 0},
-        {p[srow_version], -1, 50, 15}, {l[srow_version], -1, 50, 18},
+    struct {
+        const layout_row& row;
+        int width, height, font;
+    } sized[] = {
+        {p[srow_rights], -1, 50, 14},
+        {l[srow_rights], -1, 50, 16},
+        {p[srow_terms], -1, 40, 16},
+        {l[srow_terms], 250, 40, 17},
+        {p[srow_help], -1, 40, 16},
+        {l[srow_help], 250, 40, 17},
+        {p[srow_other_apps], -1, 40, 16},
+        {l[srow_other_apps], 250, 40, 17},
+        {p[srow_ok], 200, 35, 16},
+        {l[srow_ok], 200, 40, 18},
+        {p[srow_language], 200, 32, 16},
+        {l[srow_language], 200, 30, 16},
+        {p[srow_swatches], 50, 50, 0},
+        {l[srow_swatches], 60, 50, 0},
+        {p[srow_top_band], -1, 35, 0},
+        {l[srow_top_band], -1, 35, 0},
+        {p[srow_version], -1, 50, 15},
+        {l[srow_version], -1, 50, 18},
     };
     for (const auto& s : sized) {
         EXPECT_EQ(s.row.width, s.width);
@@ -165,7 +195,7 @@ TEST(LayoutTables, SettingsRows)
     EXPECT_LT(p[srow_angle_unit].y, p[srow_input_mode].y);
     EXPECT_LT(p[srow_input_mode].y, p[srow_swatches].y);
     EXPECT_EQ(p[srow_rights].y + p[srow_rights].height, 640);
-    EXPECT_LT(p[srow_terms].y, p[srow_other_apps].y);   // terms, other apps, help
+    EXPECT_LT(p[srow_terms].y, p[srow_other_apps].y);  // terms, other apps, help
     EXPECT_LT(p[srow_other_apps].y, p[srow_help].y);
     // Landscape: language over input mode on the left, decimal places over angle unit on the right.
     EXPECT_EQ(l[srow_language].x, l[srow_input_mode].x);
@@ -174,16 +204,18 @@ TEST(LayoutTables, SettingsRows)
     EXPECT_LT(l[srow_language].y, l[srow_input_mode].y);
     EXPECT_EQ(l[srow_language].y, l[srow_decimal_places].y);
     EXPECT_EQ(l[srow_rights].y + l[srow_rights].height, 410);
-    EXPECT_LT(l[srow_other_apps].y, l[srow_help].y);   // other apps, help, terms
+    EXPECT_LT(l[srow_other_apps].y, l[srow_help].y);  // other apps, help, terms
     EXPECT_LT(l[srow_help].y, l[srow_terms].y);
     for (int row : {srow_terms, srow_help, srow_other_apps})
         EXPECT_EQ(l[row].x + l[row].width / 2, 320) << "centred";
     // Each indicator anchor lies inside its list's box near the right end; the
     // list stands 25 below its row's y.
-    struct { int anchor, list; } anchors[] = {{srow_anchor_language, srow_language},
-                                              {srow_anchor_decimal_places, srow_decimal_places},
-                                              {srow_anchor_angle_unit, srow_angle_unit},
-                                              {srow_anchor_input_mode, srow_input_mode}};
+    struct {
+        int anchor, list;
+    } anchors[] = {{srow_anchor_language, srow_language},
+                   {srow_anchor_decimal_places, srow_decimal_places},
+                   {srow_anchor_angle_unit, srow_angle_unit},
+                   {srow_anchor_input_mode, srow_input_mode}};
     for (const auto* rows : {&p, &l})
         for (const auto& a : anchors) {
             const layout_row& anchor = (*rows)[a.anchor];

@@ -29,9 +29,28 @@ struct screen_size {
 
 // Portrait phones and tablets from the smallest to the tallest; each is tried turned round too.
 const screen_size portraits[] = {
-    {320, 480},  {360, 640},  {360, 740},  {360, 800},  {375, 667},   {375, 812},   {390, 844},   {393, 873},
-    {410, 640},  {412, 915},  {414, 896},  {428, 926},  {480, 800},   {540, 960},   {600, 1024},  {720, 1280},
-    {768, 1024}, {800, 1280}, {1080, 1920}, {1080, 2400}, {1440, 2560}, {1440, 3200},
+    {320, 480},
+    {360, 640},
+    {360, 740},
+    {360, 800},
+    {375, 667},
+    {375, 812},
+    {390, 844},
+    {393, 873},
+    {410, 640},
+    {412, 915},
+    {414, 896},
+    {428, 926},
+    {480, 800},
+    {540, 960},
+    {600, 1024},
+    {720, 1280},
+    {768, 1024},
+    {800, 1280},
+    {1080, 1920},
+    {1080, 2400},
+    {1440, 2560},
+    {1440, 3200},
 };
 
 // A box may be this much narrower than its text's natural width: sub-pixel rounding, not lost ink.
@@ -61,8 +80,7 @@ TEST_P(ModeNameFit, BothNamesStandOnOneLineAtEverySize)
         }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, ModeNameFit, ::testing::Values("cs", "en", "ru", "de", "fr", "es", "pt", "da", "nl", "it",
-                                                                   "fi", "el", "tr", "ja", "ko", "no", "sv", "zh", "pl"),
+INSTANTIATE_TEST_SUITE_P(Languages, ModeNameFit, ::testing::Values("cs", "en", "ru", "de", "fr", "es", "pt", "da", "nl", "it", "fi", "el", "tr", "ja", "ko", "no", "sv", "zh", "pl"),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace

@@ -12,8 +12,8 @@
 
 namespace quilvane {
 namespace {
-using testing::value_field;
 using testing::on_stage;
+using testing::value_field;
 
 using testing::screen_fixture;
 using testing::sized;
@@ -100,8 +100,7 @@ TEST(Rebuild, ARotationKeepsValuesSelectionAndKeypad)
         const auto frame0 = screen.shown("rect_0_0");
         const auto frame1 = screen.shown("rect_1_0");
         ASSERT_TRUE(frame0 && frame1);
-        EXPECT_NEAR(frame1->width - frame0->width, lay.recalculate(4, scale_axis::horizontal, true)
-                        - lay.recalculate(2, scale_axis::horizontal, true), 1e-6);
+        EXPECT_NEAR(frame1->width - frame0->width, lay.recalculate(4, scale_axis::horizontal, true) - lay.recalculate(2, scale_axis::horizontal, true), 1e-6);
     }
 }
 
@@ -164,7 +163,7 @@ TEST(Rebuild, AHandlerMayRebuildTheControlItRunsOn)
     on_stage<platform::push_button>(*screen.stage, "ma_btnFormats[1]")->on_click([&](platform::display_object& button) {
         ui.clear_fields(false);
         ui.update_fields(false);
-        seen = button.name();   // the tapped button outlives its own rebuild
+        seen = button.name();  // the tapped button outlives its own rebuild
     });
     ASSERT_TRUE(screen.stage->tap("btn_format_1"));
     EXPECT_EQ(seen, "btn_format_1");

@@ -14,7 +14,7 @@ TEST(ScreenRects, CaptionSitsAboveItsFieldAndRunsUnderIt)
     // Portrait 410 x 640: X(10) = 10, Y(5) = 5; the caption starts 10 left.
     const screen_scale portrait{410, 640, 0};
     EXPECT_EQ(caption_rect(field, portrait), (rect{0, 83, 205, 32}));
-    EXPECT_EQ(caption_band(field, portrait), (rect{10, 83, 185, 21}));   // down to the frame at 104
+    EXPECT_EQ(caption_band(field, portrait), (rect{10, 83, 185, 21}));  // down to the frame at 104
     // Landscape 640 x 410: at the field's x, 20 wider, running past its right edge.
     const layout_row wide{5, 100, 150, 32, 16, ""};
     const screen_scale landscape{640, 410, 1};
@@ -23,7 +23,7 @@ TEST(ScreenRects, CaptionSitsAboveItsFieldAndRunsUnderIt)
     EXPECT_EQ(frame_rect(wide), (rect{4, 99, 152, 34}));
     // At its thickest the outline, X(4) wide, straddles the frame's edge.
     EXPECT_EQ(frame_extent(wide, landscape), (rect{2, 97, 156, 38}));
-    EXPECT_EQ(frame_extent(wide, screen_scale{1125, 2236, 0}), (rect{-1, 94, 162, 44}));   // X(4) = 10
+    EXPECT_EQ(frame_extent(wide, screen_scale{1125, 2236, 0}), (rect{-1, 94, 162, 44}));  // X(4) = 10
 }
 
 TEST(ScreenRects, KeypadEndsAtTheUsableBottom)
@@ -44,10 +44,13 @@ TEST(ScreenRects, PanelBetweenTheModeButtonsAndTheBottomBar)
 
 TEST(ScreenRects, TurnedLabelBounds)
 {
-    struct { figure_label label; rect expected; } cases[] = {
-        {{363, 600, 250, 25, -90}, {363, 350, 25, 250}},   // reads upward, right of its top-left
+    struct {
+        figure_label label;
+        rect expected;
+    } cases[] = {
+        {{363, 600, 250, 25, -90}, {363, 350, 25, 250}},  // reads upward, right of its top-left
         {{20, 603, 340, 25, 0}, {20, 603, 340, 25}},
-        {{100, 100, 50, 10, 90}, {90, 100, 10, 50}},       // clockwise: hangs down, left of it
+        {{100, 100, 50, 10, 90}, {90, 100, 10, 50}},  // clockwise: hangs down, left of it
         {{0, 0, 100, 0, -30}, {0, -50, 87, 50}},
     };
     for (const auto& c : cases)
@@ -57,9 +60,9 @@ TEST(ScreenRects, TurnedLabelBounds)
 TEST(ScreenRects, OverlapNeedsSharedArea)
 {
     EXPECT_TRUE(overlaps(rect{0, 0, 10, 10}, rect{9, 9, 5, 5}));
-    EXPECT_FALSE(overlaps(rect{0, 0, 10, 10}, rect{10, 0, 5, 5}));   // edges touch
+    EXPECT_FALSE(overlaps(rect{0, 0, 10, 10}, rect{10, 0, 5, 5}));  // edges touch
     EXPECT_FALSE(overlaps(rect{0, 0, 10, 10}, rect{0, 10, 5, 5}));
-    EXPECT_FALSE(overlaps(rect{0, 0, 0, 10}, rect{0, 0, 5, 5}));     // empty
+    EXPECT_FALSE(overlaps(rect{0, 0, 0, 10}, rect{0, 0, 5, 5}));  // empty
 }
 
 }  // namespace

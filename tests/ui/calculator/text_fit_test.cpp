@@ -137,9 +137,10 @@ double figure_base_label_y(const screen_fixture& screen)
         return figure_corner{r.x, r.y, r.width, r.height, r.font};
     };
     const screen_layout& l = *screen.layout;
-    const figure_layout f = layout_figure(d.mg_format, d.mg_format3, d.mg_orientation, corner(0), corner(1), corner(2),
-                                          [&l](int v) { return l.recalculate(v, scale_axis::horizontal, true); },
-                                          [&l](int v) { return l.recalculate(v, scale_axis::vertical, true); });
+    const figure_layout f = layout_figure(
+        d.mg_format, d.mg_format3, d.mg_orientation, corner(0), corner(1), corner(2),
+        [&l](int v) { return l.recalculate(v, scale_axis::horizontal, true); },
+        [&l](int v) { return l.recalculate(v, scale_axis::vertical, true); });
     return f.sides[1].y;
 }
 
@@ -154,7 +155,7 @@ TEST(BaseLabel, KeepsItsPlaceClearOfTheBaseWhereItsLettersFit)
         for (int mode = 0; mode < 2; ++mode) {
             double first_language_y = -1;
             double part_y = 0;
-            double deepest = 0;   // the lowest ink below the box's top, of every language
+            double deepest = 0;  // the lowest ink below the box's top, of every language
             for (int language = 0; language < language_count; ++language) {
                 SCOPED_TRACE(where(s, mode, 0) + ", " + std::string(language_code(language)));
                 screen_setup setup;

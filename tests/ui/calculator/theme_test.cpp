@@ -13,8 +13,8 @@
 
 namespace quilvane {
 namespace {
-using testing::value_field;
 using testing::on_stage;
+using testing::value_field;
 
 using testing::screen_fixture;
 using testing::sized;
@@ -86,7 +86,7 @@ TEST(ThemeColoursInputMode2, TheFigureTurnsRoundInPortrait)
             << w << " x " << h;
         // The outline along the vertical leg.
         const int leg_x = filled_with_main ? 450 : 360;
-        const int leg_y = 300;   // clear of the fields on the figure
+        const int leg_y = 300;  // clear of the fields on the figure
         EXPECT_EQ(rgb(image, leg_x, leg_y), filled_with_main ? colour(roles.btncolor) : colour(roles.bgcolor))
             << w << " x " << h;
         // The corner letters turn black on the button-coloured fill; side labels are always black.

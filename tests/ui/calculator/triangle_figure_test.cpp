@@ -84,17 +84,16 @@ TEST(TriangleFigure, CornerLabelsSitInsideTheirCorners)
     const struct {
         figure_point alpha, beta, gamma;
     } expected[] = {
-        {{45, 573}, {325, 377}, {}},              // L + (25, -f-7), T + (-35, f+7)
-        {{130, 369}, {415, 243}, {}},             // landscape: L + (30, -f-5)
-        {{45, 570}, {185, 377}, {335, 567}},      // L + (25, -f-10), T + (-15, f+7), R + (-55, -f-13)
+        {{45, 573}, {325, 377}, {}},  // L + (25, -f-7), T + (-35, f+7)
+        {{130, 369}, {415, 243}, {}},  // landscape: L + (30, -f-5)
+        {{45, 570}, {185, 377}, {335, 567}},  // L + (25, -f-10), T + (-15, f+7), R + (-55, -f-13)
         {{165, 364}, {305, 243}, {425, 361}},
     };
     for (std::size_t k = 0; k < std::size(cases); ++k) {
         const figure_case& c = cases[k];
         SCOPED_TRACE(c.name);
         const figure_layout f = layout_figure(c.mode, 0, c.orientation, c.T, c.R, c.L, identity, identity);
-        const figure_point got[3] = {{f.corners[0].x, f.corners[0].y}, {f.corners[1].x, f.corners[1].y},
-                                     {f.corners[2].x, f.corners[2].y}};
+        const figure_point got[3] = {{f.corners[0].x, f.corners[0].y}, {f.corners[1].x, f.corners[1].y}, {f.corners[2].x, f.corners[2].y}};
         const figure_point want[3] = {expected[k].alpha, expected[k].beta, expected[k].gamma};
         for (int i = 0; i < (c.mode == 0 ? 2 : 3); ++i) {
             EXPECT_EQ(got[i].x, want[i].x) << "corner label " << i;

@@ -59,11 +59,11 @@ bool undo_enabled(const screen_fixture& screen)
 
 struct undo_case {
     const char* name;
-    std::vector<std::string> steps;   // then undo, where it is enabled
+    std::vector<std::string> steps;  // then undo, where it is enabled
     // The step whose clearing undo takes back: the fields as they were just
     // before it come back. None: undo is disabled.
     std::optional<std::size_t> clearing;
-    int selected = 0;                 // the selection after undo
+    int selected = 0;  // the selection after undo
     friend void PrintTo(const undo_case& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -120,7 +120,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // Past the length limit a digit is ignored as a whole, drop included.
                       undo_case{"CE_then_a_digit_over_the_limit",
                                 {"tap field_1_0", "type 234567", "tap field_0_0", "key CE", "tap field_1_0", "key 8"},
-                                3, 1},
+                                3,
+                                1},
                       undo_case{"C_then_a_digit", {"key C", "key 7"}, none},
                       undo_case{"C_then_back", {"key C", "tap btn_back"}, none},
                       undo_case{"C_then_a_mode_button", {"key C", "tap btn_format_1"}, none},

@@ -76,7 +76,7 @@ TEST(LayoutRequest, ScreenDrawsTheDerivedBoxes)
                     continue;
                 ++compared;
                 EXPECT_EQ((rect{static_cast<int>(o.x), static_cast<int>(o.y), static_cast<int>(o.width),
-                                 static_cast<int>(o.height)}),
+                                static_cast<int>(o.height)}),
                           expected)
                     << setup.width << "x" << setup.height << " " << o.field;
             }
@@ -89,7 +89,7 @@ TEST(LayoutRequest, ScreenDrawsTheDerivedBoxes)
         ASSERT_NE(backing, nullptr);
         const platform::object_info o = backing->info();
         EXPECT_EQ((rect{static_cast<int>(o.x), static_cast<int>(o.y), static_cast<int>(o.width),
-                         static_cast<int>(o.height)}),
+                        static_cast<int>(o.height)}),
                   keypad)
             << setup.width << "x" << setup.height << " keypad backing";
 
@@ -103,7 +103,7 @@ TEST(LayoutRequest, ScreenDrawsTheDerivedBoxes)
         const platform::object_info p = testing::results_view(s)->info();
         const std::vector<layout_row>& scene = lay.mgla_scene[0][d.mg_orientation];
         EXPECT_EQ((rect{static_cast<int>(p.x), static_cast<int>(p.y), static_cast<int>(p.width),
-                         static_cast<int>(p.height)}),
+                        static_cast<int>(p.height)}),
                   panel_rect(area, scene[row_mode_button_0], scene[row_bottom_bar], scale))
             << setup.width << "x" << setup.height << " results panel";
     }
@@ -128,7 +128,7 @@ TEST(LayoutRequest, RotationRebuildsInTheNewLayoutKeepingTypedValues)
     EXPECT_EQ(value_field(s, 3)->text(), "40\xcb\x9a");
     const auto shown = s.shown("field_0_0");
     ASSERT_TRUE(shown);
-    EXPECT_EQ(shown->x, lay.mga_fields[1][1][0].x);   // the landscape row, one to one
+    EXPECT_EQ(shown->x, lay.mga_fields[1][1][0].x);  // the landscape row, one to one
     EXPECT_EQ(shown->y, lay.mga_fields[1][1][0].y);
     EXPECT_TRUE(lay.mga_stack.empty());
     EXPECT_FALSE(lay.mg_resizing);
@@ -207,7 +207,7 @@ TEST(LayoutRequest, TurnToTheSameUsableSizeStillRelaysOut)
 
 TEST(LayoutRequest, OtherDevicesGetNoSafeArea)
 {
-    screen_fixture s(sized(1125, 2436));   // "Linux": kind 3
+    screen_fixture s(sized(1125, 2436));  // "Linux": kind 3
     EXPECT_EQ(s.doc->mg_TOP, 0);
     EXPECT_EQ(s.doc->mg_marginTop, 0);
     EXPECT_EQ(s.doc->mg_screen_height, 2436);
@@ -231,7 +231,7 @@ TEST_P(SmallScreen, LaysOutFrom101Pixels)
     screen_fixture s(sized(410, 640));
     document_class& d = *s.doc;
     screen_layout& lay = *s.layout;
-    d.detach_resize_handler();   // serve the request by hand
+    d.detach_resize_handler();  // serve the request by hand
     s.stage->resize(c.width, c.height);
     const platform::display_object* before = field0(s);
     lay.mga_stack.push_back(7);
@@ -293,7 +293,7 @@ struct bounded_case {
     const char* what;
     int width;
     bool guard_held;
-    double stale_head;   // 0: none
+    double stale_head;  // 0: none
     resize_status result;
 };
 

@@ -39,7 +39,7 @@ TEST_F(ScalingMembers, ResizeElementsScalesOnlyTheCurrentOrientation)
     layout.resize_elements();
     EXPECT_EQ(layout.mgla_scene[0][0][0], (layout_row{13, 289, 535, 122, 57, ""}));
     EXPECT_EQ(layout.mgl_style0_size, 72);
-    EXPECT_EQ(layout.mgl_style1_size, 115);   // 32 x 3.606...
+    EXPECT_EQ(layout.mgl_style1_size, 115);  // 32 x 3.606...
     EXPECT_EQ(layout.mgl_btns_e_size, 86);
     // Every variant is scaled, so a mode or input-mode change needs no rescaling.
     for (int v = 0; v < field_variants; ++v)
@@ -65,7 +65,7 @@ TEST_F(ScalingMembers, SettingsRowsStretchButHaveNoBottomMarker)
     const layout_row& r = layout.mgla_scene[1][1][0];
     EXPECT_EQ(r.x, 132);
     EXPECT_EQ(r.width, 2172 - 2 * 132);
-    EXPECT_EQ(r.y, -2);   // -1 scaled by 1083/410, not flush with the bottom
+    EXPECT_EQ(r.y, -2);  // -1 scaled by 1083/410, not flush with the bottom
     EXPECT_EQ(layout.mgla_scene[0][1], calculator_rows_before);
 }
 
@@ -89,7 +89,7 @@ TEST_F(ScalingMembers, RecalculateReadsTheUsableSize)
     EXPECT_EQ(layout.recalculate(-1, scale_axis::horizontal, true), -2);
     EXPECT_EQ(layout.recalculate(16, scale_axis::font, false), 57);
     EXPECT_EQ(layout.recalculate(45, scale_axis::vertical, true), 157);
-    use(1125, 1125, 0);   // a square screen scales as portrait
+    use(1125, 1125, 0);  // a square screen scales as portrait
     EXPECT_EQ(layout.recalculate(410, scale_axis::horizontal, true), 1125);
 }
 

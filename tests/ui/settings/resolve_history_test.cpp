@@ -21,14 +21,14 @@ using testing::sized;
 // A list choice on the settings screen, or a tap when `list` is empty.
 struct trip_step {
     std::string list;
-    std::string what;   // the row's data, or the element to tap
+    std::string what;  // the row's data, or the element to tap
 };
 
 struct trip_case {
     std::string label;
-    std::vector<trip_step> steps;   // between the info button and OK
+    std::vector<trip_step> steps;  // between the info button and OK
     int trips;
-    int entries;                    // after one solve and the trips
+    int entries;  // after one solve and the trips
     friend void PrintTo(const trip_case& c, std::ostream* os) { *os << c.label; }
 };
 
@@ -74,7 +74,9 @@ INSTANTIATE_TEST_SUITE_P(
                       trip_case{"NewDecimalPlacesThenNothing", {{"btn_DecimalPlaces", "4"}}, 3, 2},
                       trip_case{"Radians", {{"btn_AnglesFormat", "1"}}, 1, 2},
                       trip_case{"RadiansAndBackToDegrees",
-                                {{"btn_AnglesFormat", "1"}, {"btn_AnglesFormat", "0"}}, 1, 1},
+                                {{"btn_AnglesFormat", "1"}, {"btn_AnglesFormat", "0"}},
+                                1,
+                                1},
                       trip_case{"GermanTitles", {{"btn_language", "3"}}, 2, 2}),
     quilvane::test_support::case_names(&trip_case::label));
 

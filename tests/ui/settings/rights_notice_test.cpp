@@ -60,7 +60,7 @@ TEST_P(RightsNotice, StandsInTheMiddleOfItsBand)
     const int above = first - top;
     const int below = bottom - last;
     EXPECT_LE(std::abs(above - below), 2 + 0.1 * (bottom - top + 1)) << above << " px above the notice, " << below
-                                                                      << " below";
+                                                                     << " below";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, RightsNotice,

@@ -108,7 +108,7 @@ protected:
 
     screen_fixture screen{sized(320, 480)};
     small_file_system disk{screen.folder};
-    std::string saved;   // the file as the last save that worked wrote it
+    std::string saved;  // the file as the last save that worked wrote it
 };
 
 TEST_F(SaveOnAFullDisk, TheSettingsScreenSaysSoInItsLanguageUntilASaveWorks)
@@ -116,7 +116,7 @@ TEST_F(SaveOnAFullDisk, TheSettingsScreenSaysSoInItsLanguageUntilASaveWorks)
     testing::open_settings(screen);
     EXPECT_TRUE(notices(screen).empty()) << "nothing failed yet";
     testing::choose(screen, "btn_language", "3");
-    ASSERT_TRUE(screen.stage->tap("btn_about"));   // a save, and the about view in German
+    ASSERT_TRUE(screen.stage->tap("btn_about"));  // a save, and the about view in German
     EXPECT_TRUE(screen.doc->dat_unsaved());
     EXPECT_TRUE(testing::data_file(screen) == saved) << "the old file byte for byte";
     EXPECT_EQ(names_in(screen.folder), (std::vector<std::string>{small_file_system::filler, "quilvane_dat.txt"}));

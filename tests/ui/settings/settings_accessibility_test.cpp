@@ -22,8 +22,8 @@
 
 namespace quilvane {
 namespace {
-using testing::value_field;
 using testing::on_stage;
+using testing::value_field;
 
 using testing::child_named;
 using testing::listed;

@@ -51,7 +51,7 @@ TEST(SettingsEntry, TheInfoButtonOpensTheSettingsViewWithTheCurrentChoices)
         d.mg_DP_max = 5;
         d.mg_format2 = 1;
         d.mg_format3 = 1;
-        d.mg_about = true;   // left over from an earlier visit
+        d.mg_about = true;  // left over from an earlier visit
     });
     open_settings(screen);
     const document_class& doc = *screen.doc;
@@ -210,8 +210,7 @@ TEST_P(Turning, ClosesAnOpenListAndKeepsTheView)
     EXPECT_EQ(oks, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Views, Turning, ::testing::Values(turn_case{"settings_view_with_a_list_open", false},
-                                                           turn_case{"about_view", true}),
+INSTANTIATE_TEST_SUITE_P(Views, Turning, ::testing::Values(turn_case{"settings_view_with_a_list_open", false}, turn_case{"about_view", true}),
                          test_support::case_names(&turn_case::name));
 
 TEST(SettingsAbout, ALanguageChosenThenAboutShowsTheAboutViewInItAndSaves)
@@ -245,8 +244,8 @@ struct link_case {
     const char* name;
     int language;
     const char* button;
-    int message;          // the address: this message of the language
-    const char* suffix;   // and this after it
+    int message;  // the address: this message of the language
+    const char* suffix;  // and this after it
 };
 
 void PrintTo(const link_case& c, std::ostream* out) { *out << c.name; }
@@ -329,7 +328,7 @@ TEST(SettingsOk, DoesNothingUnlessTheSettingsScreenIsCurrent)
     settings_screen& s = screen.shell->settings;
     ASSERT_TRUE(screen.stage->tap("btn_ok"));
     const int history = screen.doc->mg_history_count;
-    s.btn_okClick();   // a second OK that arrives late
+    s.btn_okClick();  // a second OK that arrives late
     EXPECT_EQ(screen.doc->mg_current_screen, 0);
     EXPECT_TRUE(screen.shown("btn_info"));
     EXPECT_EQ(screen.doc->mg_history_count, history);

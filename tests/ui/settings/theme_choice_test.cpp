@@ -91,7 +91,7 @@ TEST(Swatches, ATouchOnTheCurrentThemeRebuildsTheScreenUnchanged)
     const QImage before = screen.picture();
     const auto objects_before = screen.stage->objects().size();
     ASSERT_TRUE(screen.stage->tap("btncolor_4_0"));
-    screen.stage->hover_at(1, 639);   // the pointer off the swatch, as after a lifted finger
+    screen.stage->hover_at(1, 639);  // the pointer off the swatch, as after a lifted finger
     const QImage after = screen.picture();
     EXPECT_EQ(screen.stage->objects().size(), objects_before);
     EXPECT_EQ(before, after);
