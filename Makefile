@@ -10,7 +10,8 @@ PACKAGES := build-essential cmake pkg-config git \
             qt6-base-dev qt6-svg-dev libgl-dev libdouble-conversion-dev nlohmann-json3-dev \
             libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev \
             fonts-texgyre fonts-dejavu-core fonts-wqy-microhei nodejs \
-            librsvg2-bin xvfb xauth dbus at-spi2-core python3-pyatspi
+            librsvg2-bin xvfb xauth dbus at-spi2-core python3-pyatspi \
+            clang-format-14
 
 # What `make package` and its checks need beyond the build.
 PACKAGE_TOOLS := dpkg-dev file desktop-file-utils appstream groff-base lintian
@@ -23,7 +24,7 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 300
 
-.PHONY: run run-cli test build deps configure bench fuzz clean install package package-deps package-check
+.PHONY: run run-cli test build deps configure bench fuzz clean install package package-deps package-check format format-check
 
 # Starts the app; without a display quilvane says so and the command-line
 # example runs instead.
@@ -57,6 +58,18 @@ build: configure
 
 configure: deps
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_FLAGS)
+
+# The C++ sources as .clang-format lays them out. One version of clang-format,
+# so that every machine formats alike.
+CLANG_FORMAT ?= clang-format-14
+FORMAT_FILES = $(shell find src tests bench fuzz -name '*.cpp' -o -name '*.h' | sort)
+
+# Fails, naming each place, when a file is not laid out as .clang-format says.
+format-check: deps
+	$(CLANG_FORMAT) --dry-run -Werror $(FORMAT_FILES)
+
+format: deps
+	$(CLANG_FORMAT) -i $(FORMAT_FILES)
 
 # Installs the programs and their desktop files under PREFIX (and DESTDIR).
 install: build
