@@ -66,7 +66,7 @@ FORMAT_FILES = $(shell find src tests bench fuzz -name '*.cpp' -o -name '*.h' | 
 
 # Fails, naming each place, when a file is not laid out as .clang-format says.
 format-check: deps
-	$(CLANG_FORMAT) --dry-run -Werror $(FORMAT_FILES)
+	@$(CLANG_FORMAT) --dry-run -Werror $(FORMAT_FILES) && echo "format-check: $(words $(FORMAT_FILES)) files laid out as .clang-format says"
 
 format: deps
 	$(CLANG_FORMAT) -i $(FORMAT_FILES)
