@@ -1,6 +1,7 @@
 #include "cli/session_command.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <istream>
@@ -8,6 +9,7 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -340,6 +342,207 @@ int parse_options(std::span<const std::string_view> args, session_options& optio
     return exit_ok;
 }
 
+
+// What the session does after a command.
+enum class after_command {
+    next_line,
+    end_session,  // as at the end of the input
+    abandon,  // at once, with the status set: nobody reads the output
+};
+
+// What every command works on.
+struct session_state {
+    app_shell& shell;
+    platform::qt_app& app;
+    platform::qt_runtime& rt;
+    std::ostream& out;
+    std::ostream& err;
+    int status = exit_ok;
+
+    void fail(const std::string& message)
+    {
+        err << "quilvane-cli session: " << message << '\n';
+        status = exit_command_failed;
+    }
+    void note(const std::string& message) { err << "quilvane-cli session: " << message << '\n'; }
+};
+
+after_command quit_command(session_state&, std::istringstream&)
+{
+    return after_command::end_session;
+}
+
+after_command resize_command(session_state& s, std::istringstream& words)
+{
+    long w = 0;
+    long h = 0;
+    std::string extra;
+    if (!(words >> w >> h) || (words >> extra) || !plausible_size(w, h)) {
+        s.fail("resize wants two sizes in pixels: resize W H");
+        return after_command::next_line;
+    }
+    s.app.stage().resize(static_cast<int>(w), static_cast<int>(h));
+    s.app.process_events();
+    return after_command::next_line;
+}
+
+after_command screenshot_command(session_state& s, std::istringstream& words)
+{
+    const std::string file = rest_of(words);
+    if (file.empty()) {
+        s.fail("screenshot wants a file name: screenshot FILE.png");
+        return after_command::next_line;
+    }
+    s.app.process_events();
+    if (!s.app.stage().screenshot(file))
+        s.fail("could not write the screenshot " + file);
+    return after_command::next_line;
+}
+
+after_command dump_command(session_state& s, std::istringstream&)
+{
+    s.out << json_line(dump_of(s.shell, s.app.stage(), s.rt)) << '\n';
+    if (!output_written(s.out)) {
+        s.status = report_output_failed(s.err, "session");  // nobody reads the dumps
+        return after_command::abandon;
+    }
+    return after_command::next_line;
+}
+
+after_command tap_command(session_state& s, std::istringstream& words)
+{
+    const std::string name = rest_of(words);
+    if (name.empty()) {
+        s.fail("tap wants the name of an element: tap NAME");
+        return after_command::next_line;
+    }
+    const auto outcome = s.app.stage().tap_element(name);
+    if (outcome != platform::stage::tap_outcome::tapped)
+        s.fail("cannot tap '" + name + "': it " + refusal(outcome));
+    s.app.process_events();
+    return after_command::next_line;
+}
+
+after_command key_command(session_state& s, std::istringstream& words)
+{
+    const std::string label = rest_of(words);
+    if (label.empty()) {
+        s.fail("key wants a key label: key LABEL");
+        return after_command::next_line;
+    }
+    const std::string id = keypad_key_id(s.app.stage(), label);
+    const auto outcome = id.empty() ? platform::stage::tap_outcome::not_found : s.app.stage().tap_element(id);
+    if (outcome != platform::stage::tap_outcome::tapped)
+        s.fail("cannot press the key '" + label + "': it " + refusal(outcome));
+    s.app.process_events();
+    return after_command::next_line;
+}
+
+after_command type_command(session_state& s, std::istringstream& words)
+{
+    const std::string text = rest_of(words);
+    if (text.empty()) {
+        s.fail("type wants a text: type TEXT");
+        return after_command::next_line;
+    }
+    auto fail = [&](const std::string& message) { s.fail(message); };
+    auto note = [&](const std::string& message) { s.note(message); };
+    type_text(text, s.shell, s.app, fail, note);
+    return after_command::next_line;
+}
+
+after_command press_command(session_state& s, std::istringstream& words)
+{
+    const std::string key = rest_of(words);
+    if (key.empty() || !s.app.stage().press_key(key)) {
+        s.fail("press wants a key as a key sequence names it, such as 7, Backspace or Shift+Tab: press KEY");
+        return after_command::next_line;
+    }
+    s.app.process_events();
+    return after_command::next_line;
+}
+
+after_command choose_command(session_state& s, std::istringstream& words)
+{
+    std::string name;
+    std::string data;
+    std::string extra;
+    if (!(words >> name >> data) || (words >> extra)) {
+        s.fail("choose wants a list and the data of one of its rows: choose NAME DATA");
+        return after_command::next_line;
+    }
+    auto* list = dynamic_cast<platform::drop_down_list*>(tappable(s.app.stage(), name));
+    if (!list) {
+        s.fail("choose: no visible, enabled list named " + name);
+        return after_command::next_line;
+    }
+    if (!list->is_open())
+        s.app.stage().tap(*list);
+    s.app.process_events();
+    if (!list->is_open()) {
+        s.fail("choose: the list " + name + " did not open");
+        return after_command::next_line;
+    }
+    bool picked = false;
+    for (const list_row_box& row : open_rows(*list))
+        if (row.item.data == data) {
+            s.app.stage().tap_at(row.box.x + row.box.width / 2, row.box.y + row.box.height / 2);
+            picked = true;
+        }
+    // A row scrolled out of sight is picked as after scrolling to it.
+    for (std::size_t i = 0; !picked && i < list->items().size(); ++i)
+        if (list->items()[i].data == data) {
+            list->select_row(static_cast<int>(i));
+            picked = true;
+        }
+    if (!picked) {
+        list->close();
+        s.fail("choose: the list " + name + " has no row with the data " + data);
+    }
+    s.app.process_events();
+    return after_command::next_line;
+}
+
+after_command deactivate_command(session_state& s, std::istringstream&)
+{
+    s.app.report_state(false);
+    s.app.process_events();
+    return after_command::next_line;
+}
+
+after_command activate_command(session_state& s, std::istringstream&)
+{
+    s.app.report_state(true);
+    s.app.process_events();
+    return after_command::next_line;
+}
+
+after_command exit_command(session_state& s, std::istringstream&)
+{
+    s.app.quit_event_loop();
+    return after_command::end_session;
+}
+
+struct session_step {
+    std::string_view name;
+    after_command (*run)(session_state&, std::istringstream&);
+};
+
+constexpr std::array<session_step, 12> session_steps{{
+    {"quit", quit_command},
+    {"resize", resize_command},
+    {"screenshot", screenshot_command},
+    {"dump", dump_command},
+    {"tap", tap_command},
+    {"key", key_command},
+    {"type", type_command},
+    {"press", press_command},
+    {"choose", choose_command},
+    {"deactivate", deactivate_command},
+    {"activate", activate_command},
+    {"exit", exit_command},
+}};
+
 }  // namespace
 
 int session_command(std::span<const std::string_view> args, std::istream& in, std::ostream& out, std::ostream& err)
@@ -364,13 +567,7 @@ int session_command(std::span<const std::string_view> args, std::istream& in, st
     rt.record_addresses();
     app_shell shell(rt, app.stage());
     shell.start();
-    int status = exit_ok;
-    auto fail = [&](const std::string& message) {
-        err << "quilvane-cli session: " << message << '\n';
-        status = exit_command_failed;
-    };
-
-    auto note = [&](const std::string& message) { err << "quilvane-cli session: " << message << '\n'; };
+    session_state session{shell, app, rt, out, err};
 
     std::string line;
     bool unreadable = false;
@@ -381,126 +578,32 @@ int session_command(std::span<const std::string_view> args, std::istream& in, st
             break;
         }
         if (read == line_read::too_long) {
-            fail("a command line is at most 1 MiB long; this one was dropped");
+            session.fail("a command line is at most 1 MiB long; this one was dropped");
             continue;
         }
         std::istringstream words(line);
         std::string command;
         if (!(words >> command) || command[0] == '#')
             continue;
-        if (command == "quit")
-            break;
-        if (command == "resize") {
-            long w = 0;
-            long h = 0;
-            std::string extra;
-            if (!(words >> w >> h) || (words >> extra) || !plausible_size(w, h)) {
-                fail("resize wants two sizes in pixels: resize W H");
-                continue;
-            }
-            app.stage().resize(static_cast<int>(w), static_cast<int>(h));
-            app.process_events();
-        } else if (command == "screenshot") {
-            const std::string file = rest_of(words);
-            if (file.empty()) {
-                fail("screenshot wants a file name: screenshot FILE.png");
-                continue;
-            }
-            app.process_events();
-            if (!app.stage().screenshot(file))
-                fail("could not write the screenshot " + file);
-        } else if (command == "dump") {
-            out << json_line(dump_of(shell, app.stage(), rt)) << '\n';
-            if (!output_written(out))
-                return report_output_failed(err, "session");  // nobody reads the dumps
-        } else if (command == "tap") {
-            const std::string name = rest_of(words);
-            if (name.empty()) {
-                fail("tap wants the name of an element: tap NAME");
-                continue;
-            }
-            const auto outcome = app.stage().tap_element(name);
-            if (outcome != platform::stage::tap_outcome::tapped)
-                fail("cannot tap '" + name + "': it " + refusal(outcome));
-            app.process_events();
-        } else if (command == "key") {
-            const std::string label = rest_of(words);
-            if (label.empty()) {
-                fail("key wants a key label: key LABEL");
-                continue;
-            }
-            const std::string id = keypad_key_id(app.stage(), label);
-            const auto outcome = id.empty() ? platform::stage::tap_outcome::not_found : app.stage().tap_element(id);
-            if (outcome != platform::stage::tap_outcome::tapped)
-                fail("cannot press the key '" + label + "': it " + refusal(outcome));
-            app.process_events();
-        } else if (command == "type") {
-            const std::string text = rest_of(words);
-            if (text.empty()) {
-                fail("type wants a text: type TEXT");
-                continue;
-            }
-            type_text(text, shell, app, fail, note);
-        } else if (command == "press") {
-            const std::string key = rest_of(words);
-            if (key.empty() || !app.stage().press_key(key)) {
-                fail("press wants a key as a key sequence names it, such as 7, Backspace or Shift+Tab: press KEY");
-                continue;
-            }
-            app.process_events();
-        } else if (command == "choose") {
-            std::string name;
-            std::string data;
-            std::string extra;
-            if (!(words >> name >> data) || (words >> extra)) {
-                fail("choose wants a list and the data of one of its rows: choose NAME DATA");
-                continue;
-            }
-            auto* list = dynamic_cast<platform::drop_down_list*>(tappable(app.stage(), name));
-            if (!list) {
-                fail("choose: no visible, enabled list named " + name);
-                continue;
-            }
-            if (!list->is_open())
-                app.stage().tap(*list);
-            app.process_events();
-            if (!list->is_open()) {
-                fail("choose: the list " + name + " did not open");
-                continue;
-            }
-            bool picked = false;
-            for (const list_row_box& row : open_rows(*list))
-                if (row.item.data == data) {
-                    app.stage().tap_at(row.box.x + row.box.width / 2, row.box.y + row.box.height / 2);
-                    picked = true;
-                }
-            // A row scrolled out of sight is picked as after scrolling to it.
-            for (std::size_t i = 0; !picked && i < list->items().size(); ++i)
-                if (list->items()[i].data == data) {
-                    list->select_row(static_cast<int>(i));
-                    picked = true;
-                }
-            if (!picked) {
-                list->close();
-                fail("choose: the list " + name + " has no row with the data " + data);
-            }
-            app.process_events();
-        } else if (command == "deactivate" || command == "activate") {
-            app.report_state(command == "activate");
-            app.process_events();
-        } else if (command == "exit") {
-            app.quit_event_loop();
-            break;
-        } else {
-            fail("unknown command '" + command +
-                 "' (resize W H, screenshot FILE.png, dump, tap NAME, key LABEL, type TEXT, press KEY, "
-                 "choose NAME DATA, deactivate, activate, exit, quit)");
+        const auto step = std::find_if(session_steps.begin(), session_steps.end(),
+                                       [&](const session_step& s) { return s.name == command; });
+        if (step == session_steps.end()) {
+            session.fail("unknown command '" + command +
+                         "' (resize W H, screenshot FILE.png, dump, tap NAME, key LABEL, type TEXT, press KEY, "
+                         "choose NAME DATA, deactivate, activate, exit, quit)");
+            continue;
         }
+        const after_command after = step->run(session, words);
+        if (after == after_command::abandon)
+            return session.status;
+        if (after == after_command::end_session)
+            break;
     }
+    int status = session.status;
     if (!output_written(out))
         status = report_output_failed(err, "session");
     else if (unreadable) {
-        note("could not read the commands from standard input");
+        session.note("could not read the commands from standard input");
         status = exit_usage;
     }
 #ifndef QUILVANE_SANITIZE
