@@ -168,6 +168,8 @@ private:
     bool typing_in_progress() const;
     // A mode button: closes the keypad or the panel, and brings mode N's fields back.
     void switch_mode(int mode);
+    // The handlers of process_button, one a command, and their table.
+    struct key_handlers;
 
     // The parts of the build, each named for what it puts on the stage.
     void make_controls(bool first);

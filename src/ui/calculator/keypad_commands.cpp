@@ -32,11 +32,6 @@ bool one_of(const std::array<std::string_view, N>& list, std::string_view comman
     return std::find(list.begin(), list.end(), command) != list.end();
 }
 
-bool is_digit_command(const std::string& command)
-{
-    return command.size() == 1 && command[0] >= '0' && command[0] <= '9';
-}
-
 // The text without its last code point; empty stays empty.
 std::string without_last_character(const std::string& text)
 {
@@ -73,12 +68,220 @@ bool calculator_screen::over_length_limit(const std::string& command) const
     return utf16_length(text) >= limit && !one_of(past_the_limit, command);
 }
 
+struct calculator_screen::key_handlers {
+    // What one command works on: the selected field, its value as the command
+    // found it, and the number of filled fields of the mode.
+    struct key_press {
+        platform::text_field* field;
+        const std::string& text;
+        int& filled;
+        const std::string& command;
+    };
+
+    // Whether the screen refreshes the keys and the toolbar after a command.
+    enum class after_key {
+        refresh,
+        refresh_and_focus_result,  // a solve that found a solution
+        done,  // the command has done everything itself
+    };
+
+    static after_key digit(calculator_screen& screen, const key_press& key)
+    {
+        document_class& doc = screen.doc;
+        platform::text_field* field = key.field;
+        const std::string& text = key.text;
+        if (field) {
+            field->set_text(text + key.command);
+            if (text.empty()) {
+                ++key.filled;
+                screen.update_frames(true);
+            }
+            field->dispatch_change();
+            screen.update_data_in();
+            doc.mg_LastKey = last_key::digit;
+        }
+        return after_key::refresh;
+    }
+
+    static after_key period(calculator_screen& screen, const key_press& key)
+    {
+        document_class& doc = screen.doc;
+        platform::text_field* field = key.field;
+        const std::string& text = key.text;
+        if (field) {
+            field->set_text(text + ".");
+            if (text.empty()) {
+                ++key.filled;
+                screen.update_frames(true);
+            }
+            doc.mg_LastKey = last_key::period;
+            doc.mg_period = true;
+            field->dispatch_change();
+        }
+        return after_key::refresh;
+    }
+
+    static after_key erase(calculator_screen& screen, const key_press& key)
+    {
+        document_class& doc = screen.doc;
+        platform::text_field* field = key.field;
+        const std::string& text = key.text;
+        if (field) {
+            const std::string rest = without_last_character(text);
+            if (!text.empty() && text.back() == '.')
+                doc.mg_period = false;
+            if (rest.empty())
+                doc.mg_LastKey = last_key::none;
+            else
+                doc.mg_LastKey = rest.back() == '.' ? last_key::period : last_key::digit;
+            field->set_text(rest);
+            field->dispatch_change();
+            if (!text.empty() && rest.empty()) {
+                screen.clear_results();
+                --key.filled;
+                screen.update_frames(true);
+            }
+        }
+        return after_key::refresh;
+    }
+
+    static after_key clear(calculator_screen& screen, const key_press& key)
+    {
+        document_class& doc = screen.doc;
+        screen.update_data_in();
+        screen.take_undo_snapshot();
+        screen.clear_fields_text(0);
+        screen.clear_data_in();
+        doc.mg_result.clear();
+        key.filled = 0;
+        screen.update_frames(true);
+        screen.update_show_hide_button();
+        return after_key::refresh;
+    }
+
+    static after_key clear_entry(calculator_screen& screen, const key_press& key)
+    {
+        document_class& doc = screen.doc;
+        platform::text_field* field = key.field;
+        const std::string& text = key.text;
+        if (field) {
+            doc.mg_LastKey = last_key::none;
+            doc.mg_period = false;
+            screen.clear_results();
+            if (!text.empty()) {
+                screen.update_data_in();
+                screen.take_undo_snapshot();
+                field->set_text("");
+                field->dispatch_change();
+                --key.filled;
+                screen.update_frames(true);
+            }
+        }
+        return after_key::refresh;
+    }
+
+    static after_key solve(calculator_screen& screen, const key_press&)
+    {
+        document_class& doc = screen.doc;
+        doc.mg_result.clear();
+        const bool solved_now = screen.calculate() == solve_status::solved;
+        if (solved_now)
+            doc.mg_is_solved = true;
+        return solved_now ? after_key::refresh_and_focus_result : after_key::refresh;
+    }
+
+    static after_key settings(calculator_screen& screen, const key_press&)
+    {
+        document_class& doc = screen.doc;
+        screen.button_show();
+        screen.clear_results();
+        screen.update_data_in();
+        doc.mg_format2_old = doc.mg_format2;
+        screen.btn_infoClick();
+        return after_key::done;
+    }
+
+    static after_key mode_0(calculator_screen& screen, const key_press&)
+    {
+        screen.switch_mode(0);
+        return after_key::refresh;
+    }
+
+    static after_key mode_1(calculator_screen& screen, const key_press&)
+    {
+        screen.switch_mode(1);
+        return after_key::refresh;
+    }
+
+    static after_key history(calculator_screen& screen, const key_press&)
+    {
+        // Ends here, without the refresh.
+        screen.btn_historyClick();
+        return after_key::done;
+    }
+
+    static after_key back(calculator_screen& screen, const key_press&)
+    {
+        screen.btn_backClick();
+        return after_key::refresh;
+    }
+
+    static after_key forward(calculator_screen& screen, const key_press&)
+    {
+        screen.btn_forwardClick();
+        return after_key::refresh;
+    }
+
+    static after_key undo(calculator_screen& screen, const key_press&)
+    {
+        screen.btn_undoClick();
+        return after_key::refresh;
+    }
+
+    static after_key clear_history(calculator_screen& screen, const key_press&)
+    {
+        screen.btn_clearhistoryClick();
+        return after_key::refresh;
+    }
+
+    struct entry {
+        std::string_view command;
+        after_key (*handle)(calculator_screen&, const key_press&);
+    };
+
+    // Each command has one handler; a command without one only refreshes.
+    static constexpr std::array<entry, 23> table{{
+        {"0", digit},
+        {"1", digit},
+        {"2", digit},
+        {"3", digit},
+        {"4", digit},
+        {"5", digit},
+        {"6", digit},
+        {"7", digit},
+        {"8", digit},
+        {"9", digit},
+        {".", period},
+        {backspace, erase},
+        {"C", clear},
+        {"CE", clear_entry},
+        {"=", solve},
+        {"btn_info", settings},
+        {"btn_format_0", mode_0},
+        {"btn_format_1", mode_1},
+        {":", history},
+        {"btn_back", back},
+        {"btn_forward", forward},
+        {"btn_undo", undo},
+        {"btn_clearhistory", clear_history},
+    }};
+};
+
 void calculator_screen::process_button(const std::string& name, const std::string& label)
 {
     platform::text_field* field = selected_field();
     const std::string text = field ? strip_unit_marks(field->text()) : std::string();
     const std::string command = command_of(name, label);
-    bool solved_now = false;
 
     if (over_length_limit(command))
         return;
@@ -101,99 +304,18 @@ void calculator_screen::process_button(const std::string& name, const std::strin
         doc.drop_undo_snapshot();
 
     int& filled = doc.mga_filledin[static_cast<std::size_t>(doc.mg_format)];
-    if (is_digit_command(command)) {
-        if (field) {
-            field->set_text(text + command);
-            if (text.empty()) {
-                ++filled;
-                update_frames(true);
-            }
-            field->dispatch_change();
-            update_data_in();
-            doc.mg_LastKey = last_key::digit;
-        }
-    } else if (command == ".") {
-        if (field) {
-            field->set_text(text + ".");
-            if (text.empty()) {
-                ++filled;
-                update_frames(true);
-            }
-            doc.mg_LastKey = last_key::period;
-            doc.mg_period = true;
-            field->dispatch_change();
-        }
-    } else if (command == backspace) {
-        if (field) {
-            const std::string rest = without_last_character(text);
-            if (!text.empty() && text.back() == '.')
-                doc.mg_period = false;
-            if (rest.empty())
-                doc.mg_LastKey = last_key::none;
-            else
-                doc.mg_LastKey = rest.back() == '.' ? last_key::period : last_key::digit;
-            field->set_text(rest);
-            field->dispatch_change();
-            if (!text.empty() && rest.empty()) {
-                clear_results();
-                --filled;
-                update_frames(true);
-            }
-        }
-    } else if (command == "C") {
-        update_data_in();
-        take_undo_snapshot();
-        clear_fields_text(0);
-        clear_data_in();
-        doc.mg_result.clear();
-        filled = 0;
-        update_frames(true);
-        update_show_hide_button();
-    } else if (command == "CE") {
-        if (field) {
-            doc.mg_LastKey = last_key::none;
-            doc.mg_period = false;
-            clear_results();
-            if (!text.empty()) {
-                update_data_in();
-                take_undo_snapshot();
-                field->set_text("");
-                field->dispatch_change();
-                --filled;
-                update_frames(true);
-            }
-        }
-    } else if (command == "=") {
-        doc.mg_result.clear();
-        solved_now = calculate() == solve_status::solved;
-        if (solved_now)
-            doc.mg_is_solved = true;
-    } else if (command == "btn_info") {
-        button_show();
-        clear_results();
-        update_data_in();
-        doc.mg_format2_old = doc.mg_format2;
-        btn_infoClick();
+    using after_key = key_handlers::after_key;
+    after_key after = after_key::refresh;
+    const auto& table = key_handlers::table;
+    const auto handler = std::find_if(table.begin(), table.end(), [&](const key_handlers::entry& e) { return e.command == command; });
+    if (handler != table.end())
+        after = handler->handle(*this, key_handlers::key_press{field, text, filled, command});
+    if (after == after_key::done)
         return;
-    } else if (command == "btn_format_0" || command == "btn_format_1") {
-        switch_mode(command == "btn_format_0" ? 0 : 1);
-    } else if (command == ":") {
-        // Ends here, without the refresh below.
-        btn_historyClick();
-        return;
-    } else if (command == "btn_back") {
-        btn_backClick();
-    } else if (command == "btn_forward") {
-        btn_forwardClick();
-    } else if (command == "btn_undo") {
-        btn_undoClick();
-    } else if (command == "btn_clearhistory") {
-        btn_clearhistoryClick();
-    }
 
     update_buttons_view();
     update_toolbar();
-    if (solved_now)
+    if (after == after_key::refresh_and_focus_result)
         focus_first_result();
 }
 
