@@ -79,8 +79,8 @@ struct full_history_screen {
     // Back, from the newest entry downwards; at the oldest, past the newest again.
     void back()
     {
-        if (doc.mg_h_postion <= 0)
-            doc.mg_h_postion = doc.mg_history_count;
+        if (doc.hist.mg_h_postion <= 0)
+            doc.hist.mg_h_postion = doc.hist.mg_history_count;
         ui.process_button("btn_back", "3");
     }
 };
@@ -106,7 +106,7 @@ struct bare_browser {
 // What is measured must be what the user gets: 25 entries, the list on view.
 bool measurable(benchmark::State& state, full_history_screen& s)
 {
-    if (s.doc.mg_history_count != 25) {
+    if (s.doc.hist.mg_history_count != 25) {
         state.SkipWithError("the history does not hold 25 entries");
         return false;
     }
@@ -131,7 +131,7 @@ void BM_history_list_open(benchmark::State& state)
         settle();
         state.ResumeTiming();
     }
-    state.counters["entries"] = s.doc.mg_history_count;
+    state.counters["entries"] = s.doc.hist.mg_history_count;
 }
 BENCHMARK(BM_history_list_open)->Unit(benchmark::kMillisecond);
 

@@ -184,7 +184,7 @@ void BM_calculate(benchmark::State& state)
         s.tap("=");
         state.SetIterationTime(micros(t0, clock_type::now()) / 1e6);
     }
-    state.counters["history"] = s.shell.doc.mg_history_count;
+    state.counters["history"] = s.shell.doc.hist.mg_history_count;
 }
 BENCHMARK(BM_calculate)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

@@ -24,7 +24,7 @@ struct list_item {
     std::string data;
 };
 
-class document_class : public history_store {
+class document_class {
 public:
     explicit document_class(platform::runtime& runtime);
 
@@ -69,7 +69,8 @@ public:
     bool mg_details = false;  // the panel is up with the details of the shown solution
     bool mg_about = false;
 
-    // --- History: the store fields come from the base history_store (results/)
+    // --- History of solutions and the undo snapshot (results/) ---------------
+    history_store hist;
 
     // --- Device and screen ---------------------------------------------------
     int mg_device = 0;  // 0 iPhone, 1 iPod, 2 iPad, 3 other

@@ -35,12 +35,12 @@ void document_class::load_dat()
         if (changes.mg_format3)
             mg_format3 = *changes.mg_format3;
         if (changes.mg_history)
-            mg_history = std::move(*changes.mg_history);
+            hist.mg_history = std::move(*changes.mg_history);
         for (history& entry : changes.entries)
-            ma_mg_history.push_back(std::move(entry));
-        if (!ma_mg_history.empty()) {
-            mg_history_count = static_cast<int>(ma_mg_history.size());
-            mg_h_postion = mg_history_count;
+            hist.ma_mg_history.push_back(std::move(entry));
+        if (!hist.ma_mg_history.empty()) {
+            hist.mg_history_count = static_cast<int>(hist.ma_mg_history.size());
+            hist.mg_h_postion = hist.mg_history_count;
         }
     } catch (...) {
         // Running out of memory is the only way the reading can break.
@@ -62,7 +62,7 @@ bool document_class::save_dat()
     settings.mg_format2 = mg_format2;
     settings.mg_format3 = mg_format3;
     try {
-        return m_runtime.write_file(data_file_name, write_data_file(settings, ma_mg_history, mg_history));
+        return m_runtime.write_file(data_file_name, write_data_file(settings, hist.ma_mg_history, hist.mg_history));
     } catch (...) {
         return false;  // out of memory: the old file stays
     }

@@ -1,8 +1,8 @@
 #pragma once
 // The history of solutions and the undo snapshot: the list of entries, the
 // accumulated result text, the browsing position, and the rules that move
-// them. The application object inherits this store, so its fields read as
-// `doc.mg_history_count` and so on. Pure: the screen side (putting an entry
+// them. The application object holds this store as its member `hist`, so its
+// fields read as `doc.hist.mg_history_count` and so on. Pure: the screen side (putting an entry
 // into the fields, enabling buttons) calls these and does the drawing.
 
 #include <string>

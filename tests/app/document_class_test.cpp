@@ -97,11 +97,11 @@ TEST_F(AppFixture, FirstStartWithoutADataFile)
     EXPECT_EQ(doc.mg_DP_max, 2);
     EXPECT_EQ(doc.mg_bgcolor, 4);
     EXPECT_EQ(doc.mg_format3, 0);  // input mode 1
-    EXPECT_TRUE(doc.ma_mg_history.empty());
-    EXPECT_EQ(doc.mg_history, "");
-    EXPECT_EQ(doc.mg_history_count, 0);
-    EXPECT_EQ(doc.mg_h_postion, -1);
-    EXPECT_TRUE(doc.mg_undo.is_fresh());
+    EXPECT_TRUE(doc.hist.ma_mg_history.empty());
+    EXPECT_EQ(doc.hist.mg_history, "");
+    EXPECT_EQ(doc.hist.mg_history_count, 0);
+    EXPECT_EQ(doc.hist.mg_h_postion, -1);
+    EXPECT_TRUE(doc.hist.mg_undo.is_fresh());
     // Every value empty; sides and angles are inputs, perimeter and area never.
     for (const coefficient_row& row : doc.ma_mg_Coefficients)
         for (std::size_t i = 0; i < row.size(); ++i) {
@@ -176,7 +176,7 @@ TEST_F(AppFixture, AFileThatCannotBeReadLeavesTheme0)
         document_class doc(rt);
         EXPECT_EQ(doc.mg_bgcolor, 0);
         EXPECT_EQ(doc.mg_language, 3);
-        EXPECT_EQ(doc.mg_h_postion, -1);
+        EXPECT_EQ(doc.hist.mg_h_postion, -1);
     }
 }
 
@@ -185,8 +185,8 @@ TEST_F(AppFixture, AnEmptyFileChangesNothing)
     store("");
     document_class doc(rt);
     EXPECT_EQ(doc.mg_bgcolor, 4);
-    EXPECT_EQ(doc.mg_h_postion, -1);
-    EXPECT_TRUE(doc.ma_mg_history.empty());
+    EXPECT_EQ(doc.hist.mg_h_postion, -1);
+    EXPECT_TRUE(doc.hist.ma_mg_history.empty());
 }
 
 // A file holding no entries restores no position: -1 still means that no
@@ -210,10 +210,10 @@ TEST_F(AppFixture, AFileWithoutEntriesKeepsPositionMinusOne)
         store(c.text);
         document_class doc(rt);
         EXPECT_EQ(doc.mg_bgcolor, c.theme);
-        EXPECT_EQ(doc.mg_history, c.history_text);
-        EXPECT_TRUE(doc.ma_mg_history.empty());
-        EXPECT_EQ(doc.mg_history_count, 0);
-        EXPECT_EQ(doc.mg_h_postion, -1);
+        EXPECT_EQ(doc.hist.mg_history, c.history_text);
+        EXPECT_TRUE(doc.hist.ma_mg_history.empty());
+        EXPECT_EQ(doc.hist.mg_history_count, 0);
+        EXPECT_EQ(doc.hist.mg_h_postion, -1);
     }
 }
 
@@ -235,7 +235,7 @@ TEST_F(AppFixture, SavedSettingsAndHistoryComeBackAtTheNextStart)
         e.ma_mg_Coefficients[0].value = std::to_string(k + 3);
         e.ma_mg_Coefficients[3].value = std::to_string(k) + "\xCB\x9A";
         e.ma_mg_Coefficients[4].selectable = false;
-        first.append_history(e);
+        first.hist.append_history(e);
     }
     ASSERT_TRUE(first.save_dat());
 
@@ -247,14 +247,14 @@ TEST_F(AppFixture, SavedSettingsAndHistoryComeBackAtTheNextStart)
     EXPECT_EQ(next.mg_format, 1);
     EXPECT_EQ(next.mg_format2, 1);
     EXPECT_EQ(next.mg_format3, 1);
-    EXPECT_EQ(next.mg_history, first.mg_history);
-    EXPECT_EQ(next.mg_history_count, 25);
-    EXPECT_EQ(next.mg_h_postion, 25);
-    ASSERT_EQ(next.ma_mg_history.size(), 25u);
+    EXPECT_EQ(next.hist.mg_history, first.hist.mg_history);
+    EXPECT_EQ(next.hist.mg_history_count, 25);
+    EXPECT_EQ(next.hist.mg_h_postion, 25);
+    ASSERT_EQ(next.hist.ma_mg_history.size(), 25u);
     for (std::size_t k = 0; k < 25; ++k) {
-        history expected = first.ma_mg_history[k];
+        history expected = first.hist.ma_mg_history[k];
         expected.mg_LastKey = last_key::unsaved;  // the key state is not stored
-        EXPECT_EQ(next.ma_mg_history[k], expected) << k;
+        EXPECT_EQ(next.hist.ma_mg_history[k], expected) << k;
     }
 }
 

@@ -122,11 +122,11 @@ TEST(LifecycleHistory, TheBackgroundWritesTheHistoryAndARestartRestoresIt)
         return o;
     }());
     document_class restored(rt);
-    EXPECT_EQ(restored.mg_history_count, keep->doc->mg_history_count);
-    EXPECT_EQ(restored.mg_history_count, 1);
+    EXPECT_EQ(restored.hist.mg_history_count, keep->doc->hist.mg_history_count);
+    EXPECT_EQ(restored.hist.mg_history_count, 1);
     EXPECT_EQ(restored.mg_bgcolor, 5);
-    ASSERT_FALSE(restored.ma_mg_history.empty());
-    EXPECT_EQ(restored.ma_mg_history[0].ma_mg_Coefficients[2].value, "5");
+    ASSERT_FALSE(restored.hist.ma_mg_history.empty());
+    EXPECT_EQ(restored.hist.ma_mg_history[0].ma_mg_Coefficients[2].value, "5");
 }
 
 TEST(LifecycleResize, ATurnInTheBackgroundIsLaidOutOnActivation)

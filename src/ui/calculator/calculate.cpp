@@ -87,9 +87,9 @@ void calculator_screen::show_solution(std::string result)
     history entry = state_record(row);
     entry.mg_result = doc.mg_result;
     if (doc.m_recalculate)
-        doc.append_resolved_history(std::move(entry));
+        doc.hist.append_resolved_history(std::move(entry));
     else
-        doc.append_history(std::move(entry));
+        doc.hist.append_history(std::move(entry));
 
     // Each field's change handler marks the angles and refits the text, and
     // also clears the result text, so it is kept aside meanwhile.

@@ -16,8 +16,8 @@ void calculator_screen::field_changed(platform::display_object& changed)
     doc.mg_result.clear();
     doc.mg_is_solved = false;
 
-    if (doc.mg_history_count == 1) {
-        doc.field_changed_hook();
+    if (doc.hist.mg_history_count == 1) {
+        doc.hist.field_changed_hook();
         update_toolbar();
     }
 

@@ -18,7 +18,7 @@ void calculator_screen::btn_historyClick()
     // which must be set after it. Loading the list keeps the selection.
     button_show();
     doc.mg_ishistory = true;
-    show_results(doc.mg_history, result_kind::history_list);
+    show_results(doc.hist.mg_history, result_kind::history_list);
 }
 
 void calculator_screen::btn_backClick() { browse_history(false); }
@@ -32,10 +32,10 @@ void calculator_screen::browse_history(bool forward)
     doc.mg_keyboard = false;
     show_hide();
     if (forward)
-        doc.history_forward();
+        doc.hist.history_forward();
     else
-        doc.history_back();
-    if (doc.entry_at_position()) {
+        doc.hist.history_back();
+    if (doc.hist.entry_at_position()) {
         // The entry's result stays current, so the e-mail button beside its
         // fields sends the solve that is on view.
         show_instance();
@@ -47,7 +47,7 @@ void calculator_screen::browse_history(bool forward)
 
 void calculator_screen::show_instance()
 {
-    const history* at = doc.entry_at_position();
+    const history* at = doc.hist.entry_at_position();
     if (!at)
         return;
     // A copy: the entry may be the record the fields were built from.
@@ -64,7 +64,7 @@ void calculator_screen::show_instance()
 
 void calculator_screen::btn_clearhistoryClick()
 {
-    doc.clear_history();
+    doc.hist.clear_history();
     button_show();
     doc.mg_ishistory = false;
 }
@@ -111,15 +111,15 @@ void calculator_screen::take_undo_snapshot()
     // A key state of -1 would read as "nothing saved".
     if (snapshot.mg_LastKey == last_key::unsaved)
         snapshot.mg_LastKey = last_key::none;
-    doc.take_undo_snapshot(std::move(snapshot));
+    doc.hist.take_undo_snapshot(std::move(snapshot));
 }
 
 void calculator_screen::btn_undoClick()
 {
-    if (!doc.has_undo_snapshot())
+    if (!doc.hist.has_undo_snapshot())
         return;
     button_show();
-    const history snapshot = doc.mg_undo;
+    const history snapshot = doc.hist.mg_undo;
     const bool same_mode = snapshot.mg_format == doc.mg_format;
     if (!same_mode)
         clear_fields(false);
@@ -135,7 +135,7 @@ void calculator_screen::btn_undoClick()
     } else {
         update_fields(true);
     }
-    doc.drop_undo_snapshot();
+    doc.hist.drop_undo_snapshot();
     doc.mg_result.clear();
     // The frames show the restored flags, and the key state follows the
     // selected field's restored text: a period that comes back disables the

@@ -301,7 +301,7 @@ void calculator_screen::process_button(const std::string& name, const std::strin
     if (command != "=" && command != ":" && command != "btn_info")
         doc.mg_is_solved = false;
     if (command != "btn_undo" && command != "C" && command != "CE" && command != ":")
-        doc.drop_undo_snapshot();
+        doc.hist.drop_undo_snapshot();
 
     int& filled = doc.mga_filledin[static_cast<std::size_t>(doc.mg_format)];
     using after_key = key_handlers::after_key;

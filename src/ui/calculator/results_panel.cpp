@@ -40,7 +40,7 @@ calculator_screen::panel_view calculator_screen::results_panel() const
 
 void calculator_screen::update_toolbar()
 {
-    const toolbar_enabling enabled = toolbar_enabling_of(doc, doc.mg_is_solved);
+    const toolbar_enabling enabled = toolbar_enabling_of(doc.hist, doc.mg_is_solved);
     if (btn_history)
         btn_history->set_enabled(enabled.btn_history);
     if (btn_back)

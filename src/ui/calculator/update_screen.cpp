@@ -299,7 +299,7 @@ void calculator_screen::restore_view()
     if (doc.mg_details)
         show_details();
     else if (doc.mg_ishistory)
-        show_results(doc.mg_history, result_kind::history_list);
+        show_results(doc.hist.mg_history, result_kind::history_list);
     update_toolbar();
     select_frame();
     show_hide();

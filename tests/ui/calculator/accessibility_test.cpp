@@ -304,7 +304,7 @@ TEST_P(PressAction, SolvesAsTapsDo)
         EXPECT_TRUE(testing::press(target));
     }
     EXPECT_TRUE(pressed.doc->mg_is_solved);
-    EXPECT_EQ(pressed.doc->mg_history_count, tapped.doc->mg_history_count);
+    EXPECT_EQ(pressed.doc->hist.mg_history_count, tapped.doc->hist.mg_history_count);
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(field_text(pressed, i), field_text(tapped, i)) << "field " << i;
 }

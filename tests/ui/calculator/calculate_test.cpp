@@ -79,8 +79,8 @@ TEST(Calculate, WritesTheSolutionIntoFieldsHistoryAndPanel)
         EXPECT_NE(screen.screen->results_panel().html.find(c.shown[7] == "6" ? "Area : 6<br>" : "Area : 0.43<br>"),
                   std::string::npos);
 
-        ASSERT_EQ(doc.mg_history_count, 1);
-        const history& entry = doc.ma_mg_history[0];
+        ASSERT_EQ(doc.hist.mg_history_count, 1);
+        const history& entry = doc.hist.ma_mg_history[0];
         EXPECT_EQ(entry.mg_format, c.mode);
         EXPECT_EQ(entry.mg_format2, c.unit);
         EXPECT_EQ(entry.mg_filledin, static_cast<int>(c.inputs.size()));
@@ -90,8 +90,8 @@ TEST(Calculate, WritesTheSolutionIntoFieldsHistoryAndPanel)
             EXPECT_EQ(entry.ma_mg_Coefficients[static_cast<std::size_t>(i)].value,
                       c.stored[static_cast<std::size_t>(i)])
                 << "history value " << i;
-        EXPECT_EQ(doc.mg_history, doc.mg_result + doc.mg_delimiter);
-        EXPECT_EQ(doc.mg_h_postion, 1);
+        EXPECT_EQ(doc.hist.mg_history, doc.mg_result + doc.hist.mg_delimiter);
+        EXPECT_EQ(doc.hist.mg_h_postion, 1);
 
         // History on; back would only show the fresh solution again.
         EXPECT_TRUE(screen.shown("btn_history")->enabled);
@@ -149,8 +149,8 @@ TEST(Calculate, AFailureShowsItsMessageAndWritesNothing)
             EXPECT_EQ(field_text(screen, i), before[static_cast<std::size_t>(i)]) << "field " << i;
         EXPECT_EQ(doc.mg_result, c.message);
         EXPECT_FALSE(doc.mg_is_solved);
-        EXPECT_EQ(doc.mg_history_count, 0);
-        EXPECT_TRUE(doc.mg_history.empty());
+        EXPECT_EQ(doc.hist.mg_history_count, 0);
+        EXPECT_TRUE(doc.hist.mg_history.empty());
         EXPECT_FALSE(screen.shown("btn_history")->enabled);
 
         // The panel opens on the message; keypad and selection are gone.
@@ -178,7 +178,7 @@ TEST(Calculate, AFailureAfterASolutionLeavesItsOutputsCleared)
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(field_text(screen, i), shown[static_cast<std::size_t>(i)]) << "field " << i;
     EXPECT_EQ(doc.mg_result, "ERROR: No triangle exists with these values<br>");
-    EXPECT_EQ(doc.mg_history_count, 1);
+    EXPECT_EQ(doc.hist.mg_history_count, 1);
     EXPECT_TRUE(screen.screen->results_panel().on_screen);
     EXPECT_EQ(results_text(screen).find("Area : 6"), std::string::npos);
 }
@@ -214,8 +214,8 @@ TEST(SilentResolve, ConvertsTypedAnglesAndSolvesInTheNewUnit)
         EXPECT_EQ(screen.shown("field_" + std::to_string(i) + "_0")->text, shown[static_cast<std::size_t>(i)])
             << "field " << i;
     EXPECT_EQ(doc.ma_mg_Coefficients[1][5].value, "0.52");
-    ASSERT_EQ(doc.mg_history_count, 1);
-    EXPECT_EQ(doc.ma_mg_history[0].mg_format2, 1);
+    ASSERT_EQ(doc.hist.mg_history_count, 1);
+    EXPECT_EQ(doc.hist.ma_mg_history[0].mg_format2, 1);
     EXPECT_NE(doc.mg_result.find("Angle \xCE\xB3 : 0.52<br>"), std::string::npos) << doc.mg_result;
     EXPECT_FALSE(screen.screen->results_panel().on_screen);
     EXPECT_TRUE(screen.shown("btn_history")->enabled);
@@ -237,7 +237,7 @@ TEST(SilentResolve, AFailureKeepsTheConvertedAngleAndShowsNothing)
     EXPECT_FALSE(doc.mg_ishistory);
     EXPECT_FALSE(screen.screen->results_panel().on_screen);
     EXPECT_EQ(screen.screen->results_panel().html.find("ERROR"), std::string::npos);
-    EXPECT_EQ(doc.mg_history_count, 0);
+    EXPECT_EQ(doc.hist.mg_history_count, 0);
 }
 
 TEST(SilentResolve, ASettingsRoundTripSolvesAgainAndAddsAnEntry)
@@ -257,10 +257,10 @@ TEST(SilentResolve, ASettingsRoundTripSolvesAgainAndAddsAnEntry)
     EXPECT_FALSE(doc.m_recalculate);
     EXPECT_EQ(screen.shown("field_3_0")->text, "36.870" + deg);
     EXPECT_EQ(screen.shown("field_2_0")->text, "5");
-    ASSERT_EQ(doc.mg_history_count, 2);
-    EXPECT_EQ(doc.ma_mg_history[1].ma_mg_Coefficients[3].value, "36.870");
-    EXPECT_EQ(doc.mg_h_postion, 2);
-    EXPECT_EQ(doc.mg_history.find(doc.mg_result + doc.mg_delimiter + "<br><br>"), 0u);
+    ASSERT_EQ(doc.hist.mg_history_count, 2);
+    EXPECT_EQ(doc.hist.ma_mg_history[1].ma_mg_Coefficients[3].value, "36.870");
+    EXPECT_EQ(doc.hist.mg_h_postion, 2);
+    EXPECT_EQ(doc.hist.mg_history.find(doc.mg_result + doc.hist.mg_delimiter + "<br><br>"), 0u);
     // Back now reaches the first solution.
     EXPECT_TRUE(screen.shown("btn_back")->enabled);
     EXPECT_FALSE(screen.shown("btn_forward")->enabled);

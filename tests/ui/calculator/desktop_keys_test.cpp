@@ -88,9 +88,9 @@ TEST(DesktopKey, ReturnSolvesAsTheCalculateKeyDoes)
     run_steps(screen, {"tap field_0_0", "press 3", "press Tab", "press 4", "press Return"});
     EXPECT_TRUE(screen.doc->mg_is_solved);
     EXPECT_EQ(field_text(screen, 2), "5");
-    EXPECT_EQ(screen.doc->mg_history_count, 1);
+    EXPECT_EQ(screen.doc->hist.mg_history_count, 1);
     run_steps(screen, {"press Return"});
-    EXPECT_EQ(screen.doc->mg_history_count, 1) << "the keypad is hidden: Return does nothing";
+    EXPECT_EQ(screen.doc->hist.mg_history_count, 1) << "the keypad is hidden: Return does nothing";
 }
 
 TEST(DesktopKey, CtrlRStillTurnsTheScreen)

@@ -109,13 +109,13 @@ TEST(DetailsView, ShowThisTrianglePutsTheSecondIntoTheFieldsAsASolve)
 {
     screen_fixture screen(general());
     ASSERT_TRUE(solve(screen, two_triangles));
-    const int entries = screen.doc->mg_history_count;
+    const int entries = screen.doc->hist.mg_history_count;
     ASSERT_TRUE(tap(screen, "m_Triangle"));
     ASSERT_TRUE(tap_link(screen, show_triangle_link(1)));
 
     EXPECT_EQ(view_shown(screen), "fields");
     EXPECT_EQ(fields_shown(screen), second_fields);
-    EXPECT_EQ(screen.doc->mg_history_count, entries + 1);
+    EXPECT_EQ(screen.doc->hist.mg_history_count, entries + 1);
     EXPECT_TRUE(contains(screen.doc->mg_result, "Side c : 2.49<br>")) << screen.doc->mg_result;
     EXPECT_TRUE(on_stage<platform::push_button>(*screen.stage, "btn_email2")->info().visible) << "the e-mail of a result";
 
@@ -124,7 +124,7 @@ TEST(DetailsView, ShowThisTrianglePutsTheSecondIntoTheFieldsAsASolve)
     EXPECT_TRUE(results_view(screen)->link_rect(show_triangle_link(1)).width == 0);
     ASSERT_TRUE(tap_link(screen, show_triangle_link(0)));
     EXPECT_EQ(fields_shown(screen), first_fields);
-    EXPECT_EQ(screen.doc->mg_history_count, entries + 2);
+    EXPECT_EQ(screen.doc->hist.mg_history_count, entries + 2);
 
     // Back and forward browse them as solves: the newest entry first, then
     // the second triangle, then the first solve.

@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ASSERT_TRUE(tap(s, "btn_history"));
                   },
                   "btn_email",
-                  [](const document_class& d) { return d.mg_history; },
+                  [](const document_class& d) { return d.hist.mg_history; },
                   {"Height(h) : 6", "Height(h) : 3", "--------------------------"},
                   {"<br>"}},
         mail_case{"after_a_rejected_input",
@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ASSERT_TRUE(s.doc->mg_ishistory);
                   },
                   "btn_email",
-                  [](const document_class& d) { return d.mg_history; },
+                  [](const document_class& d) { return d.hist.mg_history; },
                   {"Height(h) : 3", "--------------------------"},
                   {"ERROR", "Hypotenuse(H) : 2"}},
         mail_case{"empty_history",
@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ASSERT_TRUE(tap(s, "btn_back"));
                   },
                   "btn_email2",
-                  [](const document_class& d) { return d.ma_mg_history[0].mg_result; },
+                  [](const document_class& d) { return d.hist.ma_mg_history[0].mg_result; },
                   {"Height(h) : 3", "Base(b) : 4"},
                   {"Height(h) : 6", "Height(h) : 9"}}),
     test_support::case_names(&mail_case::name));
@@ -128,7 +128,7 @@ TEST(EmailButton, TheShownEntryResultGoesWithTheFirstChangeOfTheFields)
     two_solves(screen);
     type_into(screen, 0, "9");
     ASSERT_TRUE(tap(screen, "btn_back"));
-    EXPECT_EQ(screen.doc->mg_result, screen.doc->ma_mg_history[1].mg_result);
+    EXPECT_EQ(screen.doc->mg_result, screen.doc->hist.ma_mg_history[1].mg_result);
     ASSERT_TRUE(screen.shown("email"));
 
     // A tap on a field brings the keypad, which hides the button; a change
@@ -155,7 +155,7 @@ TEST(EmailButton, AfterBackTakesATapOnItsMiddle)
     ASSERT_EQ(button->field, "btn_email2");
     screen.stage->tap_at(button->x + button->width / 2, button->y + button->height / 2);
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].address, mail_address(mail_body(screen.doc->ma_mg_history[1].mg_result, build_mail_footer())));
+    EXPECT_EQ(sent[0].address, mail_address(mail_body(screen.doc->hist.ma_mg_history[1].mg_result, build_mail_footer())));
 }
 
 // Without a hook the address goes to the desktop, as the app runs on a

@@ -90,10 +90,10 @@ TEST(FieldChanged, TheOnlyHistoryEntryBecomesReachable)
     history entry;
     entry.mg_LastKey = last_key::none;
     entry.mg_result = "Area : 6";
-    doc.append_history(entry);
-    doc.mg_h_postion = 0;
+    doc.hist.append_history(entry);
+    doc.hist.mg_h_postion = 0;
     edit(screen, 0, "3");
-    EXPECT_EQ(doc.mg_h_postion, 1);
+    EXPECT_EQ(doc.hist.mg_h_postion, 1);
     EXPECT_TRUE(screen.shown("btn_back")->enabled);
 }
 

@@ -87,13 +87,13 @@ TEST_P(HistoryWalk, MovesThePositionAndEnablesTheToolbar)
 {
     screen_fixture screen(sized(410, 640));
     EXPECT_EQ(toolbar_of(screen), (toolbar_state{false, false, false, false}));
-    EXPECT_EQ(screen.doc->mg_h_postion, -1);
+    EXPECT_EQ(screen.doc->hist.mg_h_postion, -1);
     for (const step& s : GetParam().steps) {
         SCOPED_TRACE(s.what);
         s.act(screen);
         ASSERT_FALSE(::testing::Test::HasFatalFailure());
         EXPECT_EQ(toolbar_of(screen), s.toolbar);
-        EXPECT_EQ(screen.doc->mg_h_postion, s.position);
+        EXPECT_EQ(screen.doc->hist.mg_h_postion, s.position);
         EXPECT_EQ(field_text(screen, 0), s.field_0);
         EXPECT_EQ(screen.shown("email").has_value() && screen.shown("email")->field == "btn_email2", s.email2);
     }
@@ -154,18 +154,18 @@ TEST_P(HistoryCap, ListAndPanelHoldTheSameNewest25)
     for (int k = 1; k <= solves; ++k)
         ASSERT_TRUE(solve(screen, {{0, std::to_string(k)}, {1, "100"}})) << k;
 
-    ASSERT_EQ(doc.mg_history_count, 25);
-    ASSERT_EQ(doc.ma_mg_history.size(), 25u);
-    EXPECT_EQ(doc.mg_h_postion, 25);
+    ASSERT_EQ(doc.hist.mg_history_count, 25);
+    ASSERT_EQ(doc.hist.ma_mg_history.size(), 25u);
+    EXPECT_EQ(doc.hist.mg_h_postion, 25);
     std::vector<int> oldest_first;
-    for (const history& e : doc.ma_mg_history)
+    for (const history& e : doc.hist.ma_mg_history)
         oldest_first.push_back(std::stoi(e.ma_mg_Coefficients[0].value));
     std::vector<int> newest_first;
     for (int k = solves; k > solves - 25; --k)
         newest_first.push_back(k);
     EXPECT_EQ(oldest_first, std::vector<int>(newest_first.rbegin(), newest_first.rend()));
-    EXPECT_EQ(heights_in(doc.mg_history, "<br>"), newest_first);
-    EXPECT_TRUE(doc.mg_history.ends_with(doc.mg_delimiter));
+    EXPECT_EQ(heights_in(doc.hist.mg_history, "<br>"), newest_first);
+    EXPECT_TRUE(doc.hist.mg_history.ends_with(doc.hist.mg_delimiter));
 
     // The list in the panel: the same results, newest first.
     ASSERT_TRUE(tap(screen, "btn_history"));
@@ -213,10 +213,10 @@ TEST(HistoryClear, FromTheListEmptiesEverythingAndTheNextSolveStartsAt1)
     ASSERT_TRUE(screen.screen->results_panel().on_screen);
 
     ASSERT_TRUE(tap(screen, "btn_clearhistory"));
-    EXPECT_EQ(doc.mg_history, "");
-    EXPECT_TRUE(doc.ma_mg_history.empty());
-    EXPECT_EQ(doc.mg_history_count, 0);
-    EXPECT_EQ(doc.mg_h_postion, 0);
+    EXPECT_EQ(doc.hist.mg_history, "");
+    EXPECT_TRUE(doc.hist.ma_mg_history.empty());
+    EXPECT_EQ(doc.hist.mg_history_count, 0);
+    EXPECT_EQ(doc.hist.mg_h_postion, 0);
     EXPECT_TRUE(doc.mg_keyboard);
     EXPECT_FALSE(doc.mg_ishistory);
     EXPECT_FALSE(screen.screen->results_panel().on_screen);
@@ -224,8 +224,8 @@ TEST(HistoryClear, FromTheListEmptiesEverythingAndTheNextSolveStartsAt1)
     EXPECT_EQ(toolbar_of(screen), (toolbar_state{false, false, false, false}));
 
     ASSERT_TRUE(solve(screen, {{0, "5"}, {1, "4"}}));
-    EXPECT_EQ(doc.mg_history_count, 1);
-    EXPECT_EQ(doc.mg_h_postion, 1);
+    EXPECT_EQ(doc.hist.mg_history_count, 1);
+    EXPECT_EQ(doc.hist.mg_h_postion, 1);
 }
 
 TEST(HistoryEntry, SolvedInRadiansShowsInRadiansAndTheUnitStays)
@@ -244,7 +244,7 @@ TEST(HistoryEntry, SolvedInRadiansShowsInRadiansAndTheUnitStays)
 
     ASSERT_TRUE(tap(screen, "btn_back"));
     ASSERT_TRUE(tap(screen, "btn_back"));
-    EXPECT_EQ(doc.mg_h_postion, 0);
+    EXPECT_EQ(doc.hist.mg_h_postion, 0);
     EXPECT_EQ(doc.mg_format, 1);
     EXPECT_EQ(doc.mg_format2, 1);
     EXPECT_EQ(doc.mga_filledin[1], 3);
@@ -292,8 +292,8 @@ TEST(HistoryEntry, ReadFromTheDataFileShowsAndSolvesAgainWhenEdited)
         d.load_dat();
     });
     document_class& doc = *screen.doc;
-    ASSERT_EQ(doc.mg_history_count, 1);
-    EXPECT_EQ(doc.mg_h_postion, 1);
+    ASSERT_EQ(doc.hist.mg_history_count, 1);
+    EXPECT_EQ(doc.hist.mg_h_postion, 1);
     EXPECT_EQ(toolbar_of(screen), (toolbar_state{true, true, false, false}));
 
     ASSERT_TRUE(tap(screen, "btn_back"));
@@ -307,7 +307,7 @@ TEST(HistoryEntry, ReadFromTheDataFileShowsAndSolvesAgainWhenEdited)
     // One side edited, and the triangle solves again.
     type_into(screen, 2, "6");
     ASSERT_EQ(testing::press_calculate(screen), 1) << doc.mg_result;
-    EXPECT_EQ(doc.mg_history_count, 2);
+    EXPECT_EQ(doc.hist.mg_history_count, 2);
     EXPECT_NE(doc.mg_result.find("Side c : 6<br>"), std::string::npos) << doc.mg_result;
 }
 

@@ -202,7 +202,7 @@ TEST_P(KeypadCommand, LeavesTheScreenAsAUserExpects)
         EXPECT_EQ(view_shown(screen), *c.view);
     }
     if (c.history) {
-        EXPECT_EQ(doc.mg_history_count, *c.history);
+        EXPECT_EQ(doc.hist.mg_history_count, *c.history);
     }
 }
 

@@ -93,7 +93,7 @@ TEST_P(UndoAfter, BringsBackTheLastClearingOnce)
     ASSERT_FALSE(::testing::Test::HasFailure());
 
     EXPECT_EQ(undo_enabled(screen), c.clearing.has_value());
-    EXPECT_EQ(doc.has_undo_snapshot(), c.clearing.has_value());
+    EXPECT_EQ(doc.hist.has_undo_snapshot(), c.clearing.has_value());
     if (!cleared)
         return;
     ASSERT_TRUE(tap(screen, "btn_undo"));
@@ -103,7 +103,7 @@ TEST_P(UndoAfter, BringsBackTheLastClearingOnce)
     EXPECT_EQ(doc.mg_result, "");
     // A single step: the button is off, and the snapshot gone.
     EXPECT_FALSE(undo_enabled(screen));
-    EXPECT_TRUE(doc.mg_undo.is_fresh());
+    EXPECT_TRUE(doc.hist.mg_undo.is_fresh());
 }
 
 constexpr std::nullopt_t none = std::nullopt;

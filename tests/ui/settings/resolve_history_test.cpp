@@ -38,7 +38,7 @@ TEST_P(SettingsRoundTrip, AddsAnEntryOnlyForAChangedResult)
 {
     screen_fixture screen(sized(410, 640));
     testing::run_steps(screen, {"tap field_0_0", "type 3", "tap field_1_0", "type 4", "key ="});
-    ASSERT_EQ(screen.doc->mg_history_count, 1);
+    ASSERT_EQ(screen.doc->hist.mg_history_count, 1);
     for (int trip = 0; trip < GetParam().trips; ++trip) {
         SCOPED_TRACE("trip " + std::to_string(trip + 1));
         testing::run_steps(screen, {"tap btn_info"});
@@ -53,18 +53,18 @@ TEST_P(SettingsRoundTrip, AddsAnEntryOnlyForAChangedResult)
         EXPECT_TRUE(screen.doc->mg_is_solved) << "solved again on return";
     }
     const document_class& doc = *screen.doc;
-    EXPECT_EQ(doc.mg_history_count, GetParam().entries);
-    EXPECT_EQ(doc.mg_h_postion, doc.mg_history_count) << "past the newest, as after any solve";
+    EXPECT_EQ(doc.hist.mg_history_count, GetParam().entries);
+    EXPECT_EQ(doc.hist.mg_h_postion, doc.hist.mg_history_count) << "past the newest, as after any solve";
     EXPECT_EQ(testing::field_text(screen, 2), "5");
     // The text holds as many results as the list, the newest first.
     std::size_t delimiters = 0;
-    for (std::size_t at = doc.mg_history.find(doc.mg_delimiter); at != std::string::npos;
-         at = doc.mg_history.find(doc.mg_delimiter, at + 1))
+    for (std::size_t at = doc.hist.mg_history.find(doc.hist.mg_delimiter); at != std::string::npos;
+         at = doc.hist.mg_history.find(doc.hist.mg_delimiter, at + 1))
         ++delimiters;
-    EXPECT_EQ(delimiters, static_cast<std::size_t>(doc.mg_history_count));
-    EXPECT_EQ(doc.mg_history.find(doc.ma_mg_history.back().mg_result), 0u);
+    EXPECT_EQ(delimiters, static_cast<std::size_t>(doc.hist.mg_history_count));
+    EXPECT_EQ(doc.hist.mg_history.find(doc.hist.ma_mg_history.back().mg_result), 0u);
     // Back would only show the solution on the screen again while it is the one entry.
-    EXPECT_EQ(screen.shown("btn_back")->enabled, doc.mg_history_count > 1);
+    EXPECT_EQ(screen.shown("btn_back")->enabled, doc.hist.mg_history_count > 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -327,11 +327,11 @@ TEST(SettingsOk, DoesNothingUnlessTheSettingsScreenIsCurrent)
     open_settings(screen);
     settings_screen& s = screen.shell->settings;
     ASSERT_TRUE(screen.stage->tap("btn_ok"));
-    const int history = screen.doc->mg_history_count;
+    const int history = screen.doc->hist.mg_history_count;
     s.btn_okClick();  // a second OK that arrives late
     EXPECT_EQ(screen.doc->mg_current_screen, 0);
     EXPECT_TRUE(screen.shown("btn_info"));
-    EXPECT_EQ(screen.doc->mg_history_count, history);
+    EXPECT_EQ(screen.doc->hist.mg_history_count, history);
 }
 
 }  // namespace

@@ -195,14 +195,14 @@ TEST(ReturnFromSettings, OnlyTheDecimalPlacesChangedReSolvesAtTheNewPlaces)
     type_into(screen, 1, "4");
     ASSERT_EQ(press_calculate(screen), 1);
     EXPECT_EQ(value_field(screen, 3)->text(), "36.87\xCB\x9A");
-    const int entries = screen.doc->mg_history_count;
+    const int entries = screen.doc->hist.mg_history_count;
     open_settings(screen);
     testing::choose(screen, "btn_DecimalPlaces", "4");
     ASSERT_TRUE(screen.stage->tap("btn_ok"));
     EXPECT_EQ(value_field(screen, 3)->text(), "36.8699\xCB\x9A");
     EXPECT_EQ(value_field(screen, 2)->text(), "5");
     EXPECT_TRUE(screen.doc->mg_is_solved);
-    EXPECT_EQ(screen.doc->mg_history_count, entries + 1) << "the silent solve is a full solve";
+    EXPECT_EQ(screen.doc->hist.mg_history_count, entries + 1) << "the silent solve is a full solve";
 }
 
 TEST(ReturnFromSettings, AnUnsolvedTriangleStaysUnsolvedWhenTheUnitIsUnchanged)
