@@ -41,7 +41,7 @@ struct solved_screen {
 
     solved_screen()
     {
-        shell.doc.mg_format = 1;
+        shell.doc.solving.mg_format = 1;
         shell.start();
         for (const char* step : {"field_0_0", "5", "field_1_0", "7", "field_3_0", "3", "0", "="}) {
             const std::string id = step;
@@ -112,7 +112,7 @@ void BM_figure_tap_against_bare_browser(benchmark::State& state)
     double bare_time = 0;
     for (auto _ : state) {
         // Back to the fields view, untimed.
-        s.shell.doc.mg_ishistory = false;
+        s.shell.doc.display.mg_ishistory = false;
         ui.show_hide();
         const auto t0 = clock_type::now();
         s.stage.tap_element("m_Triangle");
@@ -131,7 +131,7 @@ void BM_figure_tap_against_bare_browser(benchmark::State& state)
     state.counters["bare_ms"] = bare_time / n / 1000;
     state.counters["tap_per_bare"] = bare_time > 0 ? tap / bare_time : 0;
     state.counters["tap_per_bare_target"] = 2;
-    state.counters["details_shown"] = s.shell.doc.mg_details ? 1 : 0;
+    state.counters["details_shown"] = s.shell.doc.display.mg_details ? 1 : 0;
 }
 BENCHMARK(BM_figure_tap_against_bare_browser)->Unit(benchmark::kMillisecond);
 

@@ -111,7 +111,7 @@ bool measurable(benchmark::State& state, full_history_screen& s)
         return false;
     }
     s.open_list();
-    const bool listed = s.doc.mg_ishistory && s.ui.results_panel().on_screen;
+    const bool listed = s.doc.display.mg_ishistory && s.ui.results_panel().on_screen;
     s.close_list();
     if (!listed)
         state.SkipWithError("the list did not open");

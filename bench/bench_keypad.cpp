@@ -77,7 +77,7 @@ struct screen {
     // Untimed: 3 and 4 typed, the keypad up on field 1, nothing solved.
     void ready_to_calculate()
     {
-        if (!shell.doc.mg_is_solved) {
+        if (!shell.doc.solving.mg_is_solved) {
             tap("C");
             stage.tap("field_0_0");
             tap("3");

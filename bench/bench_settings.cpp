@@ -124,7 +124,7 @@ void BM_settings_round_trip(benchmark::State& state)
         if (!saved)
             state.SkipWithError("the data file could not be saved");
         save += micros(t4, t5);
-        if (!a.shell.doc.mg_is_solved || a.shell.doc.mg_current_screen != 0)
+        if (!a.shell.doc.solving.mg_is_solved || a.shell.doc.device.mg_current_screen != 0)
             state.SkipWithError("the round trip did not come back solved");
         info += micros(t0, t1);
         info_bare += micros(t1, t2);

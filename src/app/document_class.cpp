@@ -29,27 +29,27 @@ constexpr std::array<std::string_view, 2> unlabelled_pair{"", ""};
 document_class::document_class(platform::runtime& runtime)
     : m_runtime(runtime)
 {
-    ma_mg_Coefficients = {fresh_coefficient_row(), fresh_coefficient_row()};
+    solving.ma_mg_Coefficients = {fresh_coefficient_row(), fresh_coefficient_row()};
 
-    mg_format_data = indexed_items(unlabelled_pair);
-    mg_format2_data = indexed_items(unlabelled_pair);
-    mg_format3_data = indexed_items(unlabelled_pair);
-    mg_dp_data = indexed_items(dp_labels);
-    mg_lang_data = indexed_items(language_labels());
+    lists.mg_format_data = indexed_items(unlabelled_pair);
+    lists.mg_format2_data = indexed_items(unlabelled_pair);
+    lists.mg_format3_data = indexed_items(unlabelled_pair);
+    lists.mg_dp_data = indexed_items(dp_labels);
+    lists.mg_lang_data = indexed_items(language_labels());
     // The layout and keypad tables are built as the screens' member
     // defaults, and the catalogue ma_mg_message is bound as a member, before
     // this body runs.
 
     const std::string os = m_runtime.os_description();
-    mg_device = detect_device_kind(os);
-    if (mg_device == device_iphone) {
+    device.mg_device = detect_device_kind(os);
+    if (device.mg_device == device_iphone) {
         iphone_model model = detect_iphone_model(os);
-        mgDevice = std::move(model.mgDevice);
-        mg_number = model.mg_number;
+        device.mgDevice = std::move(model.mgDevice);
+        device.mg_number = model.mg_number;
     }
 
-    mg_language = detect_language(m_runtime.language_code());
-    mg_format = 0;
+    display.mg_language = detect_language(m_runtime.language_code());
+    solving.mg_format = 0;
     load_dat();
 }
 

@@ -24,11 +24,8 @@ struct list_item {
     std::string data;
 };
 
-class document_class {
-public:
-    explicit document_class(platform::runtime& runtime);
-
-    // --- Solving state -----------------------------------------------------
+// The solving state: mode, unit, the coefficient table and the result.
+struct solving_state {
     int mg_format = 0;  // solving mode: 0 right triangle, 1 triangle
     int mg_format2 = 0;  // angle unit: 0 degrees, 1 radians
     int mg_format2_old = 0;  // the unit when the settings screen was opened
@@ -46,8 +43,10 @@ public:
     last_key mg_LastKey = last_key::digit;
     bool mg_period = false;
     int mg_maxChars = 7;
+};
 
-    // --- Precision and limits ----------------------------------------------
+// Precision and limits of the numbers shown.
+struct precision_limits {
     int mg_decimal_max = 7;
     int mg_round = 1;
     int mg_DP_max = 2;
@@ -56,23 +55,22 @@ public:
     double mg_max_round = 1000000000000000.0;
     double mg_nMax = 999999999999999.0;
     // The circle constant is <cmath>'s M_PI, 3.141592653589793 as a double.
+};
 
-    // --- Settings and display ----------------------------------------------
+// Settings and display: language, colours, what the screen shows.
+struct display_settings {
     int mg_language = 1;
     int mg_language_number = 19;
-    // The catalogue, [mg_language][message]; filled once, never changed.
-    const message_table& ma_mg_message = quilvane::ma_mg_message();
     int mg_bgcolor = 4;
     int mg_textcolor = 4;
     bool mg_keyboard = false;
     bool mg_ishistory = false;
     bool mg_details = false;  // the panel is up with the details of the shown solution
     bool mg_about = false;
+};
 
-    // --- History of solutions and the undo snapshot (results/) ---------------
-    history_store hist;
-
-    // --- Device and screen ---------------------------------------------------
+// Device and screen facts.
+struct device_screen {
     int mg_device = 0;  // 0 iPhone, 1 iPod, 2 iPad, 3 other
     std::string mgDevice;  // iPhone model, e.g. "10.3"
     double mg_number = 0;
@@ -87,6 +85,30 @@ public:
     int mg_LEFT = 0;  // top-left corner of the usable area, pixels
     int mg_TOP = 0;
     int mg_current_screen = 0;  // 0 calculator, 1 settings; set by the entry routines
+};
+
+// The option lists of the settings screen.
+struct option_lists {
+    std::vector<list_item> mg_format_data;
+    std::vector<list_item> mg_format2_data;
+    std::vector<list_item> mg_format3_data;
+    std::vector<list_item> mg_dp_data;
+    std::vector<list_item> mg_lang_data;
+};
+
+class document_class {
+public:
+    explicit document_class(platform::runtime& runtime);
+
+    // --- The state, in records of the kinds above ------------------------------
+    solving_state solving;
+    precision_limits precision;
+    display_settings display;
+    // The catalogue, [mg_language][message]; filled once, never changed.
+    const message_table& ma_mg_message = quilvane::ma_mg_message();
+    history_store hist;  // the history of solutions and the undo snapshot (results/)
+    device_screen device;
+    option_lists lists;
 
     // The showing screen, as lifecycle and the save need it; none in pure tests.
     void link_screen(screen_link* screen) { m_screen = screen; }
@@ -107,13 +129,6 @@ public:
     void onAppActivate();
     void onAppDeactivate();
     void onAppExit();
-
-    // --- Option lists ----------------------------------------------------------
-    std::vector<list_item> mg_format_data;
-    std::vector<list_item> mg_format2_data;
-    std::vector<list_item> mg_format3_data;
-    std::vector<list_item> mg_dp_data;
-    std::vector<list_item> mg_lang_data;
 
     // --- Start-up (app/) ---------------------------------------------------------
     // Busy-waits on the runtime's clock; nothing else runs meanwhile.

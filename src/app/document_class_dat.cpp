@@ -18,22 +18,22 @@ void document_class::load_dat()
     try {
         const std::optional<std::string> text = m_runtime.read_file(data_file_name);
         if (!text) {
-            mg_bgcolor = 0;
+            display.mg_bgcolor = 0;
             return;
         }
         data_file_changes changes = read_data_file(*text);
         if (changes.mg_bgcolor)
-            mg_bgcolor = *changes.mg_bgcolor;
+            display.mg_bgcolor = *changes.mg_bgcolor;
         if (changes.mg_language)
-            mg_language = *changes.mg_language;
+            display.mg_language = *changes.mg_language;
         if (changes.mg_DP_max)
-            mg_DP_max = *changes.mg_DP_max;
+            precision.mg_DP_max = *changes.mg_DP_max;
         if (changes.mg_format)
-            mg_format = *changes.mg_format;
+            solving.mg_format = *changes.mg_format;
         if (changes.mg_format2)
-            mg_format2 = *changes.mg_format2;
+            solving.mg_format2 = *changes.mg_format2;
         if (changes.mg_format3)
-            mg_format3 = *changes.mg_format3;
+            solving.mg_format3 = *changes.mg_format3;
         if (changes.mg_history)
             hist.mg_history = std::move(*changes.mg_history);
         for (history& entry : changes.entries)
@@ -44,7 +44,7 @@ void document_class::load_dat()
         }
     } catch (...) {
         // Running out of memory is the only way the reading can break.
-        mg_bgcolor = 0;
+        display.mg_bgcolor = 0;
     }
 }
 
@@ -54,13 +54,13 @@ bool document_class::save_dat()
     if (!m_runtime.has_storage())
         return true;
     data_file_settings settings;
-    settings.mg_bgcolor = mg_bgcolor;
-    settings.mg_textcolor = mg_textcolor;
-    settings.mg_language = mg_language;
-    settings.mg_DP_max = mg_DP_max;
-    settings.mg_format = mg_format;
-    settings.mg_format2 = mg_format2;
-    settings.mg_format3 = mg_format3;
+    settings.mg_bgcolor = display.mg_bgcolor;
+    settings.mg_textcolor = display.mg_textcolor;
+    settings.mg_language = display.mg_language;
+    settings.mg_DP_max = precision.mg_DP_max;
+    settings.mg_format = solving.mg_format;
+    settings.mg_format2 = solving.mg_format2;
+    settings.mg_format3 = solving.mg_format3;
     try {
         return m_runtime.write_file(data_file_name, write_data_file(settings, hist.ma_mg_history, hist.mg_history));
     } catch (...) {

@@ -179,39 +179,39 @@ nlohmann::ordered_json dump_of(const app_shell& shell, const platform::stage& st
         addresses.push_back({{"address", r.address}, {"method", r.method}});
 
     const nlohmann::ordered_json state = {
-        {"mg_format", doc.mg_format},
-        {"mg_format2", doc.mg_format2},
-        {"mg_format3", doc.mg_format3},
-        {"mg_bgcolor", doc.mg_bgcolor},
-        {"mg_language", doc.mg_language},
-        {"mg_keyboard", doc.mg_keyboard},
-        {"mg_ishistory", doc.mg_ishistory},
-        {"mg_is_solved", doc.mg_is_solved},
-        {"mg_selected_index1", doc.mg_selected_index1},
-        {"mga_filledin", {doc.mga_filledin[0], doc.mga_filledin[1]}},
-        {"mg_result", doc.mg_result},
-        {"mg_LEFT", doc.mg_LEFT},
-        {"mg_TOP", doc.mg_TOP},
-        {"mg_screen_width", doc.mg_screen_width},
-        {"mg_screen_height", doc.mg_screen_height},
-        {"mg_marginTop", doc.mg_marginTop},
-        {"mg_marginBottom", doc.mg_marginBottom},
-        {"mg_orientation", doc.mg_orientation},
-        {"mg_done", doc.mg_done},
+        {"mg_format", doc.solving.mg_format},
+        {"mg_format2", doc.solving.mg_format2},
+        {"mg_format3", doc.solving.mg_format3},
+        {"mg_bgcolor", doc.display.mg_bgcolor},
+        {"mg_language", doc.display.mg_language},
+        {"mg_keyboard", doc.display.mg_keyboard},
+        {"mg_ishistory", doc.display.mg_ishistory},
+        {"mg_is_solved", doc.solving.mg_is_solved},
+        {"mg_selected_index1", doc.solving.mg_selected_index1},
+        {"mga_filledin", {doc.solving.mga_filledin[0], doc.solving.mga_filledin[1]}},
+        {"mg_result", doc.solving.mg_result},
+        {"mg_LEFT", doc.device.mg_LEFT},
+        {"mg_TOP", doc.device.mg_TOP},
+        {"mg_screen_width", doc.device.mg_screen_width},
+        {"mg_screen_height", doc.device.mg_screen_height},
+        {"mg_marginTop", doc.device.mg_marginTop},
+        {"mg_marginBottom", doc.device.mg_marginBottom},
+        {"mg_orientation", doc.device.mg_orientation},
+        {"mg_done", doc.device.mg_done},
         {"mg_history_count", doc.hist.mg_history_count},
         {"mg_h_postion", doc.hist.mg_h_postion},
-        {"mg_LastKey", static_cast<int>(doc.mg_LastKey)},
-        {"mg_period", doc.mg_period},
-        {"mg_DP_max", doc.mg_DP_max},
-        {"ma_mg_Coefficients", {coefficients_of(doc.ma_mg_Coefficients[0]), coefficients_of(doc.ma_mg_Coefficients[1])}},
-        {"mg_about", doc.mg_about},
+        {"mg_LastKey", static_cast<int>(doc.solving.mg_LastKey)},
+        {"mg_period", doc.solving.mg_period},
+        {"mg_DP_max", doc.precision.mg_DP_max},
+        {"ma_mg_Coefficients", {coefficients_of(doc.solving.ma_mg_Coefficients[0]), coefficients_of(doc.solving.ma_mg_Coefficients[1])}},
+        {"mg_about", doc.display.mg_about},
     };
     const calculator_screen::panel_view panel = shell.calculator.results_panel();
     return {
-        {"screen", doc.mg_current_screen == 0 ? "calculator" : "settings"},
+        {"screen", doc.device.mg_current_screen == 0 ? "calculator" : "settings"},
         {"width", stage.width()},
         {"height", stage.height()},
-        {"orientation", doc.mg_orientation},
+        {"orientation", doc.device.mg_orientation},
         {"elements", elements},
         {"state", state},
         {"addresses", addresses},
@@ -288,7 +288,7 @@ void type_text(const std::string& text, app_shell& shell, platform::qt_app& app,
         const std::string label = text.substr(at, length);
         const std::string id = keypad_key_id(app.stage(), label);
         const auto* key = id.empty() ? nullptr : dynamic_cast<const platform::push_button*>(app.stage().find_field(id));
-        if (key && shell.doc.mg_current_screen == 0 &&
+        if (key && shell.doc.device.mg_current_screen == 0 &&
             shell.calculator.over_length_limit(calculator_screen::command_of(key->name(), key->label()))) {
             note("the value is at its length limit, the key '" + label + "' adds nothing; " +
                  refused_count(characters_from(text, at)));

@@ -44,9 +44,9 @@ TEST_P(DeviceDetection, KindAndModelFromTheDescription)
     const device_case& c = GetParam();
     rt.os = c.os;
     document_class doc(rt);
-    EXPECT_EQ(doc.mg_device, c.kind);
-    EXPECT_EQ(doc.mgDevice, c.mgDevice);
-    EXPECT_EQ(doc.mg_number, c.number);
+    EXPECT_EQ(doc.device.mg_device, c.kind);
+    EXPECT_EQ(doc.device.mgDevice, c.mgDevice);
+    EXPECT_EQ(doc.device.mg_number, c.number);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -76,7 +76,7 @@ class LanguageDetection : public AppFixture, public ::testing::WithParamInterfac
 TEST_P(LanguageDetection, FirstTwoLettersOfTheSystemCode)
 {
     rt.language = GetParam().code;
-    EXPECT_EQ(document_class(rt).mg_language, GetParam().language);
+    EXPECT_EQ(document_class(rt).display.mg_language, GetParam().language);
 }
 
 INSTANTIATE_TEST_SUITE_P(LanguageCodes, LanguageDetection,
@@ -91,19 +91,19 @@ TEST_F(AppFixture, FirstStartWithoutADataFile)
 {
     rt.language = "fi-FI";
     document_class doc(rt);
-    EXPECT_EQ(doc.mg_language, 10);
-    EXPECT_EQ(doc.mg_format, 0);
-    EXPECT_EQ(doc.mg_format2, 0);
-    EXPECT_EQ(doc.mg_DP_max, 2);
-    EXPECT_EQ(doc.mg_bgcolor, 4);
-    EXPECT_EQ(doc.mg_format3, 0);  // input mode 1
+    EXPECT_EQ(doc.display.mg_language, 10);
+    EXPECT_EQ(doc.solving.mg_format, 0);
+    EXPECT_EQ(doc.solving.mg_format2, 0);
+    EXPECT_EQ(doc.precision.mg_DP_max, 2);
+    EXPECT_EQ(doc.display.mg_bgcolor, 4);
+    EXPECT_EQ(doc.solving.mg_format3, 0);  // input mode 1
     EXPECT_TRUE(doc.hist.ma_mg_history.empty());
     EXPECT_EQ(doc.hist.mg_history, "");
     EXPECT_EQ(doc.hist.mg_history_count, 0);
     EXPECT_EQ(doc.hist.mg_h_postion, -1);
     EXPECT_TRUE(doc.hist.mg_undo.is_fresh());
     // Every value empty; sides and angles are inputs, perimeter and area never.
-    for (const coefficient_row& row : doc.ma_mg_Coefficients)
+    for (const coefficient_row& row : doc.solving.ma_mg_Coefficients)
         for (std::size_t i = 0; i < row.size(); ++i) {
             EXPECT_EQ(row[i].value, "") << i;
             EXPECT_EQ(row[i].selectable, i <= 5) << i;
@@ -114,18 +114,18 @@ TEST_F(AppFixture, FirstStartWithoutADataFile)
 TEST_F(AppFixture, OptionListsHoldTheirIndexesAsData)
 {
     document_class doc(rt);
-    ASSERT_EQ(doc.mg_dp_data.size(), 9u);
-    ASSERT_EQ(doc.mg_lang_data.size(), 19u);
-    for (std::size_t i = 0; i < doc.mg_dp_data.size(); ++i) {
-        EXPECT_EQ(doc.mg_dp_data[i].label, std::to_string(i));
-        EXPECT_EQ(doc.mg_dp_data[i].data, std::to_string(i));
+    ASSERT_EQ(doc.lists.mg_dp_data.size(), 9u);
+    ASSERT_EQ(doc.lists.mg_lang_data.size(), 19u);
+    for (std::size_t i = 0; i < doc.lists.mg_dp_data.size(); ++i) {
+        EXPECT_EQ(doc.lists.mg_dp_data[i].label, std::to_string(i));
+        EXPECT_EQ(doc.lists.mg_dp_data[i].data, std::to_string(i));
     }
-    for (std::size_t i = 0; i < doc.mg_lang_data.size(); ++i) {
-        EXPECT_EQ(doc.mg_lang_data[i].label, language_labels()[i]);
-        EXPECT_EQ(doc.mg_lang_data[i].data, std::to_string(i));
+    for (std::size_t i = 0; i < doc.lists.mg_lang_data.size(); ++i) {
+        EXPECT_EQ(doc.lists.mg_lang_data[i].label, language_labels()[i]);
+        EXPECT_EQ(doc.lists.mg_lang_data[i].data, std::to_string(i));
     }
-    EXPECT_EQ(doc.mg_lang_data[13].label, "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E ");
-    for (const auto* list : {&doc.mg_format_data, &doc.mg_format2_data, &doc.mg_format3_data}) {
+    EXPECT_EQ(doc.lists.mg_lang_data[13].label, "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E ");
+    for (const auto* list : {&doc.lists.mg_format_data, &doc.lists.mg_format2_data, &doc.lists.mg_format3_data}) {
         ASSERT_EQ(list->size(), 2u);
         EXPECT_EQ((*list)[0].data, "0");
         EXPECT_EQ((*list)[1].data, "1");
@@ -138,7 +138,7 @@ TEST_F(AppFixture, StoredLanguageWinsOverTheSystemLanguage)
     for (const char* code : {"cs", "en-GB", "ja", "xx"}) {
         SCOPED_TRACE(code);
         rt.language = code;
-        EXPECT_EQ(document_class(rt).mg_language, 3);
+        EXPECT_EQ(document_class(rt).display.mg_language, 3);
     }
 }
 
@@ -147,10 +147,10 @@ TEST_F(AppFixture, OutOfRangeStoredSettingsKeepDetectedAndDefaultValues)
     rt.language = "sv";
     store("btncolor_7_4;mg_language_40;mg_DP_max_-1;mg_format_1;");
     document_class doc(rt);
-    EXPECT_EQ(doc.mg_bgcolor, 4);
-    EXPECT_EQ(doc.mg_language, 16);
-    EXPECT_EQ(doc.mg_DP_max, 2);
-    EXPECT_EQ(doc.mg_format, 1);  // the valid one still counts
+    EXPECT_EQ(doc.display.mg_bgcolor, 4);
+    EXPECT_EQ(doc.display.mg_language, 16);
+    EXPECT_EQ(doc.precision.mg_DP_max, 2);
+    EXPECT_EQ(doc.solving.mg_format, 1);  // the valid one still counts
 }
 
 // A folder, a FIFO (whose open would block the start), an endless device and
@@ -174,8 +174,8 @@ TEST_F(AppFixture, AFileThatCannotBeReadLeavesTheme0)
         arrange(file);
         rt.language = "de";
         document_class doc(rt);
-        EXPECT_EQ(doc.mg_bgcolor, 0);
-        EXPECT_EQ(doc.mg_language, 3);
+        EXPECT_EQ(doc.display.mg_bgcolor, 0);
+        EXPECT_EQ(doc.display.mg_language, 3);
         EXPECT_EQ(doc.hist.mg_h_postion, -1);
     }
 }
@@ -184,7 +184,7 @@ TEST_F(AppFixture, AnEmptyFileChangesNothing)
 {
     store("");
     document_class doc(rt);
-    EXPECT_EQ(doc.mg_bgcolor, 4);
+    EXPECT_EQ(doc.display.mg_bgcolor, 4);
     EXPECT_EQ(doc.hist.mg_h_postion, -1);
     EXPECT_TRUE(doc.hist.ma_mg_history.empty());
 }
@@ -209,7 +209,7 @@ TEST_F(AppFixture, AFileWithoutEntriesKeepsPositionMinusOne)
         SCOPED_TRACE(c.text);
         store(c.text);
         document_class doc(rt);
-        EXPECT_EQ(doc.mg_bgcolor, c.theme);
+        EXPECT_EQ(doc.display.mg_bgcolor, c.theme);
         EXPECT_EQ(doc.hist.mg_history, c.history_text);
         EXPECT_TRUE(doc.hist.ma_mg_history.empty());
         EXPECT_EQ(doc.hist.mg_history_count, 0);
@@ -221,12 +221,12 @@ TEST_F(AppFixture, AFileWithoutEntriesKeepsPositionMinusOne)
 TEST_F(AppFixture, SavedSettingsAndHistoryComeBackAtTheNextStart)
 {
     document_class first(rt);
-    first.mg_bgcolor = 1;
-    first.mg_language = 11;
-    first.mg_DP_max = 0;
-    first.mg_format = 1;
-    first.mg_format2 = 1;
-    first.mg_format3 = 1;
+    first.display.mg_bgcolor = 1;
+    first.display.mg_language = 11;
+    first.precision.mg_DP_max = 0;
+    first.solving.mg_format = 1;
+    first.solving.mg_format2 = 1;
+    first.solving.mg_format3 = 1;
     for (int k = 0; k < 25; ++k) {
         history e;
         e.mg_LastKey = last_key::none;
@@ -241,12 +241,12 @@ TEST_F(AppFixture, SavedSettingsAndHistoryComeBackAtTheNextStart)
 
     rt.language = "en";
     document_class next(rt);
-    EXPECT_EQ(next.mg_bgcolor, 1);
-    EXPECT_EQ(next.mg_language, 11);
-    EXPECT_EQ(next.mg_DP_max, 0);
-    EXPECT_EQ(next.mg_format, 1);
-    EXPECT_EQ(next.mg_format2, 1);
-    EXPECT_EQ(next.mg_format3, 1);
+    EXPECT_EQ(next.display.mg_bgcolor, 1);
+    EXPECT_EQ(next.display.mg_language, 11);
+    EXPECT_EQ(next.precision.mg_DP_max, 0);
+    EXPECT_EQ(next.solving.mg_format, 1);
+    EXPECT_EQ(next.solving.mg_format2, 1);
+    EXPECT_EQ(next.solving.mg_format3, 1);
     EXPECT_EQ(next.hist.mg_history, first.hist.mg_history);
     EXPECT_EQ(next.hist.mg_history_count, 25);
     EXPECT_EQ(next.hist.mg_h_postion, 25);
@@ -262,7 +262,7 @@ TEST_F(AppFixture, AFailedSaveSaysSoAndKeepsTheOldFile)
 {
     store("mg_language_5;");
     document_class doc(rt);
-    doc.mg_language = 9;
+    doc.display.mg_language = 9;
     // A disk with room for 10 bytes, as far as this process can tell.
     rlimit before{};
     ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
@@ -276,7 +276,7 @@ TEST_F(AppFixture, AFailedSaveSaysSoAndKeepsTheOldFile)
     EXPECT_FALSE(saved);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()), 1);
     EXPECT_EQ(dir.read(data_file_name), "mg_language_5;");
-    EXPECT_EQ(document_class(rt).mg_language, 5);
+    EXPECT_EQ(document_class(rt).display.mg_language, 5);
 }
 
 // A clock that moves by a fixed step at every reading.

@@ -40,19 +40,19 @@ TEST(Lifecycle, TheBackgroundSavesAndFollowsNoResizeUntilActiveAgain)
     EXPECT_FALSE(rt.app_event_attached(app_event::activate)) << "answered once per arming";
 
     value_field(screen, 0)->set_text("3");
-    doc.mg_bgcolor = 2;
+    doc.display.mg_bgcolor = 2;
     rt.raise_app_event(app_event::deactivate);
     ASSERT_TRUE(std::filesystem::exists(data));
-    EXPECT_EQ(doc.ma_mg_Coefficients[0][0].value, "3");
+    EXPECT_EQ(doc.solving.ma_mg_Coefficients[0][0].value, "3");
     EXPECT_TRUE(rt.app_event_attached(app_event::activate));
 
     screen.stage->resize(640, 410);
-    EXPECT_EQ(doc.mg_screen_width, 410) << "no layout while in the background";
+    EXPECT_EQ(doc.device.mg_screen_width, 410) << "no layout while in the background";
 
     rt.raise_app_event(app_event::activate);
     screen.stage->resize(641, 410);
-    EXPECT_EQ(doc.mg_screen_width, 641);
-    EXPECT_EQ(doc.mg_orientation, 1);
+    EXPECT_EQ(doc.device.mg_screen_width, 641);
+    EXPECT_EQ(doc.device.mg_orientation, 1);
     EXPECT_TRUE(screen.shown("field_0_0"));
 }
 
@@ -109,7 +109,7 @@ TEST(LifecycleHistory, TheBackgroundWritesTheHistoryAndARestartRestoresIt)
         screen_fixture& screen = *keep;
         folder = screen.folder;
         ASSERT_TRUE(testing::solve(screen, {{0, "3"}, {1, "4"}}));
-        screen.doc->mg_bgcolor = 5;
+        screen.doc->display.mg_bgcolor = 5;
         screen.runtime->raise_app_event(app_event::deactivate);
         EXPECT_NE(read_all(folder / "quilvane_dat.txt").find("btncolor_5_"), std::string::npos);
     }
@@ -124,7 +124,7 @@ TEST(LifecycleHistory, TheBackgroundWritesTheHistoryAndARestartRestoresIt)
     document_class restored(rt);
     EXPECT_EQ(restored.hist.mg_history_count, keep->doc->hist.mg_history_count);
     EXPECT_EQ(restored.hist.mg_history_count, 1);
-    EXPECT_EQ(restored.mg_bgcolor, 5);
+    EXPECT_EQ(restored.display.mg_bgcolor, 5);
     ASSERT_FALSE(restored.hist.ma_mg_history.empty());
     EXPECT_EQ(restored.hist.ma_mg_history[0].ma_mg_Coefficients[2].value, "5");
 }
@@ -135,11 +135,11 @@ TEST(LifecycleResize, ATurnInTheBackgroundIsLaidOutOnActivation)
     document_class& doc = *screen.doc;
     screen.runtime->raise_app_event(app_event::deactivate);
     screen.stage->turn();
-    EXPECT_EQ(doc.mg_orientation, 0) << "nothing follows the turn in the background";
-    EXPECT_EQ(doc.mg_screen_width, 410);
+    EXPECT_EQ(doc.device.mg_orientation, 0) << "nothing follows the turn in the background";
+    EXPECT_EQ(doc.device.mg_screen_width, 410);
     screen.runtime->raise_app_event(app_event::activate);
-    EXPECT_EQ(doc.mg_orientation, 1);
-    EXPECT_EQ(doc.mg_screen_width, 640);
+    EXPECT_EQ(doc.device.mg_orientation, 1);
+    EXPECT_EQ(doc.device.mg_screen_width, 640);
     const auto field = screen.shown("field_0_0");
     ASSERT_TRUE(field);
     EXPECT_LE(field->x + field->width, 640);
@@ -149,7 +149,7 @@ TEST(LifecycleSettings, DeactivationOnTheSettingsScreenWritesTheChoicesMadeThere
 {
     screen_fixture screen;
     ASSERT_TRUE(screen.stage->tap("btn_info"));
-    ASSERT_EQ(screen.doc->mg_current_screen, 1);
+    ASSERT_EQ(screen.doc->device.mg_current_screen, 1);
     settings_screen& s = screen.shell->settings;
     s.groups[list_decimal_places].list->open();
     s.groups[list_decimal_places].list->select_row(6);
@@ -158,11 +158,11 @@ TEST(LifecycleSettings, DeactivationOnTheSettingsScreenWritesTheChoicesMadeThere
     const std::string saved = read_all(screen.folder / "quilvane_dat.txt");
     EXPECT_NE(saved.find("btncolor_2_"), std::string::npos) << saved;
     EXPECT_NE(saved.find("mg_DP_max_6;"), std::string::npos) << saved;
-    EXPECT_EQ(screen.doc->mg_current_screen, 1) << "still on the settings screen";
+    EXPECT_EQ(screen.doc->device.mg_current_screen, 1) << "still on the settings screen";
     // Back in front and turned: the settings screen comes back in the new size.
     screen.stage->turn();
     screen.runtime->raise_app_event(app_event::activate);
-    EXPECT_EQ(screen.doc->mg_orientation, 1);
+    EXPECT_EQ(screen.doc->device.mg_orientation, 1);
     EXPECT_TRUE(screen.shown("btn_language"));
     EXPECT_FALSE(screen.shown("field_0_0"));
 }
@@ -170,7 +170,7 @@ TEST(LifecycleSettings, DeactivationOnTheSettingsScreenWritesTheChoicesMadeThere
 TEST(LifecycleDesktop, ClosingTheWindowIsAnExitThatWritesTheDataFile)
 {
     screen_fixture screen;
-    screen.doc->mg_bgcolor = 1;
+    screen.doc->display.mg_bgcolor = 1;
     QWidget* window = screen.stage->self().view;
     window->show();
     QTimer::singleShot(0, window, [window] { window->close(); });

@@ -64,10 +64,10 @@ public:
         doc = &shell->doc;
         screen = &shell->calculator;
         layout = &shell->layout;
-        doc->mg_format = setup.mode;
-        doc->mg_format3 = setup.input_mode;
-        doc->mg_bgcolor = setup.theme;
-        doc->mg_language = setup.language;
+        doc->solving.mg_format = setup.mode;
+        doc->solving.mg_format3 = setup.input_mode;
+        doc->display.mg_bgcolor = setup.theme;
+        doc->display.mg_language = setup.language;
         if (before_entry)
             before_entry(*doc);
         shell->start();

@@ -21,7 +21,7 @@ inline void type_into(screen_fixture& screen, int i, const std::string& text)
 {
     const std::string name = "field_" + std::to_string(i) + "_0";
     run_steps(screen, {"tap " + name});
-    ASSERT_EQ(screen.doc->mg_selected_index1, i) << name << " takes no input";
+    ASSERT_EQ(screen.doc->solving.mg_selected_index1, i) << name << " takes no input";
     if (!field_text(screen, i).empty())
         run_steps(screen, {"key CE"});
     run_steps(screen, {"type " + text});
@@ -31,7 +31,7 @@ inline void type_into(screen_fixture& screen, int i, const std::string& text)
 inline int press_calculate(screen_fixture& screen)
 {
     run_steps(screen, {"key ="});
-    return screen.doc->mg_is_solved ? 1 : -1;
+    return screen.doc->solving.mg_is_solved ? 1 : -1;
 }
 
 // Types the values and solves; false when the solve failed.

@@ -18,7 +18,7 @@ namespace quilvane::testing {
 inline void open_settings(screen_fixture& screen)
 {
     ASSERT_TRUE(screen.stage->tap("btn_info"));
-    ASSERT_EQ(screen.doc->mg_current_screen, 1);
+    ASSERT_EQ(screen.doc->device.mg_current_screen, 1);
 }
 
 // Opens the list by a tap on it and taps the row whose data is `data`

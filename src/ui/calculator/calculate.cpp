@@ -22,14 +22,14 @@ void calculator_screen::clear_results()
 
 solve_status calculator_screen::calculate()
 {
-    const std::size_t mode = static_cast<std::size_t>(doc.mg_format);
-    coefficient_row& row = doc.ma_mg_Coefficients[mode];
+    const std::size_t mode = static_cast<std::size_t>(doc.solving.mg_format);
+    coefficient_row& row = doc.solving.ma_mg_Coefficients[mode];
     auto field_at = [this](int i) { return ma_textFields[static_cast<std::size_t>(i)].get(); };
 
     // The previous solution's outputs go, and no field stays selected.
-    doc.mg_result.clear();
+    doc.solving.mg_result.clear();
     clear_results();
-    doc.mg_selected_index1 = -1;
+    doc.solving.mg_selected_index1 = -1;
     update_frames(false);
 
     coefficient_row fields;
@@ -46,7 +46,7 @@ solve_status calculator_screen::calculate()
 
     // Angles rewritten in the new unit stay so, whatever the solve says next.
     if (!outcome.converted.empty())
-        doc.m_DP_max = doc.mg_DP_max;
+        doc.precision.m_DP_max = doc.precision.mg_DP_max;
     for (const converted_angle& angle : outcome.converted) {
         platform::text_field* field = field_at(angle.field);
         if (!field)
@@ -58,9 +58,9 @@ solve_status calculator_screen::calculate()
 
     if (outcome.status != solve_status::solved) {
         // The silent re-solve after a rebuild shows nothing.
-        if (!doc.m_recalculate) {
-            doc.mg_result = outcome.text;
-            show_results(doc.mg_result, result_kind::message);
+        if (!doc.solving.m_recalculate) {
+            doc.solving.mg_result = outcome.text;
+            show_results(doc.solving.mg_result, result_kind::message);
         }
         return solve_status::failed;
     }
@@ -71,52 +71,52 @@ solve_status calculator_screen::calculate()
 
 void calculator_screen::show_solution(std::string result)
 {
-    const coefficient_row& row = doc.ma_mg_Coefficients[static_cast<std::size_t>(doc.mg_format)];
+    const coefficient_row& row = doc.solving.ma_mg_Coefficients[static_cast<std::size_t>(doc.solving.mg_format)];
     auto field_at = [this](int i) { return ma_textFields[static_cast<std::size_t>(i)].get(); };
     // The angle fields get their unit marks at once, which their change
     // handler below would add anyway: one layout of each text instead of two.
     for (int i = 0; i < field_count; ++i) {
         const std::string& value = row[static_cast<std::size_t>(i)].value;
         if (platform::text_field* field = field_at(i))
-            field->set_text(i >= 3 && i <= 5 ? with_unit_mark(value, doc.mg_format2) : value);
+            field->set_text(i >= 3 && i <= 5 ? with_unit_mark(value, doc.solving.mg_format2) : value);
     }
-    doc.mg_result = std::move(result);
-    doc.m_result = doc.mg_result;
+    doc.solving.mg_result = std::move(result);
+    doc.solving.m_result = doc.solving.mg_result;
 
     // The history keeps the values bare, without the unit marks.
     history entry = state_record(row);
-    entry.mg_result = doc.mg_result;
-    if (doc.m_recalculate)
+    entry.mg_result = doc.solving.mg_result;
+    if (doc.solving.m_recalculate)
         doc.hist.append_resolved_history(std::move(entry));
     else
         doc.hist.append_history(std::move(entry));
 
     // Each field's change handler marks the angles and refits the text, and
     // also clears the result text, so it is kept aside meanwhile.
-    const std::string kept = doc.mg_result;
+    const std::string kept = doc.solving.mg_result;
     for (int i = 0; i < field_count; ++i)
         if (platform::text_field* field = field_at(i))
             field->dispatch_change();
-    doc.mg_result = kept;
-    show_results(doc.mg_result, result_kind::result);
+    doc.solving.mg_result = kept;
+    show_results(doc.solving.mg_result, result_kind::result);
 }
 
 solve_request calculator_screen::request_of(const coefficient_row& fields) const
 {
-    const std::size_t mode = static_cast<std::size_t>(doc.mg_format);
+    const std::size_t mode = static_cast<std::size_t>(doc.solving.mg_format);
     solve_request rq;
-    rq.mode = doc.mg_format;
-    rq.unit = doc.mg_format2;
-    rq.recalculate = doc.m_recalculate;
-    rq.old_unit = doc.mg_format2_old;
-    rq.decimal_places = doc.mg_DP_max;
-    rq.decimal_max = doc.mg_decimal_max;
+    rq.mode = doc.solving.mg_format;
+    rq.unit = doc.solving.mg_format2;
+    rq.recalculate = doc.solving.m_recalculate;
+    rq.old_unit = doc.solving.mg_format2_old;
+    rq.decimal_places = doc.precision.mg_DP_max;
+    rq.decimal_max = doc.precision.mg_decimal_max;
     rq.fields = fields;
-    rq.entries = doc.ma_mg_Coefficients[mode];
-    rq.filled = doc.mga_filledin[mode];
-    rq.min_filled = doc.mga_min_filledin[mode];
-    rq.titles = field_titles(doc.mg_language, doc.mg_format);
-    rq.incorrect_value = doc.ma_mg_message[static_cast<std::size_t>(doc.mg_language)][1];
+    rq.entries = doc.solving.ma_mg_Coefficients[mode];
+    rq.filled = doc.solving.mga_filledin[mode];
+    rq.min_filled = doc.solving.mga_min_filledin[mode];
+    rq.titles = field_titles(doc.display.mg_language, doc.solving.mg_format);
+    rq.incorrect_value = doc.ma_mg_message[static_cast<std::size_t>(doc.display.mg_language)][1];
     return rq;
 }
 

@@ -65,30 +65,30 @@ void calculator_screen::field_select(platform::display_object& tapped)
     int column = 0;
     if (!field_position(field->name(), row, column))
         return;
-    doc.mg_selected_index1 = row;
-    doc.mg_selected_index2 = column;
+    doc.solving.mg_selected_index1 = row;
+    doc.solving.mg_selected_index2 = column;
     update_frames(false);
     update_buttons_view();
 }
 
 void calculator_screen::btn_bgClick()
 {
-    if (doc.mg_selected_index1 >= 0 || doc.mg_keyboard) {
-        doc.mg_selected_index1 = -1;
-        doc.mg_ishistory = false;
+    if (doc.solving.mg_selected_index1 >= 0 || doc.display.mg_keyboard) {
+        doc.solving.mg_selected_index1 = -1;
+        doc.display.mg_ishistory = false;
         update_frames(false);
         button_hide();
     } else if (result_webview && result_webview->on_screen()) {
-        doc.mg_ishistory = false;
+        doc.display.mg_ishistory = false;
         show_hide();
     }
 }
 
 void calculator_screen::btn_ClickShowHide()
 {
-    doc.mg_ishistory = !doc.mg_ishistory;
-    if (doc.mg_selected_index1 >= 0 && !doc.mg_ishistory)
-        doc.mg_keyboard = true;
+    doc.display.mg_ishistory = !doc.display.mg_ishistory;
+    if (doc.solving.mg_selected_index1 >= 0 && !doc.display.mg_ishistory)
+        doc.display.mg_keyboard = true;
     show_hide();
 }
 

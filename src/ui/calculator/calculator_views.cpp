@@ -1,5 +1,5 @@
 // The three views of the calculator screen (keypad, fields, panel) as the
-// flags doc.mg_keyboard and doc.mg_ishistory choose them, and the bottom bar.
+// flags doc.display.mg_keyboard and doc.display.mg_ishistory choose them, and the bottom bar.
 
 #include "ui/calculator/calculator_screen.h"
 #include "platform/stage.h"
@@ -27,15 +27,15 @@ void calculator_screen::set_field_shown(int i, bool shown)
 
 void calculator_screen::show_hide()
 {
-    const bool right_triangle = doc.mg_format == 0;
-    if (doc.mg_keyboard) {
+    const bool right_triangle = doc.solving.mg_format == 0;
+    if (doc.display.mg_keyboard) {
         if (result_webview)
             result_webview->take_off();
-        doc.mg_ishistory = false;
+        doc.display.mg_ishistory = false;
         set_field_shown(6, false);
         set_field_shown(7, false);
         show_hide_triangle(false);
-    } else if (!doc.mg_ishistory) {
+    } else if (!doc.display.mg_ishistory) {
         if (result_webview)
             result_webview->take_off();
         for (int i = 0; i < update_ml_num(); ++i)
@@ -54,19 +54,19 @@ void calculator_screen::show_hide()
     // Typing goes into the selected field while the keypad is up.
     for (int i = 0; i < update_ml_num(); ++i)
         if (platform::text_field* field = ma_textFields[static_cast<std::size_t>(i)].get())
-            field->set_editing(doc.mg_keyboard && field->selected() && field->selectable());
+            field->set_editing(doc.display.mg_keyboard && field->selected() && field->selectable());
 
-    set_shown(r_black, doc.mg_keyboard);
+    set_shown(r_black, doc.display.mg_keyboard);
     // The empty cell never shows: it holds no key.
     for (auto& key : ma_btns)
         if (key)
-            key->set_visible(doc.mg_keyboard && !key->label().empty());
+            key->set_visible(doc.display.mg_keyboard && !key->label().empty());
 
     update_show_hide_button();
     update_buttons_view();
     // The details go with the panel.
-    if (doc.mg_keyboard || !doc.mg_ishistory)
-        doc.mg_details = false;
+    if (doc.display.mg_keyboard || !doc.display.mg_ishistory)
+        doc.display.mg_details = false;
     update_figure_control();
 }
 
@@ -75,7 +75,7 @@ void calculator_screen::show_captions_around_panel()
     // The panel starts a little below the mode buttons, and the first row's
     // captions start above it: in the panel view they would peek out in
     // between, so the captions the panel covers go while it is up.
-    const bool panel_view = !doc.mg_keyboard && doc.mg_ishistory;
+    const bool panel_view = !doc.display.mg_keyboard && doc.display.mg_ishistory;
     const double panel_top = panel_rect().y;
     for (std::size_t i = 0; i < ma_Titles.size(); ++i) {
         platform::text_field* title = ma_Titles[i].get();
@@ -89,16 +89,16 @@ void calculator_screen::show_captions_around_panel()
 
 void calculator_screen::button_show()
 {
-    if (!doc.mg_keyboard) {
-        doc.mg_keyboard = true;
+    if (!doc.display.mg_keyboard) {
+        doc.display.mg_keyboard = true;
         show_hide();
     }
 }
 
 void calculator_screen::button_hide()
 {
-    if (doc.mg_keyboard) {
-        doc.mg_keyboard = false;
+    if (doc.display.mg_keyboard) {
+        doc.display.mg_keyboard = false;
         show_hide();
     }
 }
@@ -113,7 +113,7 @@ void calculator_screen::select_frame()
 void calculator_screen::show_hide_triangle(bool visible)
 {
     // In input mode 2 in portrait the fields stand on the figure: it stays.
-    if (doc.mg_format3 == 1 && doc.mg_orientation == 0)
+    if (doc.solving.mg_format3 == 1 && doc.device.mg_orientation == 0)
         return;
     set_shown(m_Triangle, visible);
     for (std::size_t c = 0; c < 3; ++c) {
@@ -125,7 +125,7 @@ void calculator_screen::show_hide_triangle(bool visible)
 
 void calculator_screen::update_show_hide_button()
 {
-    const bool panel_view = !doc.mg_keyboard && doc.mg_ishistory;
+    const bool panel_view = !doc.display.mg_keyboard && doc.display.mg_ishistory;
     for (platform::push_button* b : {btn_show_hide.get(), btn_email.get(), btn_clearhistory.get()}) {
         if (!b)
             continue;
@@ -141,17 +141,17 @@ void calculator_screen::show_hide_email()
 {
     if (!btn_email2)
         return;
-    const bool shown = !doc.mg_result.empty() && !doc.mg_keyboard && !doc.mg_ishistory;
+    const bool shown = !doc.solving.mg_result.empty() && !doc.display.mg_keyboard && !doc.display.mg_ishistory;
     btn_email2->set_visible(shown);
     btn_email2->set_enabled(shown);
 }
 
 void calculator_screen::update_buttons_view()
 {
-    keypad_row& keys = mg_buttons_data[static_cast<std::size_t>(doc.mg_orientation)];
+    keypad_row& keys = mg_buttons_data[static_cast<std::size_t>(doc.device.mg_orientation)];
     for (int k = 0; k < key_count; ++k) {
         key_entry& e = keys[static_cast<std::size_t>(k)];
-        e.enable = e.type == key_period && doc.mg_period ? 0 : 1;
+        e.enable = e.type == key_period && doc.solving.mg_period ? 0 : 1;
         platform::push_button* key = ma_btns[static_cast<std::size_t>(k)].get();
         // A key without a label (the empty cell) takes no taps.
         if (key)

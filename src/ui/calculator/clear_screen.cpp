@@ -105,7 +105,7 @@ void calculator_screen::clear_screen(bool detachView)
         take_off(stage, btn_email2);
         take_off(stage, btn_clearhistory);
 
-        if (detachView && !doc.mg_keyboard && result_webview)
+        if (detachView && !doc.display.mg_keyboard && result_webview)
             result_webview->take_off();
 
         take_off(stage, r_line2);

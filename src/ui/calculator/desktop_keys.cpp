@@ -40,7 +40,7 @@ std::string key_label_of(const platform::key_press& k)
 bool calculator_screen::key_pressed(const platform::key_press& k)
 {
     using key = platform::key_press::key;
-    if (doc.mg_current_screen != 0 || !layout.stage() || k.control || k.alt || k.meta)
+    if (doc.device.mg_current_screen != 0 || !layout.stage() || k.control || k.alt || k.meta)
         return false;
     if (k.code == key::tab || k.code == key::backtab)
         return typing_in_progress() && tab_to_field(k.code == key::tab);
@@ -109,7 +109,7 @@ void calculator_screen::focus_first_result()
 
 bool calculator_screen::typing_in_progress() const
 {
-    return doc.mg_keyboard;
+    return doc.display.mg_keyboard;
 }
 
 }  // namespace quilvane

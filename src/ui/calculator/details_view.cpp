@@ -38,9 +38,9 @@ std::string readable_colour(std::uint32_t colour, std::uint32_t background)
 std::optional<solve_details> calculator_screen::shown_details() const
 {
     // A solution is shown while the fields hold a result and no failure.
-    if (doc.mg_result.empty())
+    if (doc.solving.mg_result.empty())
         return std::nullopt;
-    const coefficient_row& row = doc.ma_mg_Coefficients[static_cast<std::size_t>(doc.mg_format)];
+    const coefficient_row& row = doc.solving.ma_mg_Coefficients[static_cast<std::size_t>(doc.solving.mg_format)];
     solve_request rq = request_of(row);
     rq.recalculate = false;
     std::optional<solve_details> details = details_of(rq, row);
@@ -52,7 +52,7 @@ std::optional<solve_details> calculator_screen::shown_details() const
 
 void calculator_screen::btn_figureClick()
 {
-    const bool fields_view = !doc.mg_keyboard && !doc.mg_ishistory;
+    const bool fields_view = !doc.display.mg_keyboard && !doc.display.mg_ishistory;
     std::optional<solve_details> details = fields_view ? shown_details() : std::nullopt;
     if (details)
         show_details(*details);
@@ -85,10 +85,10 @@ void calculator_screen::show_details(const solve_details& details)
     const int width = static_cast<int>(std::min(widest, highest * aspect));
     const int height = static_cast<int>(width / aspect);
     const std::vector<platform::web_image> drawing{
-        {std::string(details_drawing_name), details_svg(details, colours, doc.mg_language), static_cast<double>(width),
+        {std::string(details_drawing_name), details_svg(details, colours, doc.display.mg_language), static_cast<double>(width),
          static_cast<double>(height)}};
     const std::string link = readable_colour(theme_colour(theme.textcolor), results_background);
-    show_results(details_text(details, doc.mg_language, width, height, link), result_kind::details, drawing);
+    show_results(details_text(details, doc.display.mg_language, width, height, link), result_kind::details, drawing);
 }
 
 void calculator_screen::show_triangle(int which)
@@ -97,15 +97,15 @@ void calculator_screen::show_triangle(int which)
     if (!details || !details->facts.second)
         return;
     // The panel closes on the fields, which then show that triangle as solved.
-    doc.mg_ishistory = false;
-    doc.mg_details = false;
-    doc.mg_selected_index1 = -1;
-    doc.mg_LastKey = last_key::none;
-    doc.mg_period = false;
-    doc.ma_mg_Coefficients[static_cast<std::size_t>(doc.mg_format)] = triangle_row(*details, which);
+    doc.display.mg_ishistory = false;
+    doc.display.mg_details = false;
+    doc.solving.mg_selected_index1 = -1;
+    doc.solving.mg_LastKey = last_key::none;
+    doc.solving.mg_period = false;
+    doc.solving.ma_mg_Coefficients[static_cast<std::size_t>(doc.solving.mg_format)] = triangle_row(*details, which);
     update_frames(false);
     show_solution(result_text_of(details->request.titles, triangle_row(*details, which)));
-    doc.mg_is_solved = true;
+    doc.solving.mg_is_solved = true;
     show_hide();
     update_toolbar();
 }
@@ -114,9 +114,9 @@ void calculator_screen::update_figure_control()
 {
     if (!m_Triangle)
         return;
-    const bool fields_view = !doc.mg_keyboard && !doc.mg_ishistory;
+    const bool fields_view = !doc.display.mg_keyboard && !doc.display.mg_ishistory;
     const std::optional<solve_details> details = fields_view ? shown_details() : std::nullopt;
-    const int language = doc.mg_language;
+    const int language = doc.display.mg_language;
     if (details) {
         const bool two = details->facts.second.has_value();
         m_Triangle->set_accessible_role(platform::accessible_role::button);
@@ -126,7 +126,7 @@ void calculator_screen::update_figure_control()
             m_details_cue_text->set_text(two ? "2" : "i");
     } else {
         m_Triangle->set_accessible_role(platform::accessible_role::graphic);
-        m_Triangle->set_accessible_name(caption_in_full(language, 19 + (doc.mg_format == 1)));
+        m_Triangle->set_accessible_name(caption_in_full(language, 19 + (doc.solving.mg_format == 1)));
     }
     if (m_details_cue)
         m_details_cue->set_visible(details.has_value());

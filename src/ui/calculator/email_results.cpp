@@ -10,7 +10,7 @@ namespace quilvane {
 
 void calculator_screen::btn_emailClick()
 {
-    const std::string text = mail_text(doc.mg_ishistory, doc.hist.mg_history, doc.mg_result);
+    const std::string text = mail_text(doc.display.mg_ishistory, doc.hist.mg_history, doc.solving.mg_result);
     doc.runtime().open_address(mail_address(mail_body(text, build_mail_footer())), "POST");
 }
 

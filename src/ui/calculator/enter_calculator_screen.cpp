@@ -33,7 +33,7 @@ calculator_screen::~calculator_screen()
 
 void calculator_screen::enter_calculator_screen()
 {
-    doc.mg_current_screen = 0;
+    doc.device.mg_current_screen = 0;
     if (layout.stage()) {
         layout.stage()->use_touch_points(true);
         layout.stage()->attach_keys([this](const platform::key_press& key) { return key_pressed(key); });
@@ -52,34 +52,34 @@ void calculator_screen::enter_calculator_screen()
     const int width = doc.runtime().screen_width();
     const int height = doc.runtime().screen_height();
     if (width > 0)
-        doc.mg_screen_width = width;
+        doc.device.mg_screen_width = width;
     if (height > 0)
-        doc.mg_screen_height = height;
-    doc.mg_orientation = doc.mg_screen_width > doc.mg_screen_height ? 1 : 0;
+        doc.device.mg_screen_height = height;
+    doc.device.mg_orientation = doc.device.mg_screen_width > doc.device.mg_screen_height ? 1 : 0;
 
-    doc.m_DP_max = doc.mg_DP_max;
-    doc.mg_round = 1;
-    for (int i = 0; i < doc.mg_decimal_max; ++i)
-        doc.mg_round *= 10;
-    doc.mg_DP_round = 1;
-    for (int i = 0; i < doc.mg_DP_max; ++i)
-        doc.mg_DP_round *= 10;
+    doc.precision.m_DP_max = doc.precision.mg_DP_max;
+    doc.precision.mg_round = 1;
+    for (int i = 0; i < doc.precision.mg_decimal_max; ++i)
+        doc.precision.mg_round *= 10;
+    doc.precision.mg_DP_round = 1;
+    for (int i = 0; i < doc.precision.mg_DP_max; ++i)
+        doc.precision.mg_DP_round *= 10;
 
-    if (doc.mg_selected_index1 < 0)
-        doc.mg_keyboard = false;
+    if (doc.solving.mg_selected_index1 < 0)
+        doc.display.mg_keyboard = false;
 
     m_header.clear();
     m_header1.clear();
     m_footter1.clear();
-    const keypad_grid& grid = mga_buttons_number[static_cast<std::size_t>(doc.mg_orientation)];
+    const keypad_grid& grid = mga_buttons_number[static_cast<std::size_t>(doc.device.mg_orientation)];
     m_row = grid.r_n;
     m_col = grid.c_n;
 
-    doc.m_recalculate = doc.mg_is_solved;
-    doc.mg_done = false;
-    doc.mg_ishistory = false;
-    doc.mg_is_solved = false;
-    doc.m_result.clear();
+    doc.solving.m_recalculate = doc.solving.mg_is_solved;
+    doc.device.mg_done = false;
+    doc.display.mg_ishistory = false;
+    doc.solving.mg_is_solved = false;
+    doc.solving.m_result.clear();
 
     // Build through a layout request; without a surface, or on giving up (a
     // surface of 100 pixels or less for about 2 seconds), the next resize

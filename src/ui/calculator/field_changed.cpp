@@ -13,8 +13,8 @@ void calculator_screen::field_changed(platform::display_object& changed)
     auto* field = dynamic_cast<platform::text_field*>(&changed);
     if (!field)
         return;
-    doc.mg_result.clear();
-    doc.mg_is_solved = false;
+    doc.solving.mg_result.clear();
+    doc.solving.mg_is_solved = false;
 
     if (doc.hist.mg_history_count == 1) {
         doc.hist.field_changed_hook();
@@ -23,7 +23,7 @@ void calculator_screen::field_changed(platform::display_object& changed)
 
     const std::string& name = field->name();
     if (name == "field_3_0" || name == "field_4_0" || name == "field_5_0") {
-        const std::string marked = with_unit_mark(field->text(), doc.mg_format2);
+        const std::string marked = with_unit_mark(field->text(), doc.solving.mg_format2);
         if (marked != field->text())
             field->set_text(marked);
     }

@@ -11,9 +11,9 @@ namespace quilvane {
 
 void calculator_screen::update_data_in()
 {
-    if (doc.mg_current_screen != 0)
+    if (doc.device.mg_current_screen != 0)
         return;
-    coefficient_row& row = doc.ma_mg_Coefficients[static_cast<std::size_t>(doc.mg_format)];
+    coefficient_row& row = doc.solving.ma_mg_Coefficients[static_cast<std::size_t>(doc.solving.mg_format)];
     for (int i = 0; i < update_ml_num(); ++i) {
         const platform::text_field* field = ma_textFields[static_cast<std::size_t>(i)].get();
         if (!field)
@@ -25,9 +25,9 @@ void calculator_screen::update_data_in()
 
 void calculator_screen::update_data_out()
 {
-    if (doc.mg_current_screen != 0)
+    if (doc.device.mg_current_screen != 0)
         return;
-    coefficient_row& row = doc.ma_mg_Coefficients[static_cast<std::size_t>(doc.mg_format)];
+    coefficient_row& row = doc.solving.ma_mg_Coefficients[static_cast<std::size_t>(doc.solving.mg_format)];
     for (int i = 0; i < update_ml_num(); ++i) {
         platform::text_field* field = ma_textFields[static_cast<std::size_t>(i)].get();
         if (!field)
@@ -44,7 +44,7 @@ void calculator_screen::update_data_out()
 
 void calculator_screen::clear_data_in()
 {
-    for (coefficient& entry : doc.ma_mg_Coefficients[static_cast<std::size_t>(doc.mg_format)])
+    for (coefficient& entry : doc.solving.ma_mg_Coefficients[static_cast<std::size_t>(doc.solving.mg_format)])
         entry = coefficient{"", true};
 }
 
@@ -54,8 +54,8 @@ void calculator_screen::clear_fields_text(int first)
         if (platform::text_field* field = ma_textFields[static_cast<std::size_t>(i)].get())
             field->set_text("");
     if (first == 0) {
-        doc.mg_LastKey = last_key::none;
-        doc.mg_period = false;
+        doc.solving.mg_LastKey = last_key::none;
+        doc.solving.mg_period = false;
     }
 }
 

@@ -9,15 +9,15 @@ namespace quilvane {
 
 void calculator_screen::btn_historyClick()
 {
-    if (doc.mg_ishistory) {
-        doc.mg_ishistory = false;
+    if (doc.display.mg_ishistory) {
+        doc.display.mg_ishistory = false;
         button_show();
         return;
     }
     // The keypad first: showing it closes the panel and clears the list flag,
     // which must be set after it. Loading the list keeps the selection.
     button_show();
-    doc.mg_ishistory = true;
+    doc.display.mg_ishistory = true;
     show_results(doc.hist.mg_history, result_kind::history_list);
 }
 
@@ -27,9 +27,9 @@ void calculator_screen::btn_forwardClick() { browse_history(true); }
 
 void calculator_screen::browse_history(bool forward)
 {
-    doc.mg_selected_index1 = -1;
-    doc.mg_ishistory = false;
-    doc.mg_keyboard = false;
+    doc.solving.mg_selected_index1 = -1;
+    doc.display.mg_ishistory = false;
+    doc.display.mg_keyboard = false;
     show_hide();
     if (forward)
         doc.hist.history_forward();
@@ -41,7 +41,7 @@ void calculator_screen::browse_history(bool forward)
         show_instance();
         return;
     }
-    doc.mg_result.clear();
+    doc.solving.mg_result.clear();
     select_frame();
 }
 
@@ -55,7 +55,7 @@ void calculator_screen::show_instance()
     // The old mode's fields go before the mode changes.
     clear_fields(false);
 
-    doc.mg_result = entry.mg_result;
+    doc.solving.mg_result = entry.mg_result;
     take_record(entry);
 
     update_fields(true);
@@ -66,25 +66,25 @@ void calculator_screen::btn_clearhistoryClick()
 {
     doc.hist.clear_history();
     button_show();
-    doc.mg_ishistory = false;
+    doc.display.mg_ishistory = false;
 }
 
 history calculator_screen::state_record(coefficient_row values) const
 {
     history record;
-    record.mg_format = doc.mg_format;
-    record.mg_format2 = doc.mg_format2;
-    record.mg_filledin = doc.mga_filledin[static_cast<std::size_t>(doc.mg_format)];
-    record.mg_LastKey = doc.mg_LastKey;
-    record.mg_period = doc.mg_period;
+    record.mg_format = doc.solving.mg_format;
+    record.mg_format2 = doc.solving.mg_format2;
+    record.mg_filledin = doc.solving.mga_filledin[static_cast<std::size_t>(doc.solving.mg_format)];
+    record.mg_LastKey = doc.solving.mg_LastKey;
+    record.mg_period = doc.solving.mg_period;
     record.ma_mg_Coefficients = std::move(values);
     return record;
 }
 
 history calculator_screen::fields_record() const
 {
-    const std::size_t mode = static_cast<std::size_t>(doc.mg_format);
-    coefficient_row values = doc.ma_mg_Coefficients[mode];
+    const std::size_t mode = static_cast<std::size_t>(doc.solving.mg_format);
+    coefficient_row values = doc.solving.ma_mg_Coefficients[mode];
     for (int i = 0; i < update_ml_num() && i < field_count; ++i) {
         const std::size_t at = static_cast<std::size_t>(i);
         // Without a built screen the table stands in for the fields.
@@ -96,13 +96,13 @@ history calculator_screen::fields_record() const
 
 void calculator_screen::take_record(const history& record)
 {
-    doc.mg_LastKey = record.mg_LastKey;
-    doc.mg_period = record.mg_period;
-    doc.mg_format = record.mg_format;
-    doc.mg_format2 = record.mg_format2;
-    const std::size_t mode = static_cast<std::size_t>(doc.mg_format);
-    doc.mga_filledin[mode] = record.mg_filledin;
-    doc.ma_mg_Coefficients[mode] = record.ma_mg_Coefficients;
+    doc.solving.mg_LastKey = record.mg_LastKey;
+    doc.solving.mg_period = record.mg_period;
+    doc.solving.mg_format = record.mg_format;
+    doc.solving.mg_format2 = record.mg_format2;
+    const std::size_t mode = static_cast<std::size_t>(doc.solving.mg_format);
+    doc.solving.mga_filledin[mode] = record.mg_filledin;
+    doc.solving.ma_mg_Coefficients[mode] = record.ma_mg_Coefficients;
 }
 
 void calculator_screen::take_undo_snapshot()
@@ -120,7 +120,7 @@ void calculator_screen::btn_undoClick()
         return;
     button_show();
     const history snapshot = doc.hist.mg_undo;
-    const bool same_mode = snapshot.mg_format == doc.mg_format;
+    const bool same_mode = snapshot.mg_format == doc.solving.mg_format;
     if (!same_mode)
         clear_fields(false);
     take_record(snapshot);
@@ -136,7 +136,7 @@ void calculator_screen::btn_undoClick()
         update_fields(true);
     }
     doc.hist.drop_undo_snapshot();
-    doc.mg_result.clear();
+    doc.solving.mg_result.clear();
     // The frames show the restored flags, and the key state follows the
     // selected field's restored text: a period that comes back disables the
     // period key again.

@@ -18,7 +18,7 @@ void calculator_screen::init_app(bool first)
     make_controls(first);
     update_screen();
     update_buttons_view();
-    doc.mg_done = true;
+    doc.device.mg_done = true;
     doc.attach_app_event_handlers();
 }
 
@@ -34,14 +34,14 @@ void calculator_screen::make_controls(bool first)
     r_line2 = make_named<platform::shape>("r_line2", "r_line2");
     r_black = make_named<platform::shape>("r_black", "r_black");
 
-    const message_row& message = doc.ma_mg_message[static_cast<std::size_t>(doc.mg_language)];
-    doc.mg_format_data = {{message[19], "0"}, {message[20], "1"}};
-    doc.mg_format2_data = {{message[17], "0"}, {message[18], "1"}};
+    const message_row& message = doc.ma_mg_message[static_cast<std::size_t>(doc.display.mg_language)];
+    doc.lists.mg_format_data = {{message[19], "0"}, {message[20], "1"}};
+    doc.lists.mg_format2_data = {{message[17], "0"}, {message[18], "1"}};
 
     for (int variant = 0; variant < field_variants; ++variant) {
         for (int orientation = 0; orientation < 2; ++orientation) {
             for (int i = 0; i < field_rows_count; ++i) {
-                const std::string& title = field_title(doc.mg_language, variant % 2, i);
+                const std::string& title = field_title(doc.display.mg_language, variant % 2, i);
                 layout.mga_fields[variant][orientation][i].title = title;
                 layout.mgla_fields[variant][orientation][i].title = title;
             }
@@ -63,7 +63,7 @@ void calculator_screen::make_controls(bool first)
 
     for (int cell = 0; cell < key_count; ++cell)
         ma_btns[cell] = make_named<platform::push_button>("", "ma_btns[" + std::to_string(cell) + "]");
-    const std::vector<layout_row>& rows = layout.mgla_scene[0][static_cast<std::size_t>(doc.mg_orientation)];
+    const std::vector<layout_row>& rows = layout.mgla_scene[0][static_cast<std::size_t>(doc.device.mg_orientation)];
     calculator_text_sizes sizes;
     sizes.style0 = layout.mgl_style0_size;
     sizes.style1 = layout.mgl_style1_size;

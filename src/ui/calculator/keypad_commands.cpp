@@ -53,7 +53,7 @@ std::string calculator_screen::command_of(const std::string& name, const std::st
 
 platform::text_field* calculator_screen::selected_field() const
 {
-    const int i = doc.mg_selected_index1;
+    const int i = doc.solving.mg_selected_index1;
     if (i < 0 || i >= update_ml_num())
         return nullptr;
     return ma_textFields[static_cast<std::size_t>(i)].get();
@@ -64,7 +64,7 @@ bool calculator_screen::over_length_limit(const std::string& command) const
     const platform::text_field* field = selected_field();
     const std::string text = field ? strip_unit_marks(field->text()) : std::string();
     // A value with a period after its first digit may run two characters longer.
-    const std::size_t limit = text.find('.', 1) != std::string::npos ? 9 : static_cast<std::size_t>(doc.mg_maxChars);
+    const std::size_t limit = text.find('.', 1) != std::string::npos ? 9 : static_cast<std::size_t>(doc.solving.mg_maxChars);
     return utf16_length(text) >= limit && !one_of(past_the_limit, command);
 }
 
@@ -98,7 +98,7 @@ struct calculator_screen::key_handlers {
             }
             field->dispatch_change();
             screen.update_data_in();
-            doc.mg_LastKey = last_key::digit;
+            doc.solving.mg_LastKey = last_key::digit;
         }
         return after_key::refresh;
     }
@@ -114,8 +114,8 @@ struct calculator_screen::key_handlers {
                 ++key.filled;
                 screen.update_frames(true);
             }
-            doc.mg_LastKey = last_key::period;
-            doc.mg_period = true;
+            doc.solving.mg_LastKey = last_key::period;
+            doc.solving.mg_period = true;
             field->dispatch_change();
         }
         return after_key::refresh;
@@ -129,11 +129,11 @@ struct calculator_screen::key_handlers {
         if (field) {
             const std::string rest = without_last_character(text);
             if (!text.empty() && text.back() == '.')
-                doc.mg_period = false;
+                doc.solving.mg_period = false;
             if (rest.empty())
-                doc.mg_LastKey = last_key::none;
+                doc.solving.mg_LastKey = last_key::none;
             else
-                doc.mg_LastKey = rest.back() == '.' ? last_key::period : last_key::digit;
+                doc.solving.mg_LastKey = rest.back() == '.' ? last_key::period : last_key::digit;
             field->set_text(rest);
             field->dispatch_change();
             if (!text.empty() && rest.empty()) {
@@ -152,7 +152,7 @@ struct calculator_screen::key_handlers {
         screen.take_undo_snapshot();
         screen.clear_fields_text(0);
         screen.clear_data_in();
-        doc.mg_result.clear();
+        doc.solving.mg_result.clear();
         key.filled = 0;
         screen.update_frames(true);
         screen.update_show_hide_button();
@@ -165,8 +165,8 @@ struct calculator_screen::key_handlers {
         platform::text_field* field = key.field;
         const std::string& text = key.text;
         if (field) {
-            doc.mg_LastKey = last_key::none;
-            doc.mg_period = false;
+            doc.solving.mg_LastKey = last_key::none;
+            doc.solving.mg_period = false;
             screen.clear_results();
             if (!text.empty()) {
                 screen.update_data_in();
@@ -183,10 +183,10 @@ struct calculator_screen::key_handlers {
     static after_key solve(calculator_screen& screen, const key_press&)
     {
         document_class& doc = screen.doc;
-        doc.mg_result.clear();
+        doc.solving.mg_result.clear();
         const bool solved_now = screen.calculate() == solve_status::solved;
         if (solved_now)
-            doc.mg_is_solved = true;
+            doc.solving.mg_is_solved = true;
         return solved_now ? after_key::refresh_and_focus_result : after_key::refresh;
     }
 
@@ -196,7 +196,7 @@ struct calculator_screen::key_handlers {
         screen.button_show();
         screen.clear_results();
         screen.update_data_in();
-        doc.mg_format2_old = doc.mg_format2;
+        doc.solving.mg_format2_old = doc.solving.mg_format2;
         screen.btn_infoClick();
         return after_key::done;
     }
@@ -286,24 +286,24 @@ void calculator_screen::process_button(const std::string& name, const std::strin
     if (over_length_limit(command))
         return;
 
-    if (doc.mg_is_solved && command == "=") {
+    if (doc.solving.mg_is_solved && command == "=") {
         button_hide();
         return;
     }
     // Any other command leaves the solution: its computed values go first.
-    if (doc.mg_is_solved && command != ":") {
-        doc.mg_LastKey = last_key::none;
-        doc.mg_period = false;
-        doc.mg_result.clear();
+    if (doc.solving.mg_is_solved && command != ":") {
+        doc.solving.mg_LastKey = last_key::none;
+        doc.solving.mg_period = false;
+        doc.solving.mg_result.clear();
         clear_results();
         update_show_hide_button();
     }
     if (command != "=" && command != ":" && command != "btn_info")
-        doc.mg_is_solved = false;
+        doc.solving.mg_is_solved = false;
     if (command != "btn_undo" && command != "C" && command != "CE" && command != ":")
         doc.hist.drop_undo_snapshot();
 
-    int& filled = doc.mga_filledin[static_cast<std::size_t>(doc.mg_format)];
+    int& filled = doc.solving.mga_filledin[static_cast<std::size_t>(doc.solving.mg_format)];
     using after_key = key_handlers::after_key;
     after_key after = after_key::refresh;
     const auto& table = key_handlers::table;
@@ -321,20 +321,20 @@ void calculator_screen::process_button(const std::string& name, const std::strin
 
 void calculator_screen::switch_mode(int mode)
 {
-    if (doc.mg_keyboard) {
+    if (doc.display.mg_keyboard) {
         button_hide();
-    } else if (doc.mg_ishistory) {
-        doc.mg_ishistory = false;
+    } else if (doc.display.mg_ishistory) {
+        doc.display.mg_ishistory = false;
         show_hide();
     }
-    doc.mg_selected_index1 = -1;
-    if (mode != doc.mg_format) {
-        doc.mg_result.clear();
+    doc.solving.mg_selected_index1 = -1;
+    if (mode != doc.solving.mg_format) {
+        doc.solving.mg_result.clear();
         // The mode's row keeps what its fields show, computed values included.
         update_data_in();
         clear_results();
         clear_fields(false);
-        doc.mg_format = mode;
+        doc.solving.mg_format = mode;
         update_fields(true);
         update_data_out();
     }
@@ -343,7 +343,7 @@ void calculator_screen::switch_mode(int mode)
 
 void calculator_screen::btn_infoClick()
 {
-    doc.mg_about = false;
+    doc.display.mg_about = false;
     layout.resize_elements2();
     clear_screen(true);
     if (on_settings)

@@ -17,13 +17,13 @@ void calculator_screen::update_header_font()
 void calculator_screen::show_results(const std::string& text, result_kind kind, const std::vector<platform::web_image>& images)
 {
     if (kind != result_kind::history_list)
-        doc.mg_selected_index1 = -1;
+        doc.solving.mg_selected_index1 = -1;
     button_hide();
     // A message and the details open the panel; the details stay in it
     // until it closes or another text is loaded.
     if (kind == result_kind::message || kind == result_kind::details)
-        doc.mg_ishistory = true;
-    doc.mg_details = kind == result_kind::details;
+        doc.display.mg_ishistory = true;
+    doc.display.mg_details = kind == result_kind::details;
     const std::string tidied = tidy_results_text(text);
     update_header_font();
     if (result_webview)
@@ -40,7 +40,7 @@ calculator_screen::panel_view calculator_screen::results_panel() const
 
 void calculator_screen::update_toolbar()
 {
-    const toolbar_enabling enabled = toolbar_enabling_of(doc.hist, doc.mg_is_solved);
+    const toolbar_enabling enabled = toolbar_enabling_of(doc.hist, doc.solving.mg_is_solved);
     if (btn_history)
         btn_history->set_enabled(enabled.btn_history);
     if (btn_back)

@@ -36,7 +36,7 @@ figure_corner corner_of(const layout_row& row)
 
 int calculator_screen::field_variant_now() const
 {
-    return field_variant(doc.mg_format, doc.mg_format3);
+    return field_variant(doc.solving.mg_format, doc.solving.mg_format3);
 }
 
 void calculator_screen::update_fields(bool refreshToolbar)
@@ -77,9 +77,9 @@ void calculator_screen::build_mode_buttons()
 {
     platform::stage& stage = *layout.stage();
     const theme_colors& theme = current_theme();
-    const std::size_t o = static_cast<std::size_t>(doc.mg_orientation);
+    const std::size_t o = static_cast<std::size_t>(doc.device.mg_orientation);
     const std::vector<layout_row>& rows = layout.mgla_scene[0][o];
-    const message_row& message = doc.ma_mg_message[static_cast<std::size_t>(doc.mg_language)];
+    const message_row& message = doc.ma_mg_message[static_cast<std::size_t>(doc.display.mg_language)];
     auto X = [this](int v) { return recalculate(v, scale_axis::horizontal, true); };
     auto Y = [this](int v) { return recalculate(v, scale_axis::vertical, true); };
     auto F = [this](int v) { return recalculate(v, scale_axis::font, false); };
@@ -98,8 +98,8 @@ void calculator_screen::build_mode_buttons()
         button->set_label_format(format);
         button->set_disabled_label_format(format);
         button->on_click([this](platform::display_object& b) { btn_Click(b); });
-        button->set_selected(i == doc.mg_format);  // a screen reader hears which mode is in force
-        button->set_accessible_name(caption_in_full(doc.mg_language, 19 + i));  // the caption may be shortened
+        button->set_selected(i == doc.solving.mg_format);  // a screen reader hears which mode is in force
+        button->set_accessible_name(caption_in_full(doc.display.mg_language, 19 + i));  // the caption may be shortened
 
         auto& caption = ma_btnText[static_cast<std::size_t>(i)];
         caption = make_named<platform::text_field>("btn_format_text_" + index, "ma_btnText[" + index + "]");
@@ -108,8 +108,8 @@ void calculator_screen::build_mode_buttons()
         caption->set_multiline(true);
         caption->move(X(5), Y(8));
         caption->set_size(rows[row_mode_caption].width, rows[row_mode_caption].height);
-        caption->set_html(doc.mg_format_data.size() > static_cast<std::size_t>(i) ? doc.mg_format_data[i].label
-                                                                                  : message[19 + i]);
+        caption->set_html(doc.lists.mg_format_data.size() > static_cast<std::size_t>(i) ? doc.lists.mg_format_data[i].label
+                                                                                        : message[19 + i]);
         button->add_child(*caption);
 
         auto& icon = ma_Triangles[static_cast<std::size_t>(i)];
@@ -136,16 +136,16 @@ figure_layout calculator_screen::build_figure()
 {
     platform::stage& stage = *layout.stage();
     const theme_colors& theme = current_theme();
-    const std::size_t o = static_cast<std::size_t>(doc.mg_orientation);
+    const std::size_t o = static_cast<std::size_t>(doc.device.mg_orientation);
     const std::vector<layout_row>& rows = layout.mgla_scene[0][o];
     auto X = [this](int v) { return recalculate(v, scale_axis::horizontal, true); };
     auto Y = [this](int v) { return recalculate(v, scale_axis::vertical, true); };
     const std::uint32_t bgcolor = theme_colour(theme.bgcolor);
     const std::uint32_t btncolor = theme_colour(theme.btncolor);
     const std::uint32_t black = theme_colour(mg_bg_color);
-    const int first_corner = corner_rows_of(doc.mg_format, doc.mg_format3);
+    const int first_corner = corner_rows_of(doc.solving.mg_format, doc.solving.mg_format3);
     figure_layout figure =
-        layout_figure(doc.mg_format, doc.mg_format3, doc.mg_orientation, corner_of(rows[first_corner]),
+        layout_figure(doc.solving.mg_format, doc.solving.mg_format3, doc.device.mg_orientation, corner_of(rows[first_corner]),
                       corner_of(rows[first_corner + 1]), corner_of(rows[first_corner + 2]), X, Y);
     const std::uint32_t outline = figure.fields_on_figure ? bgcolor : btncolor;
     const std::uint32_t fill = figure.fields_on_figure ? btncolor : bgcolor;
@@ -161,7 +161,7 @@ figure_layout calculator_screen::build_figure()
     m_Triangle->draw_polygon(corners);
     m_Triangle->end_fill();
     m_Triangle->set_accessible_role(platform::accessible_role::graphic);
-    m_Triangle->set_accessible_name(caption_in_full(doc.mg_language, 19 + (doc.mg_format == 1)));
+    m_Triangle->set_accessible_name(caption_in_full(doc.display.mg_language, 19 + (doc.solving.mg_format == 1)));
     // While a solution is shown the figure opens its details; otherwise a
     // tap on it is a tap on the background, as it always was.
     m_Triangle->on_click([this](platform::display_object&) { btn_figureClick(); });
@@ -211,7 +211,7 @@ figure_layout calculator_screen::build_figure()
         auto& side = ma_sides[static_cast<std::size_t>(s)];
         side = make_label("side_" + index, "ma_sides[" + index + "]", figure.sides[static_cast<std::size_t>(s)], black,
                           field_row[static_cast<std::size_t>(s)].title);
-        side->set_accessible_name(field_title_in_full(doc.mg_language, doc.mg_format, s));
+        side->set_accessible_name(field_title_in_full(doc.display.mg_language, doc.solving.mg_format, s));
         side->set_visible(figure.sides_shown);
         if (figure.sides_shown)
             stage.add(*side);
@@ -237,7 +237,7 @@ void calculator_screen::keep_base_label_on_screen(const figure_layout& figure)
     sample.set_default_format(base.default_format());
     sample.set_size(base.width(), base.height());
     for (int language = 0; language < language_count; ++language) {
-        sample.set_html(field_title(language, doc.mg_format, 1));
+        sample.set_html(field_title(language, doc.solving.mg_format, 1));
         const platform::rect ink = sample.ink_bounds();
         if (ink.height <= 0)
             continue;
@@ -245,7 +245,7 @@ void calculator_screen::keep_base_label_on_screen(const figure_layout& figure)
         ink_bottom = inked ? std::max(ink_bottom, ink.y + ink.height) : ink.y + ink.height;
         inked = true;
     }
-    const int bottom = doc.mg_TOP + doc.mg_screen_height;
+    const int bottom = doc.device.mg_TOP + doc.device.mg_screen_height;
     const double overhang = base.y() + ink_bottom - bottom;
     if (!inked || overhang <= 0)
         return;
@@ -298,17 +298,17 @@ void calculator_screen::build_value_fields(const figure_layout& figure)
 {
     platform::stage& stage = *layout.stage();
     const theme_colors& theme = current_theme();
-    const std::size_t o = static_cast<std::size_t>(doc.mg_orientation);
+    const std::size_t o = static_cast<std::size_t>(doc.device.mg_orientation);
     const std::uint32_t black = theme_colour(mg_bg_color);
     const field_rows& field_row = layout.mgla_fields[static_cast<std::size_t>(field_variant_now())][o];
-    const screen_scale scale{doc.mg_screen_width, doc.mg_screen_height, doc.mg_orientation};
+    const screen_scale scale{doc.device.mg_screen_width, doc.device.mg_screen_height, doc.device.mg_orientation};
     const int count = update_ml_num();
-    const coefficient_row& coefficients = doc.ma_mg_Coefficients[static_cast<std::size_t>(doc.mg_format)];
+    const coefficient_row& coefficients = doc.solving.ma_mg_Coefficients[static_cast<std::size_t>(doc.solving.mg_format)];
     for (int i = 0; i < count; ++i) {
         const std::size_t n = static_cast<std::size_t>(i);
         const std::string index = std::to_string(i);
         const layout_row& row = field_row[n];
-        const bool shown = !(doc.mg_format == 0 && i == 5);
+        const bool shown = !(doc.solving.mg_format == 0 && i == 5);
 
         auto& title = ma_Titles[n];
         title = make_named<platform::text_field>("title_" + index + "_0", "ma_Titles[" + index + "]");
@@ -318,7 +318,7 @@ void calculator_screen::build_value_fields(const figure_layout& figure)
         title->move(caption_box.x, caption_box.y);
         title->set_size(caption_box.width, caption_box.height);
         title->set_html(row.title);
-        const std::string title_in_full = field_title_in_full(doc.mg_language, doc.mg_format, i);
+        const std::string title_in_full = field_title_in_full(doc.display.mg_language, doc.solving.mg_format, i);
         title->set_accessible_name(title_in_full);
         // Input mode 2 in portrait: the figure's corner letters name the angle fields.
         const bool angle_title_hidden = figure.fields_on_figure && i >= 3 && i <= 5;

@@ -13,11 +13,11 @@ namespace quilvane {
 
 void calculator_screen::update_frames(bool recompute)
 {
-    int& filled = doc.mga_filledin[static_cast<std::size_t>(doc.mg_format)];
+    int& filled = doc.solving.mga_filledin[static_cast<std::size_t>(doc.solving.mg_format)];
     if (filled < 0)
         filled = 0;
     const int count = update_ml_num();
-    coefficient_row& coefficients = doc.ma_mg_Coefficients[static_cast<std::size_t>(doc.mg_format)];
+    coefficient_row& coefficients = doc.solving.ma_mg_Coefficients[static_cast<std::size_t>(doc.solving.mg_format)];
 
     // Once the mode has enough values, the empty fields wait for the solver.
     if (recompute) {
@@ -25,8 +25,8 @@ void calculator_screen::update_frames(bool recompute)
             platform::text_field* field = ma_textFields[static_cast<std::size_t>(i)].get();
             if (!field)
                 continue;
-            const bool selectable = field_takes_input(i, !field->text().empty(), doc.mg_selected_index1 == i, filled,
-                                                      doc.mga_min_filledin[static_cast<std::size_t>(doc.mg_format)]);
+            const bool selectable = field_takes_input(i, !field->text().empty(), doc.solving.mg_selected_index1 == i, filled,
+                                                      doc.solving.mga_min_filledin[static_cast<std::size_t>(doc.solving.mg_format)]);
             field->set_selectable(selectable);
             coefficients[static_cast<std::size_t>(i)].selectable = selectable;
         }
@@ -34,16 +34,16 @@ void calculator_screen::update_frames(bool recompute)
 
     const theme_colors& theme = current_theme();
     const field_rows& rows =
-        layout.mgla_fields[static_cast<std::size_t>(field_variant_now())][static_cast<std::size_t>(doc.mg_orientation)];
+        layout.mgla_fields[static_cast<std::size_t>(field_variant_now())][static_cast<std::size_t>(doc.device.mg_orientation)];
     for (int i = 0; i < count; ++i) {
         platform::text_field* field = ma_textFields[static_cast<std::size_t>(i)].get();
         platform::shape* frame = ma_Rect[static_cast<std::size_t>(i)].get();
         if (!field || !frame)
             continue;
-        const bool selected = doc.mg_selected_index1 == i && doc.mg_selected_index2 == 0;
+        const bool selected = doc.solving.mg_selected_index1 == i && doc.solving.mg_selected_index2 == 0;
         field->set_selected(selected);
         const bool selectable = field->selectable();
-        field->set_editing(doc.mg_keyboard && selected && selectable);
+        field->set_editing(doc.display.mg_keyboard && selected && selectable);
         const rect box = frame_rect(rows[static_cast<std::size_t>(i)]);
         const frame_look look{frame,
                               selected ? recalculate(4, scale_axis::horizontal, true) : recalculate(2, scale_axis::horizontal, true),
@@ -68,12 +68,12 @@ void calculator_screen::update_frames(bool recompute)
     }
 
     // The keypad state follows the selected field's text.
-    doc.mg_LastKey = last_key::none;
-    doc.mg_period = false;
-    if (doc.mg_selected_index1 >= 0 && doc.mg_selected_index1 < count) {
-        platform::text_field* field = ma_textFields[static_cast<std::size_t>(doc.mg_selected_index1)].get();
+    doc.solving.mg_LastKey = last_key::none;
+    doc.solving.mg_period = false;
+    if (doc.solving.mg_selected_index1 >= 0 && doc.solving.mg_selected_index1 < count) {
+        platform::text_field* field = ma_textFields[static_cast<std::size_t>(doc.solving.mg_selected_index1)].get();
         const std::string text = field ? field->text() : std::string();
-        doc.mg_period = text.find('.') != std::string::npos;
+        doc.solving.mg_period = text.find('.') != std::string::npos;
         std::string compact;
         for (char c : text)
             if (!std::isspace(static_cast<unsigned char>(c)))
@@ -81,9 +81,9 @@ void calculator_screen::update_frames(bool recompute)
         if (!compact.empty()) {
             const char last = compact.back();
             if (last >= '0' && last <= '9')
-                doc.mg_LastKey = last_key::digit;
+                doc.solving.mg_LastKey = last_key::digit;
             else if (last == '.')
-                doc.mg_LastKey = last_key::period;
+                doc.solving.mg_LastKey = last_key::period;
         }
     }
 }
@@ -103,11 +103,11 @@ void calculator_screen::recolour_field(platform::text_field& field)
 
 int calculator_screen::update_field0_font(int length)
 {
-    const int base = layout.mgla_fields[static_cast<std::size_t>(field_variant(0, doc.mg_format3))]
-                                       [static_cast<std::size_t>(doc.mg_orientation)][0]
+    const int base = layout.mgla_fields[static_cast<std::size_t>(field_variant(0, doc.solving.mg_format3))]
+                                       [static_cast<std::size_t>(doc.device.mg_orientation)][0]
                                            .font;
     auto F = [this](int v) { return recalculate(v, scale_axis::font, false); };
-    const bool portrait = doc.mg_orientation == 0;
+    const bool portrait = doc.device.mg_orientation == 0;
     if (length > 12)
         return base - F(4);
     if (portrait && length >= 8)
@@ -119,7 +119,7 @@ int calculator_screen::update_field0_font(int length)
 
 int calculator_screen::update_ml_num() const
 {
-    return doc.mg_textfields_num;
+    return doc.solving.mg_textfields_num;
 }
 
 }  // namespace quilvane

@@ -37,15 +37,15 @@ std::uint32_t calculator_screen::theme_colour(std::string_view role_text) const
 
 const theme_colors& calculator_screen::current_theme() const
 {
-    return theme_at(doc.mg_bgcolor);
+    return theme_at(doc.display.mg_bgcolor);
 }
 
 platform::rect calculator_screen::panel_rect() const
 {
-    const std::vector<layout_row>& rows = layout.mgla_scene[0][static_cast<std::size_t>(doc.mg_orientation)];
-    const rect panel = quilvane::panel_rect(usable_area{doc.mg_LEFT, doc.mg_TOP, doc.mg_screen_width, doc.mg_screen_height},
+    const std::vector<layout_row>& rows = layout.mgla_scene[0][static_cast<std::size_t>(doc.device.mg_orientation)];
+    const rect panel = quilvane::panel_rect(usable_area{doc.device.mg_LEFT, doc.device.mg_TOP, doc.device.mg_screen_width, doc.device.mg_screen_height},
                                             rows[row_mode_button_0], rows[row_bottom_bar],
-                                            screen_scale{doc.mg_screen_width, doc.mg_screen_height, doc.mg_orientation});
+                                            screen_scale{doc.device.mg_screen_width, doc.device.mg_screen_height, doc.device.mg_orientation});
     return {static_cast<double>(panel.x), static_cast<double>(panel.y), static_cast<double>(panel.width),
             static_cast<double>(panel.height)};
 }
@@ -61,16 +61,16 @@ void calculator_screen::update_screen()
     build_bottom_bar();
     build_keypad();
     restore_view();
-    name_pictograms(*layout.stage(), doc.mg_language, doc.ma_mg_message[static_cast<std::size_t>(doc.mg_language)]);
+    name_pictograms(*layout.stage(), doc.display.mg_language, doc.ma_mg_message[static_cast<std::size_t>(doc.display.mg_language)]);
     if (result_webview)
-        result_webview->set_accessible_name(own_word(doc.mg_language, own_word_id::results));
+        result_webview->set_accessible_name(own_word(doc.display.mg_language, own_word_id::results));
 }
 
 calculator_screen::keypad_cell calculator_screen::keypad_cell_now()
 {
-    const key_cell_size& standard = mg_buttons_standard[static_cast<std::size_t>(doc.mg_format3 == 1)]
-                                                       [static_cast<std::size_t>(doc.mg_orientation)];
-    const keypad_grid& grid = mga_buttons_number[static_cast<std::size_t>(doc.mg_orientation)];
+    const key_cell_size& standard = mg_buttons_standard[static_cast<std::size_t>(doc.solving.mg_format3 == 1)]
+                                                       [static_cast<std::size_t>(doc.device.mg_orientation)];
+    const keypad_grid& grid = mga_buttons_number[static_cast<std::size_t>(doc.device.mg_orientation)];
     m_row = grid.r_n;
     m_col = grid.c_n;
     const keypad_cell cell{recalculate(standard.width, scale_axis::horizontal, true), recalculate(standard.height, scale_axis::vertical, true)};
@@ -108,15 +108,15 @@ void calculator_screen::build_background()
     stage.add(*r_white);
 
     // Off screen without a top offset.
-    draw_filled_rect(*r_line2, theme_colour(mg_bg_color), 0, doc.mg_TOP - 2, screen_w, 2);
+    draw_filled_rect(*r_line2, theme_colour(mg_bg_color), 0, doc.device.mg_TOP - 2, screen_w, 2);
     stage.add(*r_line2);
 
     // Its 2-pixel gaps show as black lines between the keys.
     const keypad_cell cell = keypad_cell_now();
     const rect keypad =
-        keypad_rect(usable_area{doc.mg_LEFT, doc.mg_TOP, doc.mg_screen_width, doc.mg_screen_height}, cell.height);
+        keypad_rect(usable_area{doc.device.mg_LEFT, doc.device.mg_TOP, doc.device.mg_screen_width, doc.device.mg_screen_height}, cell.height);
     draw_filled_rect(*r_black, theme_colour(mg_bg_color), keypad.x, keypad.y, keypad.width, keypad.height);
-    r_black->set_visible(doc.mg_keyboard);
+    r_black->set_visible(doc.display.mg_keyboard);
     stage.add(*r_black);
 }
 
@@ -125,8 +125,8 @@ void calculator_screen::build_toolbar()
 {
     platform::stage& stage = *layout.stage();
     const theme_colors& theme = current_theme();
-    const std::vector<layout_row>& rows = layout.mgla_scene[0][static_cast<std::size_t>(doc.mg_orientation)];
-    const message_row& message = doc.ma_mg_message[static_cast<std::size_t>(doc.mg_language)];
+    const std::vector<layout_row>& rows = layout.mgla_scene[0][static_cast<std::size_t>(doc.device.mg_orientation)];
+    const message_row& message = doc.ma_mg_message[static_cast<std::size_t>(doc.display.mg_language)];
     const std::uint32_t screencolor = theme_colour(theme.screencolor);
     auto on_command = [this](platform::display_object& o) { btn_Click(o); };
 
@@ -179,17 +179,17 @@ void calculator_screen::build_toolbar()
 void calculator_screen::build_bottom_bar()
 {
     platform::stage& stage = *layout.stage();
-    const std::vector<layout_row>& rows = layout.mgla_scene[0][static_cast<std::size_t>(doc.mg_orientation)];
+    const std::vector<layout_row>& rows = layout.mgla_scene[0][static_cast<std::size_t>(doc.device.mg_orientation)];
     const layout_row& bar = rows[row_bottom_bar];
-    const int bar_top = doc.mg_TOP + doc.mg_screen_height - bar.height;
-    const bool panel_view = !doc.mg_keyboard && doc.mg_ishistory;
+    const int bar_top = doc.device.mg_TOP + doc.device.mg_screen_height - bar.height;
+    const bool panel_view = !doc.display.mg_keyboard && doc.display.mg_ishistory;
 
     btn_show_hide->set_label("5");
     btn_show_hide->set_label_format(formats.btns_shFormat);
     btn_show_hide->set_disabled_label_format(formats.btns_fdFormat);
     set_flat_skins(*btn_show_hide, bar_face);
-    btn_show_hide->move(doc.mg_LEFT + bar.width + 2, bar_top);
-    btn_show_hide->set_size(doc.mg_screen_width - 2 * (bar.width + 2), bar.height);
+    btn_show_hide->move(doc.device.mg_LEFT + bar.width + 2, bar_top);
+    btn_show_hide->set_size(doc.device.mg_screen_width - 2 * (bar.width + 2), bar.height);
     btn_show_hide->on_click([this](platform::display_object&) { btn_ClickShowHide(); });
     btn_show_hide->on_touch_end([this](platform::display_object& o) { btn_ShowHideRollOut(o); });
 
@@ -205,7 +205,7 @@ void calculator_screen::build_bottom_bar()
     set_flat_skins(*btn_email2, 0xffffff);
 
     for (platform::push_button* mail : {btn_email.get(), btn_email2.get()}) {
-        mail->move(doc.mg_LEFT, bar_top);
+        mail->move(doc.device.mg_LEFT, bar_top);
         mail->set_size(bar.width, bar.height);
         mail->on_click([this](platform::display_object&) { btn_emailClick(); });
     }
@@ -214,7 +214,7 @@ void calculator_screen::build_bottom_bar()
     btn_clearhistory->set_label_format(formats.btns_clearhistoryFormat);
     btn_clearhistory->set_disabled_label_format(formats.btns_clearhistoryFormat);
     set_pressable_skins(*btn_clearhistory, bar_face, 0.9);
-    btn_clearhistory->move(doc.mg_LEFT + doc.mg_screen_width - bar.width, bar_top);
+    btn_clearhistory->move(doc.device.mg_LEFT + doc.device.mg_screen_width - bar.width, bar_top);
     btn_clearhistory->set_size(bar.width, bar.height);
     btn_clearhistory->on_click([this](platform::display_object& o) { btn_Click(o); });
     btn_clearhistory->on_touch_end([this](platform::display_object& o) { btn_RollOut(o); });
@@ -232,11 +232,11 @@ void calculator_screen::build_keypad()
 {
     platform::stage& stage = *layout.stage();
     const theme_colors& theme = current_theme();
-    const message_row& message = doc.ma_mg_message[static_cast<std::size_t>(doc.mg_language)];
+    const message_row& message = doc.ma_mg_message[static_cast<std::size_t>(doc.display.mg_language)];
     const keypad_cell cell = keypad_cell_now();
     const int W = cell.width;
     const int H = cell.height;
-    const keypad_row& keys = mg_buttons_data[static_cast<std::size_t>(doc.mg_orientation)];
+    const keypad_row& keys = mg_buttons_data[static_cast<std::size_t>(doc.device.mg_orientation)];
     for (int j = 0; j < m_row; ++j) {
         for (int i = 0; i < m_col; ++i) {
             const int k = j * m_col + i;
@@ -246,7 +246,7 @@ void calculator_screen::build_keypad()
             platform::push_button& key = *ma_btns[static_cast<std::size_t>(k)];
             int width = W;
             if (i == m_col - 1) {
-                width = doc.mg_screen_width - (m_col - 1) * (W + 2);
+                width = doc.device.mg_screen_width - (m_col - 1) * (W + 2);
             } else if (e.width == 0) {
                 width = 0;
             } else {
@@ -255,7 +255,7 @@ void calculator_screen::build_keypad()
                 if (n >= 2)
                     width = n * W + 2 * (n - 1);
             }
-            key.move(doc.mg_LEFT + (W + 2) * i, doc.mg_TOP + doc.mg_screen_height - (H + 2) * m_row + 2 + (H + 2) * j);
+            key.move(doc.device.mg_LEFT + (W + 2) * i, doc.device.mg_TOP + doc.device.mg_screen_height - (H + 2) * m_row + 2 + (H + 2) * j);
             key.set_size(width, H);
 
             if (e.style == "btn_style0") {
@@ -272,10 +272,10 @@ void calculator_screen::build_keypad()
                 key.set_disabled_label_format(formats.btns_fdFormat);
                 key.set_name(std::to_string(k));
                 key.set_label(e.label);
-                key.set_accessible_name(key_name(e.label, doc.mg_language));  // "" for a digit: its label
+                key.set_accessible_name(key_name(e.label, doc.display.mg_language));  // "" for a digit: its label
             }
             const bool usable = !key.label().empty();
-            key.set_visible(doc.mg_keyboard && usable);
+            key.set_visible(doc.display.mg_keyboard && usable);
             key.set_enabled(usable);
             // The empty cell holds no key: nothing for a screen reader either.
             key.set_accessible_role(usable ? platform::accessible_role::automatic : platform::accessible_role::none);
@@ -290,26 +290,26 @@ void calculator_screen::build_keypad()
 // solution shown before the settings screen solved again, silently.
 void calculator_screen::restore_view()
 {
-    const bool panel_view = !doc.mg_keyboard && doc.mg_ishistory;
+    const bool panel_view = !doc.display.mg_keyboard && doc.display.mg_ishistory;
     if (panel_view && result_webview)
         result_webview->put_on(*layout.stage(), panel_rect());
 
     update_show_hide_button();
     // The details are made again at the new panel's size.
-    if (doc.mg_details)
+    if (doc.display.mg_details)
         show_details();
-    else if (doc.mg_ishistory)
+    else if (doc.display.mg_ishistory)
         show_results(doc.hist.mg_history, result_kind::history_list);
     update_toolbar();
     select_frame();
     show_hide();
 
-    if (doc.m_recalculate) {
-        doc.mg_result.clear();
+    if (doc.solving.m_recalculate) {
+        doc.solving.mg_result.clear();
         const solve_status solved = calculate();
-        doc.m_recalculate = false;
+        doc.solving.m_recalculate = false;
         if (solved == solve_status::solved)
-            doc.mg_is_solved = true;
+            doc.solving.mg_is_solved = true;
         update_toolbar();
     }
 }

@@ -45,7 +45,7 @@ void screen_layout::set_screens(layout_target* calculator, layout_target* settin
 
 layout_target* screen_layout::showing() const
 {
-    return m_doc.mg_current_screen == calculator_screen ? m_calculator : m_settings;
+    return m_doc.device.mg_current_screen == calculator_screen ? m_calculator : m_settings;
 }
 
 void screen_layout::update_data_in()
@@ -72,7 +72,7 @@ resize_status screen_layout::processResize(double stamp)
 
     const platform::runtime& rt = m_runtime;
     const measured_size size = measure_screen(rt.screen_width(), rt.screen_height(), rt.visible_height(),
-                                              m_doc.mg_device, rt.os_description(), rt.manufacturer());
+                                              m_doc.device.mg_device, rt.os_description(), rt.manufacturer());
     if (size.width <= smallest_screen_side || size.height <= smallest_screen_side) {
         mg_resizing = false;
         if (!resize_handler_attached())
@@ -82,34 +82,34 @@ resize_status screen_layout::processResize(double stamp)
 
     m_laid_out_width = rt.screen_width();
     m_laid_out_height = rt.screen_height();
-    const usable_area laid_out{m_doc.mg_LEFT, m_doc.mg_TOP, m_doc.mg_screen_width, m_doc.mg_screen_height};
-    const int laid_out_orientation = m_doc.mg_orientation;
-    m_doc.mg_orientation = orientation_of(size.width, size.height);
-    usable_area area{m_doc.mg_LEFT, m_doc.mg_TOP, size.width, size.height};
-    if (m_doc.mg_device == device_iphone && is_safe_area(size.width, size.height)) {
-        const safe_insets insets{true, m_doc.mg_marginTop, m_doc.mg_marginBottom};
-        area = apply_safe_area(insets, size.width, size.height, m_doc.mg_orientation, m_doc.mg_LEFT, m_doc.mg_TOP);
-        m_doc.mg_LEFT = area.left;
-        m_doc.mg_TOP = area.top;
+    const usable_area laid_out{m_doc.device.mg_LEFT, m_doc.device.mg_TOP, m_doc.device.mg_screen_width, m_doc.device.mg_screen_height};
+    const int laid_out_orientation = m_doc.device.mg_orientation;
+    m_doc.device.mg_orientation = orientation_of(size.width, size.height);
+    usable_area area{m_doc.device.mg_LEFT, m_doc.device.mg_TOP, size.width, size.height};
+    if (m_doc.device.mg_device == device_iphone && is_safe_area(size.width, size.height)) {
+        const safe_insets insets{true, m_doc.device.mg_marginTop, m_doc.device.mg_marginBottom};
+        area = apply_safe_area(insets, size.width, size.height, m_doc.device.mg_orientation, m_doc.device.mg_LEFT, m_doc.device.mg_TOP);
+        m_doc.device.mg_LEFT = area.left;
+        m_doc.device.mg_TOP = area.top;
     }
 
     // A turn that happens to leave the usable size as it was still needs the
     // rows of the new orientation, which were never scaled.
-    const bool layout_changed = area.width != laid_out.width || area.height != laid_out.height || area.left != laid_out.left || area.top != laid_out.top || m_doc.mg_orientation != laid_out_orientation;
-    if (!m_doc.mg_done || layout_changed) {
-        const bool built = m_doc.mg_done;
+    const bool layout_changed = area.width != laid_out.width || area.height != laid_out.height || area.left != laid_out.left || area.top != laid_out.top || m_doc.device.mg_orientation != laid_out_orientation;
+    if (!m_doc.device.mg_done || layout_changed) {
+        const bool built = m_doc.device.mg_done;
         if (layout_target* screen = showing()) {
             if (built) {
                 screen->update_data_in();
                 screen->tear_down();
             }
-            m_doc.mg_screen_width = area.width;
-            m_doc.mg_screen_height = area.height;
+            m_doc.device.mg_screen_width = area.width;
+            m_doc.device.mg_screen_height = area.height;
             screen->scale();
             screen->build(!built);
         } else {
-            m_doc.mg_screen_width = area.width;
-            m_doc.mg_screen_height = area.height;
+            m_doc.device.mg_screen_width = area.width;
+            m_doc.device.mg_screen_height = area.height;
         }
     }
 
@@ -152,7 +152,7 @@ void screen_layout::handleResize()
 void screen_layout::catch_up_resize()
 {
     // Only a built screen on a surface whose size moved on; a request finds the rest.
-    if (!m_stage || !m_doc.mg_done || !resize_handler_attached() || mg_resizing)
+    if (!m_stage || !m_doc.device.mg_done || !resize_handler_attached() || mg_resizing)
         return;
     if (m_runtime.screen_width() == m_laid_out_width && m_runtime.screen_height() == m_laid_out_height)
         return;

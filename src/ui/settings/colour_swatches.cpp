@@ -39,20 +39,20 @@ int theme_index_of(std::string_view name)
 void settings_screen::build_swatches()
 {
     platform::stage& stage = *layout.stage();
-    const layout_row& e5 = layout.mgla_scene[1][static_cast<std::size_t>(doc.mg_orientation)][srow_swatches];
-    const int gap = static_cast<int>((doc.mg_screen_width - 7.0 * e5.width) / 8.0 - 4.0);
-    const bool shown = !doc.mg_about;
+    const layout_row& e5 = layout.mgla_scene[1][static_cast<std::size_t>(doc.device.mg_orientation)][srow_swatches];
+    const int gap = static_cast<int>((doc.device.mg_screen_width - 7.0 * e5.width) / 8.0 - 4.0);
+    const bool shown = !doc.display.mg_about;
     ma_btn_colors.clear();
     for (int i = 0; i < theme_count; ++i) {
         auto swatch = std::make_unique<platform::push_button>();
         const std::string name = "btncolor_" + std::to_string(i) + "_0";
         swatch->set_name(name);
         swatch->set_field("ma_btn_colors[" + std::to_string(i) + "]");
-        set_swatch_skins(*swatch, mga_color[static_cast<std::size_t>(i)], i == doc.mg_bgcolor);
+        set_swatch_skins(*swatch, mga_color[static_cast<std::size_t>(i)], i == doc.display.mg_bgcolor);
         swatch->set_label("");
-        swatch->set_accessible_name(own_word(doc.mg_language, mga_color_hue[static_cast<std::size_t>(i)]));
-        swatch->set_selected(i == doc.mg_bgcolor);
-        swatch->move(doc.mg_LEFT + gap + 4 + (e5.width + 4 + gap) * i, e5.y);
+        swatch->set_accessible_name(own_word(doc.display.mg_language, mga_color_hue[static_cast<std::size_t>(i)]));
+        swatch->set_selected(i == doc.display.mg_bgcolor);
+        swatch->move(doc.device.mg_LEFT + gap + 4 + (e5.width + 4 + gap) * i, e5.y);
         swatch->set_size(e5.width, e5.height);
         swatch->set_visible(shown);
         swatch->set_enabled(shown);
@@ -74,7 +74,7 @@ void settings_screen::process_color(const std::string& name)
     // Only the themes there are: any other number would name no palette.
     if (index < 0 || index >= theme_count)
         return;
-    doc.mg_bgcolor = index;
+    doc.display.mg_bgcolor = index;
     clear_screen2();
     init_app2();
 }

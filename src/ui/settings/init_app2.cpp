@@ -33,8 +33,8 @@ struct group_design {
     int row;
     int anchor_row;
     label_column (*column)(const document_class&, const layout_row& entry);
-    std::vector<list_item> document_class::*items;
-    int document_class::*value;
+    std::vector<list_item> option_lists::*items;
+    int (*value)(const document_class&);
     int rows_open_portrait;
     int rows_open_landscape;
     list_handler opening;
@@ -63,14 +63,14 @@ void set_label(platform::text_field& label, const std::string& text, const platf
 // language one on the left.
 label_column left_half_column(const document_class& d, const layout_row&)
 {
-    const int w = d.mg_screen_width;
-    return d.mg_orientation == 0 ? label_column{d.mg_LEFT + 50, w - 100} : label_column{d.mg_LEFT, w / 2};
+    const int w = d.device.mg_screen_width;
+    return d.device.mg_orientation == 0 ? label_column{d.device.mg_LEFT + 50, w - 100} : label_column{d.device.mg_LEFT, w / 2};
 }
 
 label_column right_half_column(const document_class& d, const layout_row&)
 {
-    const int w = d.mg_screen_width;
-    return d.mg_orientation == 0 ? label_column{d.mg_LEFT + 50, w - 100} : label_column{d.mg_LEFT + w / 2, w / 2};
+    const int w = d.device.mg_screen_width;
+    return d.device.mg_orientation == 0 ? label_column{d.device.mg_LEFT + 50, w - 100} : label_column{d.device.mg_LEFT + w / 2, w / 2};
 }
 
 // In portrait the label spans the screen. In landscape it takes the half
@@ -79,28 +79,28 @@ label_column right_half_column(const document_class& d, const layout_row&)
 // grows faster than the width.
 label_column column_of_list(const document_class& d, const layout_row& entry)
 {
-    const int w = d.mg_screen_width;
-    if (d.mg_orientation == 0)
+    const int w = d.device.mg_screen_width;
+    if (d.device.mg_orientation == 0)
         return {0, w};
-    const bool right_column = entry.x + entry.width / 2 > d.mg_LEFT + w / 2;
-    return {right_column ? d.mg_LEFT + w / 2 : d.mg_LEFT, w / 2};
+    const bool right_column = entry.x + entry.width / 2 > d.device.mg_LEFT + w / 2;
+    return {right_column ? d.device.mg_LEFT + w / 2 : d.device.mg_LEFT, w / 2};
 }
 
 const group_design group_designs[settings_list_count] = {
     {"m_LanguageTxt", "btn_language", "m_Triangle21", "m_Triangle22", 4, srow_language, srow_anchor_language,
-     left_half_column, &document_class::mg_lang_data, &document_class::mg_language, 16, 9,
+     left_half_column, &option_lists::mg_lang_data, [](const document_class& d) { return d.display.mg_language; }, 16, 9,
      &settings_screen::btn_languageActivate, &settings_screen::btn_languageDeactivate,
      &settings_screen::btn_languageClick, &settings_screen::btn_triangle21Click},
     {"m_DecimalPlaces", "btn_DecimalPlaces", "m_Triangle31", "m_Triangle32", 15, srow_decimal_places,
-     srow_anchor_decimal_places, right_half_column, &document_class::mg_dp_data, &document_class::mg_DP_max, 9, 9,
+     srow_anchor_decimal_places, right_half_column, &option_lists::mg_dp_data, [](const document_class& d) { return d.precision.mg_DP_max; }, 9, 9,
      &settings_screen::btn_DPActivate, &settings_screen::btn_DPDeactivate, &settings_screen::btn_DPClick,
      &settings_screen::btn_triangle31Click},
     {"m_AnglesFormat", "btn_AnglesFormat", "m_Triangle41", "m_Triangle42", 13, srow_angle_unit,
-     srow_anchor_angle_unit, column_of_list, &document_class::mg_format2_data, &document_class::mg_format2, 2, 2,
+     srow_anchor_angle_unit, column_of_list, &option_lists::mg_format2_data, [](const document_class& d) { return d.solving.mg_format2; }, 2, 2,
      &settings_screen::btn_AFActivate, &settings_screen::btn_AFDeactivate, &settings_screen::btn_AFClick,
      &settings_screen::btn_triangle41Click},
     {"m_Format", "btn_Format", "m_Triangle51", "m_Triangle52", 32, srow_input_mode, srow_anchor_input_mode,
-     column_of_list, &document_class::mg_format3_data, &document_class::mg_format3, 2, 2,
+     column_of_list, &option_lists::mg_format3_data, [](const document_class& d) { return d.solving.mg_format3; }, 2, 2,
      &settings_screen::btn_FActivate, &settings_screen::btn_FDeactivate, &settings_screen::btn_FClick,
      &settings_screen::btn_triangle51Click},
 };
@@ -134,12 +134,12 @@ void settings_screen::init_app2()
     m_covered.clear();  // what a closed list put back is gone with the old build
 
     // The input-mode items follow the language of this build.
-    const message_row& text = doc.ma_mg_message[static_cast<std::size_t>(doc.mg_language)];
-    doc.mg_format3_data = {{text[33], "0"}, {text[34], "1"}};
+    const message_row& text = doc.ma_mg_message[static_cast<std::size_t>(doc.display.mg_language)];
+    doc.lists.mg_format3_data = {{text[33], "0"}, {text[34], "1"}};
 
     build_backgrounds();
     build_save_notice();
-    if (doc.mg_about)
+    if (doc.display.mg_about)
         build_rights_notice();
     build_list_groups();
     build_swatch_label();
@@ -150,7 +150,7 @@ void settings_screen::init_app2()
 
 const std::string& settings_screen::message(int n) const
 {
-    return doc.ma_mg_message[static_cast<std::size_t>(doc.mg_language)][static_cast<std::size_t>(n)];
+    return doc.ma_mg_message[static_cast<std::size_t>(doc.display.mg_language)][static_cast<std::size_t>(n)];
 }
 
 void settings_screen::build_backgrounds()
@@ -159,7 +159,7 @@ void settings_screen::build_backgrounds()
     const std::uint32_t main = platform::colour_of(current_theme().bgcolor);
     const int screen_w = stage.width();
     const int screen_h = stage.height();
-    const layout_row& top_band = layout.mgla_scene[1][static_cast<std::size_t>(doc.mg_orientation)][srow_top_band];
+    const layout_row& top_band = layout.mgla_scene[1][static_cast<std::size_t>(doc.device.mg_orientation)][srow_top_band];
 
     btn_bg = make_named<platform::push_button>("btn_bg", "btn_bg");
     platform::skin face;
@@ -180,7 +180,7 @@ void settings_screen::build_backgrounds()
     draw_filled_rect(*r_bg2, white, 0, 0, screen_w, screen_h);
     stage.add(*r_bg2);
     r_toolbar = make_named<platform::shape>("r_toolbar", "r_toolbar");
-    draw_filled_rect(*r_toolbar, main, 0, 0, screen_w, doc.mg_TOP + top_band.height + recalculate(2, scale_axis::vertical, true));
+    draw_filled_rect(*r_toolbar, main, 0, 0, screen_w, doc.device.mg_TOP + top_band.height + recalculate(2, scale_axis::vertical, true));
     stage.add(*r_toolbar);
 }
 
@@ -188,8 +188,8 @@ void settings_screen::build_rights_notice()
 {
     platform::stage& stage = *layout.stage();
     const theme_colors& theme = current_theme();
-    const layout_row& e0 = layout.mgla_scene[1][static_cast<std::size_t>(doc.mg_orientation)][srow_rights];
-    const int usable_bottom = doc.mg_TOP + doc.mg_screen_height;
+    const layout_row& e0 = layout.mgla_scene[1][static_cast<std::size_t>(doc.device.mg_orientation)][srow_rights];
+    const int usable_bottom = doc.device.mg_TOP + doc.device.mg_screen_height;
 
     r_orange = make_named<platform::shape>("r_orange", "r_orange");
     draw_filled_rect(*r_orange, platform::colour_of(theme.bgcolor), 0, usable_bottom - e0.height, stage.width(),
@@ -209,7 +209,7 @@ void settings_screen::build_rights_notice()
     // runs on below it is a notched phone's unsafe edge, or off the screen).
     m_rights->set_vertically_centred(true);
     m_rights->move(e0.x, usable_bottom - e0.height);
-    m_rights->set_size(doc.mg_screen_width, e0.height);
+    m_rights->set_size(doc.device.mg_screen_width, e0.height);
     stage.add(*m_rights);
 }
 
@@ -222,7 +222,7 @@ void settings_screen::build_list_groups()
 void settings_screen::build_list_group(int which)
 {
     const group_design& design = group_designs[which];
-    const std::vector<layout_row>& rows = layout.mgla_scene[1][static_cast<std::size_t>(doc.mg_orientation)];
+    const std::vector<layout_row>& rows = layout.mgla_scene[1][static_cast<std::size_t>(doc.device.mg_orientation)];
     const layout_row& entry = rows[static_cast<std::size_t>(design.row)];
     list_group& group = groups[static_cast<std::size_t>(which)];
     group.label = list_label(design, entry);
@@ -234,14 +234,14 @@ void settings_screen::build_list_group(int which)
 
 std::unique_ptr<platform::text_field> settings_screen::list_label(const group_design& design, const layout_row& entry)
 {
-    const int list_font = layout.mgla_scene[1][static_cast<std::size_t>(doc.mg_orientation)][srow_language].font;
+    const int list_font = layout.mgla_scene[1][static_cast<std::size_t>(doc.device.mg_orientation)][srow_language].font;
     const label_column column = design.column(doc, entry);
     auto label = make_named<platform::text_field>(design.label_name, design.label_name);
     set_label(*label, message(design.label_message),
               settings_text_format(list_font, platform::colour_of(current_theme().textcolor2)));
     label->move(column.x, entry.y);
     label->set_size(column.width, entry.height);
-    label->set_visible(!doc.mg_about);
+    label->set_visible(!doc.display.mg_about);
     layout.stage()->add(*label);
     return label;
 }
@@ -250,9 +250,9 @@ std::unique_ptr<platform::drop_down_list> settings_screen::list_of_group(const g
                                                                          const layout_row& entry)
 {
     const theme_colors& theme = current_theme();
-    const int list_font = layout.mgla_scene[1][static_cast<std::size_t>(doc.mg_orientation)][srow_language].font;
-    const std::vector<list_item>& items = doc.*design.items;
-    const bool in_settings_view = !doc.mg_about;
+    const int list_font = layout.mgla_scene[1][static_cast<std::size_t>(doc.device.mg_orientation)][srow_language].font;
+    const std::vector<list_item>& items = doc.lists.*design.items;
+    const bool in_settings_view = !doc.display.mg_about;
     auto list = make_named<platform::drop_down_list>(design.list_name, design.list_name);
     platform::skin face;
     face.fill = platform::colour_of(theme.btncolor);
@@ -261,8 +261,8 @@ std::unique_ptr<platform::drop_down_list> settings_screen::list_of_group(const g
     list->set_skins(face);
     list->set_text_format(settings_text_format(list_font, platform::colour_of(theme.textcolor2)));
     list->set_items(platform_items(items));
-    list->set_selected_index(index_of_data(items, doc.*design.value));
-    list->set_row_count(doc.mg_orientation == 0 ? design.rows_open_portrait : design.rows_open_landscape);
+    list->set_selected_index(index_of_data(items, design.value(doc)));
+    list->set_row_count(doc.device.mg_orientation == 0 ? design.rows_open_portrait : design.rows_open_landscape);
     list->set_row_height(entry.height);
     list->set_open_width(entry.width);
     list->move(entry.x, entry.y + recalculate(25, scale_axis::vertical, true));
@@ -281,7 +281,7 @@ void settings_screen::build_list_indicators(const group_design& design, list_gro
 {
     platform::stage& stage = *layout.stage();
     const std::uint32_t main = platform::colour_of(current_theme().bgcolor);
-    const bool in_settings_view = !doc.mg_about;
+    const bool in_settings_view = !doc.display.mg_about;
     const double ax = anchor.x;
     const double ay = anchor.y;
     const double x4 = recalculate(4, scale_axis::horizontal, true);
@@ -307,19 +307,19 @@ void settings_screen::build_list_indicators(const group_design& design, list_gro
 
 void settings_screen::build_swatch_label()
 {
-    const std::vector<layout_row>& rows = layout.mgla_scene[1][static_cast<std::size_t>(doc.mg_orientation)];
+    const std::vector<layout_row>& rows = layout.mgla_scene[1][static_cast<std::size_t>(doc.device.mg_orientation)];
     const layout_row& e4 = rows[srow_language];
     m_colors = make_named<platform::text_field>("m_colors", "m_colors");
     set_label(*m_colors, message(11), settings_text_format(e4.font, platform::colour_of(current_theme().bgcolor)));
-    m_colors->move(doc.mg_LEFT, rows[srow_swatches].y - e4.height);
-    m_colors->set_size(doc.mg_screen_width, e4.height);
-    m_colors->set_visible(!doc.mg_about);
+    m_colors->move(doc.device.mg_LEFT, rows[srow_swatches].y - e4.height);
+    m_colors->set_size(doc.device.mg_screen_width, e4.height);
+    m_colors->set_visible(!doc.display.mg_about);
     layout.stage()->add(*m_colors);
 }
 
 void settings_screen::build_version_text()
 {
-    const layout_row& e11 = layout.mgla_scene[1][static_cast<std::size_t>(doc.mg_orientation)][srow_version];
+    const layout_row& e11 = layout.mgla_scene[1][static_cast<std::size_t>(doc.device.mg_orientation)][srow_version];
     mb_app_version = make_named<platform::push_button>("mb_app_version", "mb_app_version");
     platform::skin clear;
     clear.fill_alpha = 0;
@@ -327,7 +327,7 @@ void settings_screen::build_version_text()
     mb_app_version->set_label("");
     mb_app_version->set_hand_cursor(true);
     mb_app_version->move(e11.x, e11.y);
-    mb_app_version->set_size(doc.mg_screen_width, e11.height);
+    mb_app_version->set_size(doc.device.mg_screen_width, e11.height);
     mb_app_version->on_click([this](platform::display_object&) { mb_app_versionClick(); });
 
     m_app_version = make_named<platform::text_field>("m_app_version", "m_app_version");
@@ -336,11 +336,11 @@ void settings_screen::build_version_text()
     m_app_version->set_default_format(settings_text_format(e11.font, platform::colour_of(current_theme().bgcolor)));
     m_app_version->set_html("Quilvane<br>Version " + doc.runtime().version());
     m_app_version->move(0, 0);
-    m_app_version->set_size(doc.mg_screen_width, e11.height);
+    m_app_version->set_size(doc.device.mg_screen_width, e11.height);
     mb_app_version->add_child(*m_app_version);
 
-    mb_app_version->set_visible(doc.mg_about);
-    mb_app_version->set_enabled(doc.mg_about);
+    mb_app_version->set_visible(doc.display.mg_about);
+    mb_app_version->set_enabled(doc.display.mg_about);
     layout.stage()->add(*mb_app_version);
 }
 
@@ -348,8 +348,8 @@ void settings_screen::build_buttons()
 {
     platform::stage& stage = *layout.stage();
     const theme_colors& theme = current_theme();
-    const std::vector<layout_row>& rows = layout.mgla_scene[1][static_cast<std::size_t>(doc.mg_orientation)];
-    const bool about = doc.mg_about;
+    const std::vector<layout_row>& rows = layout.mgla_scene[1][static_cast<std::size_t>(doc.device.mg_orientation)];
+    const bool about = doc.display.mg_about;
 
     auto text_button = [&](const char* name, const std::string& label, const layout_row& box, bool shown) {
         auto b = make_named<platform::push_button>(name, name);
@@ -373,8 +373,8 @@ void settings_screen::build_buttons()
     // OK and About stand centred in the usable area, OK lower in the about view
     // to clear the rights notice.
     layout_row ok = rows[srow_ok];
-    const int usable_bottom = doc.mg_TOP + doc.mg_screen_height;
-    ok.x = doc.mg_LEFT + (doc.mg_screen_width - ok.width) / 2;
+    const int usable_bottom = doc.device.mg_TOP + doc.device.mg_screen_height;
+    ok.x = doc.device.mg_LEFT + (doc.device.mg_screen_width - ok.width) / 2;
     // In the about view OK clears the rights band, also on screens taller
     // than the design, where 60 units across are less than the band is high.
     int ok_lift = recalculate(about ? 60 : 10, scale_axis::horizontal, true);
@@ -386,7 +386,7 @@ void settings_screen::build_buttons()
     stage.add(*btn_ok);
 
     layout_row about_box = ok;
-    about_box.y = ok.y - recalculate(doc.mg_orientation == 0 ? 30 : 10, scale_axis::horizontal, true) - ok.height;
+    about_box.y = ok.y - recalculate(doc.device.mg_orientation == 0 ? 30 : 10, scale_axis::horizontal, true) - ok.height;
     btn_about = text_button("btn_about", message(12), about_box, !about);
     btn_about->on_click([this](platform::display_object&) { btn_aboutClick(); });
     stage.add(*btn_about);

@@ -26,16 +26,16 @@ void settings_screen::take_choice(int which)
         return;
     switch (which) {
     case list_language:
-        doc.mg_language = selected_value(*list, doc.mg_language);
+        doc.display.mg_language = selected_value(*list, doc.display.mg_language);
         break;
     case list_decimal_places:
-        doc.mg_DP_max = selected_value(*list, doc.mg_DP_max);
+        doc.precision.mg_DP_max = selected_value(*list, doc.precision.mg_DP_max);
         break;
     case list_angle_unit:
-        doc.mg_format2 = selected_value(*list, doc.mg_format2);
+        doc.solving.mg_format2 = selected_value(*list, doc.solving.mg_format2);
         break;
     case list_input_mode:
-        doc.mg_format3 = selected_value(*list, doc.mg_format3);
+        doc.solving.mg_format3 = selected_value(*list, doc.solving.mg_format3);
         break;
     default:
         break;
@@ -61,7 +61,7 @@ void settings_screen::set_controls_locked(bool locked)
         btn_ok->set_enabled(!locked);
     }
     // In landscape these lists open over About too.
-    if (btn_about && doc.mg_orientation == 1 && !doc.mg_about) {
+    if (btn_about && doc.device.mg_orientation == 1 && !doc.display.mg_about) {
         btn_about->set_visible(!locked);
         btn_about->set_enabled(!locked);
     }

@@ -29,7 +29,7 @@ settings_screen::settings_screen(document_class& document, screen_layout& screen
 
 void settings_screen::enter_settings_screen()
 {
-    doc.mg_current_screen = settings_screen_index;
+    doc.device.mg_current_screen = settings_screen_index;
     layout.resize_elements2();
     init_app2();
 }
@@ -83,21 +83,21 @@ void settings_screen::clear_screen2()
 
 void settings_screen::btn_okClick()
 {
-    if (doc.mg_current_screen != settings_screen_index)
+    if (doc.device.mg_current_screen != settings_screen_index)
         return;
     take_all_choices();
     doc.save_dat_or_keep_unsaved();
     clear_screen2();
     layout.resize_elements();
-    if (doc.mg_format2 != doc.mg_format2_old)
-        doc.mg_is_solved = true;
+    if (doc.solving.mg_format2 != doc.solving.mg_format2_old)
+        doc.solving.mg_is_solved = true;
     if (on_calculator)
         on_calculator();
 }
 
 void settings_screen::btn_aboutClick()
 {
-    doc.mg_about = true;
+    doc.display.mg_about = true;
     take_choice(list_language);
     take_choice(list_decimal_places);
     doc.save_dat_or_keep_unsaved();

@@ -115,7 +115,7 @@ private:
     std::vector<platform::display_object*> m_covered;
     void open_address(const std::string& address);
 
-    const theme_colors& current_theme() const { return theme_at(doc.mg_bgcolor); }
+    const theme_colors& current_theme() const { return theme_at(doc.display.mg_bgcolor); }
     const std::string& message(int n) const;
     int recalculate(int value, scale_axis axis, bool swap) const { return layout.recalculate(value, axis, swap); }
 };

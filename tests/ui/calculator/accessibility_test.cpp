@@ -291,7 +291,7 @@ TEST_P(PressAction, SolvesAsTapsDo)
     screen_setup setup = in_language(sized(410, 640, c.mode), c.language);
     screen_fixture tapped(setup);
     run_steps(tapped, c.taps);
-    ASSERT_TRUE(tapped.doc->mg_is_solved);
+    ASSERT_TRUE(tapped.doc->solving.mg_is_solved);
 
     screen_fixture pressed(setup);
     for (const std::string& name : c.presses) {
@@ -303,7 +303,7 @@ TEST_P(PressAction, SolvesAsTapsDo)
         ASSERT_NE(target, nullptr);
         EXPECT_TRUE(testing::press(target));
     }
-    EXPECT_TRUE(pressed.doc->mg_is_solved);
+    EXPECT_TRUE(pressed.doc->solving.mg_is_solved);
     EXPECT_EQ(pressed.doc->hist.mg_history_count, tapped.doc->hist.mg_history_count);
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(field_text(pressed, i), field_text(tapped, i)) << "field " << i;
@@ -348,7 +348,7 @@ TEST(KeyboardFocus, TabWalksTheFieldsViewInReadingOrder)
                                                "btn_info"}));
     screen.stage->press_key("Shift+Tab");
     EXPECT_EQ(focused_field(screen), "ma_textFields[7]");
-    EXPECT_EQ(screen.doc->mg_selected_index1, -1) << "moving the focus selects no field";
+    EXPECT_EQ(screen.doc->solving.mg_selected_index1, -1) << "moving the focus selects no field";
 }
 
 TEST(KeyboardFocus, TabReadsTheLandscapeRowsLeftToRight)
@@ -370,13 +370,13 @@ TEST(KeyboardFocus, SpaceOpensTheKeypadOnAFieldAndTheKeypadRuleTakesTabThere)
     screen_fixture screen;
     run_steps(screen, {"press Tab", "press Tab", "press Tab", "press Tab", "press Space"});
     ASSERT_EQ(focused_field(screen), "ma_textFields[0]");
-    EXPECT_TRUE(screen.doc->mg_keyboard);
-    EXPECT_EQ(screen.doc->mg_selected_index1, 0);
+    EXPECT_TRUE(screen.doc->display.mg_keyboard);
+    EXPECT_EQ(screen.doc->solving.mg_selected_index1, 0);
     run_steps(screen, {"press 3", "press Tab"});
-    EXPECT_EQ(screen.doc->mg_selected_index1, 1) << "in the keypad view Tab walks the fields";
+    EXPECT_EQ(screen.doc->solving.mg_selected_index1, 1) << "in the keypad view Tab walks the fields";
     EXPECT_EQ(focused_field(screen), "ma_textFields[1]") << "and the focus goes with the selection";
     run_steps(screen, {"press 4", "press Return"});
-    EXPECT_TRUE(screen.doc->mg_is_solved) << "Return is the calculate key while typing";
+    EXPECT_TRUE(screen.doc->solving.mg_is_solved) << "Return is the calculate key while typing";
     EXPECT_EQ(field_text(screen, 2), "5");
     EXPECT_EQ(focused_field(screen), "ma_textFields[2]") << "the focus lands on the first result";
     run_steps(screen, {"press Tab"});
@@ -395,7 +395,7 @@ TEST(KeyboardFocus, CtrlTabLeavesTheFieldsForTheKeys)
     EXPECT_NE(std::find(seen.begin(), seen.end(), "ma_btns[0]"), seen.end());
     EXPECT_NE(std::find(seen.begin(), seen.end(), "ma_btns[13]"), seen.end());
     EXPECT_EQ(std::find(seen.begin(), seen.end(), "ma_btns[14]"), seen.end()) << "the empty cell is no key";
-    EXPECT_EQ(screen.doc->mg_selected_index1, 0) << "Ctrl+Tab leaves the selection alone";
+    EXPECT_EQ(screen.doc->solving.mg_selected_index1, 0) << "Ctrl+Tab leaves the selection alone";
     // Space presses the focused key.
     while (focused_field(screen) != "ma_btns[0]")
         screen.stage->press_key("Ctrl+Tab");
@@ -409,7 +409,7 @@ TEST(KeyboardFocus, EnterPressesTheFocusedModeButtonAndTheFocusStaysOnIt)
     run_steps(screen, {"press Tab", "press Tab", "press Tab"});
     ASSERT_EQ(focused_field(screen), "ma_btnFormats[1]");
     run_steps(screen, {"press Enter"});
-    EXPECT_EQ(screen.doc->mg_format, 1);
+    EXPECT_EQ(screen.doc->solving.mg_format, 1);
     EXPECT_EQ(focused_field(screen), "ma_btnFormats[1]") << "the rebuilt button has the focus";
     EXPECT_EQ(screen.stage->focused(), on_stage<platform::push_button>(*screen.stage, "ma_btnFormats[1]"));
     run_steps(screen, {"press Tab"});

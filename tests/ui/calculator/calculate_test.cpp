@@ -50,11 +50,11 @@ TEST(Calculate, WritesTheSolutionIntoFieldsHistoryAndPanel)
     };
     for (const solve_case& c : cases) {
         SCOPED_TRACE(c.name);
-        screen_fixture screen(sized(410, 640, c.mode, 0), [&](document_class& d) { d.mg_format2 = c.unit; });
+        screen_fixture screen(sized(410, 640, c.mode, 0), [&](document_class& d) { d.solving.mg_format2 = c.unit; });
         document_class& doc = *screen.doc;
         for (const typed& t : c.inputs)
             type_into(screen, t.field, t.text);
-        ASSERT_TRUE(doc.mg_keyboard);
+        ASSERT_TRUE(doc.display.mg_keyboard);
 
         ASSERT_EQ(press_calculate(screen), 1);
         for (int i = 0; i < 8; ++i) {
@@ -63,19 +63,19 @@ TEST(Calculate, WritesTheSolutionIntoFieldsHistoryAndPanel)
                 EXPECT_FALSE(testing::value_field(screen, i));
             else
                 EXPECT_EQ(field_text(screen, i), c.shown[static_cast<std::size_t>(i)]) << "field " << i;
-            EXPECT_EQ(doc.ma_mg_Coefficients[static_cast<std::size_t>(c.mode)][static_cast<std::size_t>(i)].value,
+            EXPECT_EQ(doc.solving.ma_mg_Coefficients[static_cast<std::size_t>(c.mode)][static_cast<std::size_t>(i)].value,
                       c.stored[static_cast<std::size_t>(i)])
                 << "entry " << i;
         }
         // The fields view: keypad down, no selection, the results waiting in the panel.
-        EXPECT_EQ(doc.mg_selected_index1, -1);
-        EXPECT_FALSE(doc.mg_keyboard);
-        EXPECT_FALSE(doc.mg_ishistory);
+        EXPECT_EQ(doc.solving.mg_selected_index1, -1);
+        EXPECT_FALSE(doc.display.mg_keyboard);
+        EXPECT_FALSE(doc.display.mg_ishistory);
         EXPECT_TRUE(screen.shown("field_6_0"));
         EXPECT_EQ(screen.shown("field_7_0")->text, c.shown[7]);
         EXPECT_FALSE(screen.screen->results_panel().on_screen);
-        EXPECT_EQ(doc.mg_result.rfind(c.first_line, 0), 0u) << doc.mg_result;
-        EXPECT_EQ(doc.m_result, doc.mg_result);
+        EXPECT_EQ(doc.solving.mg_result.rfind(c.first_line, 0), 0u) << doc.solving.mg_result;
+        EXPECT_EQ(doc.solving.m_result, doc.solving.mg_result);
         EXPECT_NE(screen.screen->results_panel().html.find(c.shown[7] == "6" ? "Area : 6<br>" : "Area : 0.43<br>"),
                   std::string::npos);
 
@@ -85,12 +85,12 @@ TEST(Calculate, WritesTheSolutionIntoFieldsHistoryAndPanel)
         EXPECT_EQ(entry.mg_format2, c.unit);
         EXPECT_EQ(entry.mg_filledin, static_cast<int>(c.inputs.size()));
         EXPECT_EQ(entry.mg_LastKey, last_key::none);
-        EXPECT_EQ(entry.mg_result, doc.mg_result);
+        EXPECT_EQ(entry.mg_result, doc.solving.mg_result);
         for (int i = 0; i < 8; ++i)
             EXPECT_EQ(entry.ma_mg_Coefficients[static_cast<std::size_t>(i)].value,
                       c.stored[static_cast<std::size_t>(i)])
                 << "history value " << i;
-        EXPECT_EQ(doc.hist.mg_history, doc.mg_result + doc.hist.mg_delimiter);
+        EXPECT_EQ(doc.hist.mg_history, doc.solving.mg_result + doc.hist.mg_delimiter);
         EXPECT_EQ(doc.hist.mg_h_postion, 1);
 
         // History on; back would only show the fresh solution again.
@@ -147,16 +147,16 @@ TEST(Calculate, AFailureShowsItsMessageAndWritesNothing)
         EXPECT_EQ(press_calculate(screen), -1);
         for (int i = 0; i < 8; ++i)
             EXPECT_EQ(field_text(screen, i), before[static_cast<std::size_t>(i)]) << "field " << i;
-        EXPECT_EQ(doc.mg_result, c.message);
-        EXPECT_FALSE(doc.mg_is_solved);
+        EXPECT_EQ(doc.solving.mg_result, c.message);
+        EXPECT_FALSE(doc.solving.mg_is_solved);
         EXPECT_EQ(doc.hist.mg_history_count, 0);
         EXPECT_TRUE(doc.hist.mg_history.empty());
         EXPECT_FALSE(screen.shown("btn_history")->enabled);
 
         // The panel opens on the message; keypad and selection are gone.
-        EXPECT_EQ(doc.mg_selected_index1, -1);
-        EXPECT_FALSE(doc.mg_keyboard);
-        EXPECT_TRUE(doc.mg_ishistory);
+        EXPECT_EQ(doc.solving.mg_selected_index1, -1);
+        EXPECT_FALSE(doc.display.mg_keyboard);
+        EXPECT_TRUE(doc.display.mg_ishistory);
         EXPECT_TRUE(screen.screen->results_panel().on_screen);
         EXPECT_NE(results_text(screen).find(c.panel_text), std::string::npos) << results_text(screen);
     }
@@ -171,13 +171,13 @@ TEST(Calculate, AFailureAfterASolutionLeavesItsOutputsCleared)
     ASSERT_EQ(press_calculate(screen), 1);
 
     // A lone point passes the check but is no side: no case applies.
-    doc.mg_is_solved = false;
+    doc.solving.mg_is_solved = false;
     type_into(screen, 0, ".");
     EXPECT_EQ(press_calculate(screen), -1);
     const std::vector<std::string> shown = {".", "4", "", "", "", "", "", ""};
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(field_text(screen, i), shown[static_cast<std::size_t>(i)]) << "field " << i;
-    EXPECT_EQ(doc.mg_result, "ERROR: No triangle exists with these values<br>");
+    EXPECT_EQ(doc.solving.mg_result, "ERROR: No triangle exists with these values<br>");
     EXPECT_EQ(doc.hist.mg_history_count, 1);
     EXPECT_TRUE(screen.screen->results_panel().on_screen);
     EXPECT_EQ(results_text(screen).find("Area : 6"), std::string::npos);
@@ -188,17 +188,17 @@ TEST(Calculate, AFailureAfterASolutionLeavesItsOutputsCleared)
 void typed_in_degrees_now_radians(document_class& doc, const std::string& a, const std::string& b,
                                   const std::string& gamma)
 {
-    doc.mg_format = 1;
-    doc.mg_format2_old = 0;
-    doc.mg_format2 = 1;
-    doc.mga_filledin[1] = 3;
-    coefficient_row& row = doc.ma_mg_Coefficients[1];
+    doc.solving.mg_format = 1;
+    doc.solving.mg_format2_old = 0;
+    doc.solving.mg_format2 = 1;
+    doc.solving.mga_filledin[1] = 3;
+    coefficient_row& row = doc.solving.ma_mg_Coefficients[1];
     for (int i = 0; i < 8; ++i)
         row[static_cast<std::size_t>(i)] = {"", false};
     row[0] = {a, true};
     row[1] = {b, true};
     row[5] = {gamma + deg, true};
-    doc.mg_is_solved = true;
+    doc.solving.mg_is_solved = true;
 }
 
 TEST(SilentResolve, ConvertsTypedAnglesAndSolvesInTheNewUnit)
@@ -206,17 +206,17 @@ TEST(SilentResolve, ConvertsTypedAnglesAndSolvesInTheNewUnit)
     screen_fixture screen(sized(410, 640, 1, 0),
                           [](document_class& doc) { typed_in_degrees_now_radians(doc, "5", "7", "30"); });
     document_class& doc = *screen.doc;
-    EXPECT_FALSE(doc.m_recalculate);
-    EXPECT_TRUE(doc.mg_is_solved);
+    EXPECT_FALSE(doc.solving.m_recalculate);
+    EXPECT_TRUE(doc.solving.mg_is_solved);
     // Side c comes from 0.52 rad, not from 30 degrees (which gives 3.66).
     const std::vector<std::string> shown = {"5", "7", "3.64", "0.75 rad", "1.87 rad", "0.52 rad", "15.64", "8.70"};
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(screen.shown("field_" + std::to_string(i) + "_0")->text, shown[static_cast<std::size_t>(i)])
             << "field " << i;
-    EXPECT_EQ(doc.ma_mg_Coefficients[1][5].value, "0.52");
+    EXPECT_EQ(doc.solving.ma_mg_Coefficients[1][5].value, "0.52");
     ASSERT_EQ(doc.hist.mg_history_count, 1);
     EXPECT_EQ(doc.hist.ma_mg_history[0].mg_format2, 1);
-    EXPECT_NE(doc.mg_result.find("Angle \xCE\xB3 : 0.52<br>"), std::string::npos) << doc.mg_result;
+    EXPECT_NE(doc.solving.mg_result.find("Angle \xCE\xB3 : 0.52<br>"), std::string::npos) << doc.solving.mg_result;
     EXPECT_FALSE(screen.screen->results_panel().on_screen);
     EXPECT_TRUE(screen.shown("btn_history")->enabled);
     EXPECT_FALSE(screen.shown("btn_back")->enabled);
@@ -228,13 +228,13 @@ TEST(SilentResolve, AFailureKeepsTheConvertedAngleAndShowsNothing)
     screen_fixture screen(sized(410, 640, 1, 0),
                           [](document_class& doc) { typed_in_degrees_now_radians(doc, "1", "2", "200"); });
     document_class& doc = *screen.doc;
-    EXPECT_FALSE(doc.m_recalculate);
-    EXPECT_FALSE(doc.mg_is_solved);
+    EXPECT_FALSE(doc.solving.m_recalculate);
+    EXPECT_FALSE(doc.solving.mg_is_solved);
     EXPECT_EQ(screen.shown("field_5_0")->text, "3.49 rad");
-    EXPECT_EQ(doc.ma_mg_Coefficients[1][5].value, "3.49");
+    EXPECT_EQ(doc.solving.ma_mg_Coefficients[1][5].value, "3.49");
     EXPECT_EQ(screen.shown("field_2_0")->text, "");
-    EXPECT_TRUE(doc.mg_result.empty());
-    EXPECT_FALSE(doc.mg_ishistory);
+    EXPECT_TRUE(doc.solving.mg_result.empty());
+    EXPECT_FALSE(doc.display.mg_ishistory);
     EXPECT_FALSE(screen.screen->results_panel().on_screen);
     EXPECT_EQ(screen.screen->results_panel().html.find("ERROR"), std::string::npos);
     EXPECT_EQ(doc.hist.mg_history_count, 0);
@@ -253,14 +253,14 @@ TEST(SilentResolve, ASettingsRoundTripSolvesAgainAndAddsAnEntry)
     choose(screen, "btn_DecimalPlaces", "3");
     ASSERT_TRUE(screen.stage->tap("btn_ok"));
 
-    EXPECT_TRUE(doc.mg_is_solved);
-    EXPECT_FALSE(doc.m_recalculate);
+    EXPECT_TRUE(doc.solving.mg_is_solved);
+    EXPECT_FALSE(doc.solving.m_recalculate);
     EXPECT_EQ(screen.shown("field_3_0")->text, "36.870" + deg);
     EXPECT_EQ(screen.shown("field_2_0")->text, "5");
     ASSERT_EQ(doc.hist.mg_history_count, 2);
     EXPECT_EQ(doc.hist.ma_mg_history[1].ma_mg_Coefficients[3].value, "36.870");
     EXPECT_EQ(doc.hist.mg_h_postion, 2);
-    EXPECT_EQ(doc.hist.mg_history.find(doc.mg_result + doc.hist.mg_delimiter + "<br><br>"), 0u);
+    EXPECT_EQ(doc.hist.mg_history.find(doc.solving.mg_result + doc.hist.mg_delimiter + "<br><br>"), 0u);
     // Back now reaches the first solution.
     EXPECT_TRUE(screen.shown("btn_back")->enabled);
     EXPECT_FALSE(screen.shown("btn_forward")->enabled);

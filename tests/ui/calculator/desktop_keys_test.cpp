@@ -76,7 +76,7 @@ TEST_P(DesktopKey, ActsAsTheKeyOnTheScreen)
     screen_fixture screen(testing::sized(410, 640, c.mode));
     run_steps(screen, c.steps_taken);
     EXPECT_EQ(field_text(screen, 0), c.field0);
-    EXPECT_EQ(screen.doc->mg_selected_index1, c.selected);
+    EXPECT_EQ(screen.doc->solving.mg_selected_index1, c.selected);
     EXPECT_EQ(view_shown(screen), c.view);
 }
 
@@ -86,7 +86,7 @@ TEST(DesktopKey, ReturnSolvesAsTheCalculateKeyDoes)
 {
     screen_fixture screen;
     run_steps(screen, {"tap field_0_0", "press 3", "press Tab", "press 4", "press Return"});
-    EXPECT_TRUE(screen.doc->mg_is_solved);
+    EXPECT_TRUE(screen.doc->solving.mg_is_solved);
     EXPECT_EQ(field_text(screen, 2), "5");
     EXPECT_EQ(screen.doc->hist.mg_history_count, 1);
     run_steps(screen, {"press Return"});
@@ -97,7 +97,7 @@ TEST(DesktopKey, CtrlRStillTurnsTheScreen)
 {
     screen_fixture screen;
     run_steps(screen, {"press Ctrl+R"});
-    EXPECT_EQ(screen.doc->mg_orientation, 1);
+    EXPECT_EQ(screen.doc->device.mg_orientation, 1);
     EXPECT_EQ(screen.stage->width(), 640);
 }
 
@@ -105,10 +105,10 @@ TEST(DesktopKey, TheSettingsScreenTakesNoCalculatorKeys)
 {
     screen_fixture screen;
     run_steps(screen, {"tap field_0_0"});
-    screen.doc->mg_current_screen = 1;
+    screen.doc->device.mg_current_screen = 1;
     run_steps(screen, {"press 7", "press Tab"});
     EXPECT_EQ(field_text(screen, 0), "");
-    EXPECT_EQ(screen.doc->mg_selected_index1, 0);
+    EXPECT_EQ(screen.doc->solving.mg_selected_index1, 0);
 }
 
 }  // namespace

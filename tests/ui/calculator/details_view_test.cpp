@@ -84,7 +84,7 @@ TEST(DetailsView, TheFigureTellsThatTwoTrianglesFitAndOpensBoth)
 
     ASSERT_TRUE(tap(screen, "m_Triangle"));
     EXPECT_EQ(view_shown(screen), "panel");
-    EXPECT_TRUE(screen.doc->mg_details);
+    EXPECT_TRUE(screen.doc->display.mg_details);
     const std::string text = panel_text(screen);
     for (const char* part : {"First triangle", "Side c : 9.63", "Second triangle", "Side c : 2.49",
                              "Angle β : 135.57˚", "Height hb: 1.25", "Type: scalene, obtuse", "Show this triangle",
@@ -116,7 +116,7 @@ TEST(DetailsView, ShowThisTrianglePutsTheSecondIntoTheFieldsAsASolve)
     EXPECT_EQ(view_shown(screen), "fields");
     EXPECT_EQ(fields_shown(screen), second_fields);
     EXPECT_EQ(screen.doc->hist.mg_history_count, entries + 1);
-    EXPECT_TRUE(contains(screen.doc->mg_result, "Side c : 2.49<br>")) << screen.doc->mg_result;
+    EXPECT_TRUE(contains(screen.doc->solving.mg_result, "Side c : 2.49<br>")) << screen.doc->solving.mg_result;
     EXPECT_TRUE(on_stage<platform::push_button>(*screen.stage, "btn_email2")->info().visible) << "the e-mail of a result";
 
     // Its details show it as the one in the fields: the link goes to the first.
@@ -165,7 +165,7 @@ TEST_P(DetailsPanel, ClosesAndKeepsAsThePanel)
             ASSERT_TRUE(tap(screen, step)) << step;
     }
     EXPECT_EQ(view_shown(screen), GetParam().open_after ? "panel" : "fields");
-    EXPECT_EQ(screen.doc->mg_details, GetParam().open_after);
+    EXPECT_EQ(screen.doc->display.mg_details, GetParam().open_after);
     if (GetParam().open_after) {
         EXPECT_TRUE(contains(panel_text(screen), "How it was solved"));
     } else {
@@ -192,7 +192,7 @@ TEST(DetailsView, WithoutASolutionTheFigureIsTheBackground)
     EXPECT_EQ(on_stage<platform::shape>(*screen.stage, "m_Triangle")->accessible().role, "graphic");
     ASSERT_TRUE(tap(screen, "m_Triangle"));
     EXPECT_EQ(view_shown(screen), "fields");
-    EXPECT_FALSE(screen.doc->mg_details);
+    EXPECT_FALSE(screen.doc->display.mg_details);
 
     // Edited after a solve, the fields show no solution any more.
     screen_fixture edited(general());
@@ -200,7 +200,7 @@ TEST(DetailsView, WithoutASolutionTheFigureIsTheBackground)
     run_steps(edited, {"tap field_0_0", "type 6", "tap btn_bg"});
     EXPECT_FALSE(cue_shown(edited));
     ASSERT_TRUE(tap(edited, "m_Triangle"));
-    EXPECT_FALSE(edited.doc->mg_details);
+    EXPECT_FALSE(edited.doc->display.mg_details);
 }
 
 TEST(DetailsView, KeyAndScreenReaderPressOpenThem)
@@ -209,12 +209,12 @@ TEST(DetailsView, KeyAndScreenReaderPressOpenThem)
     ASSERT_TRUE(solve(by_key, two_triangles));
     by_key.stage->set_focus(on_stage<platform::shape>(*by_key.stage, "m_Triangle"));
     ASSERT_TRUE(by_key.stage->press_key("Space"));
-    EXPECT_TRUE(by_key.doc->mg_details);
+    EXPECT_TRUE(by_key.doc->display.mg_details);
 
     screen_fixture by_reader(general());
     ASSERT_TRUE(solve(by_reader, two_triangles));
     EXPECT_TRUE(press(listed(*by_reader.stage, *on_stage<platform::shape>(*by_reader.stage, "m_Triangle"))));
-    EXPECT_TRUE(by_reader.doc->mg_details);
+    EXPECT_TRUE(by_reader.doc->display.mg_details);
 }
 
 TEST(DetailsView, InTheScreensLanguage)

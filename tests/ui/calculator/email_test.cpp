@@ -77,7 +77,7 @@ TEST_P(EmailButton, SendsTheTextOnViewAsAMailtoPost)
 INSTANTIATE_TEST_SUITE_P(
     Mails, EmailButton,
     ::testing::Values(
-        mail_case{"current_result", [](screen_fixture& s) { ASSERT_TRUE(solve(s, {{0, "3"}, {1, "4"}})); }, "btn_email2", [](const document_class& d) { return d.mg_result; }, {"Height(h) : 3", "Base(b) : 4", "Hypotenuse(H) : 5", "Area : 6"}, {"<br>", "---"}},
+        mail_case{"current_result", [](screen_fixture& s) { ASSERT_TRUE(solve(s, {{0, "3"}, {1, "4"}})); }, "btn_email2", [](const document_class& d) { return d.solving.mg_result; }, {"Height(h) : 3", "Base(b) : 4", "Hypotenuse(H) : 5", "Area : 6"}, {"<br>", "---"}},
         mail_case{"history_list",
                   [](screen_fixture& s) {
                       two_solves(s);
@@ -92,8 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ASSERT_TRUE(solve(s, {{0, "3"}, {1, "4"}}));
                       // No hypotenuse is shorter than the height.
                       testing::run_steps(s, {"tap field_1_0", "key CE", "tap field_2_0", "type 2", "key ="});
-                      ASSERT_FALSE(s.doc->mg_is_solved);
-                      ASSERT_TRUE(s.doc->mg_ishistory);
+                      ASSERT_FALSE(s.doc->solving.mg_is_solved);
+                      ASSERT_TRUE(s.doc->display.mg_ishistory);
                   },
                   "btn_email",
                   [](const document_class& d) { return d.hist.mg_history; },
@@ -128,15 +128,15 @@ TEST(EmailButton, TheShownEntryResultGoesWithTheFirstChangeOfTheFields)
     two_solves(screen);
     type_into(screen, 0, "9");
     ASSERT_TRUE(tap(screen, "btn_back"));
-    EXPECT_EQ(screen.doc->mg_result, screen.doc->hist.ma_mg_history[1].mg_result);
+    EXPECT_EQ(screen.doc->solving.mg_result, screen.doc->hist.ma_mg_history[1].mg_result);
     ASSERT_TRUE(screen.shown("email"));
 
     // A tap on a field brings the keypad, which hides the button; a change
     // of the field's text ends the entry's result.
     type_into(screen, 0, "7");
-    EXPECT_EQ(screen.doc->mg_result, "");
+    EXPECT_EQ(screen.doc->solving.mg_result, "");
     ASSERT_TRUE(tap(screen, "btn_bg"));
-    EXPECT_FALSE(screen.doc->mg_keyboard);
+    EXPECT_FALSE(screen.doc->display.mg_keyboard);
     EXPECT_FALSE(screen.shown("email"));
 }
 
@@ -170,7 +170,7 @@ TEST(EmailButton, ReachesTheDesktopMailProgramWhole)
     ASSERT_TRUE(desktop.caught());
     EXPECT_EQ(desktop.url().scheme(), "mailto");
     EXPECT_EQ(desktop.item("subject"), "Corvessa - Quilvane");
-    EXPECT_EQ(desktop.item("body"), mail_body(screen.doc->mg_result, build_mail_footer()));
+    EXPECT_EQ(desktop.item("body"), mail_body(screen.doc->solving.mg_result, build_mail_footer()));
 }
 
 }  // namespace

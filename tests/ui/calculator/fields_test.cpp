@@ -57,15 +57,15 @@ TEST(FieldChanged, MarksAnglesWithTheUnitAndRefits)
 {
     screen_fixture screen(sized(410, 640, 1, 0));
     document_class& doc = *screen.doc;
-    doc.mg_result = "Area : 6";
-    doc.mg_is_solved = true;
+    doc.solving.mg_result = "Area : 6";
+    doc.solving.mg_is_solved = true;
 
     edit(screen, 3, "45");
     EXPECT_EQ(screen.shown("field_3_0")->text, "45\xCB\x9A");
-    EXPECT_TRUE(doc.mg_result.empty());
-    EXPECT_FALSE(doc.mg_is_solved);
+    EXPECT_TRUE(doc.solving.mg_result.empty());
+    EXPECT_FALSE(doc.solving.mg_is_solved);
 
-    doc.mg_format2 = 1;
+    doc.solving.mg_format2 = 1;
     edit(screen, 4, "1.2 RAD");
     EXPECT_EQ(screen.shown("field_4_0")->text, "1.2 rad");
     edit(screen, 3, "45\xCB\x9A");
@@ -138,7 +138,7 @@ TEST(UpdateFrames, EmptyFieldsStopTakingInputAtTheModesMinimum)
         for (int filled = 1; filled <= m.minimum; ++filled) {
             SCOPED_TRACE(std::to_string(filled) + " filled");
             value_field(screen, filled - 1)->set_text("3");
-            doc.mga_filledin[static_cast<std::size_t>(m.mode)] = filled;
+            doc.solving.mga_filledin[static_cast<std::size_t>(m.mode)] = filled;
             ui.update_frames(true);
             ui.button_hide();  // the fields view shows all frames
             const QImage image = screen.picture();
@@ -147,7 +147,7 @@ TEST(UpdateFrames, EmptyFieldsStopTakingInputAtTheModesMinimum)
                     continue;
                 const bool input = i < shown_inputs && (filled < m.minimum || i < filled);
                 EXPECT_EQ(value_field(screen, i)->selectable(), input) << "field " << i;
-                EXPECT_EQ(doc.ma_mg_Coefficients[static_cast<std::size_t>(m.mode)][static_cast<std::size_t>(i)]
+                EXPECT_EQ(doc.solving.ma_mg_Coefficients[static_cast<std::size_t>(m.mode)][static_cast<std::size_t>(i)]
                               .selectable,
                           input)
                     << "field " << i;
@@ -167,7 +167,7 @@ TEST(UpdateFrames, ASelectedEmptyFieldKeepsTakingInput)
     ASSERT_TRUE(screen.stage->tap("field_2_0"));
     value_field(screen, 0)->set_text("3");
     value_field(screen, 1)->set_text("4");
-    doc.mga_filledin[0] = 2;
+    doc.solving.mga_filledin[0] = 2;
     ui.update_frames(true);
     EXPECT_TRUE(value_field(screen, 2)->selectable());
     EXPECT_FALSE(value_field(screen, 3)->selectable());
@@ -175,12 +175,12 @@ TEST(UpdateFrames, ASelectedEmptyFieldKeepsTakingInput)
     // A tap on a field that takes no input shows the keypad but keeps the selection.
     ui.button_hide();
     ASSERT_TRUE(screen.stage->tap("field_3_0"));
-    EXPECT_TRUE(doc.mg_keyboard);
-    EXPECT_EQ(doc.mg_selected_index1, 2);
+    EXPECT_TRUE(doc.display.mg_keyboard);
+    EXPECT_EQ(doc.solving.mg_selected_index1, 2);
     // A tap on a caption is a tap on the background: selection and keypad go.
     ASSERT_TRUE(screen.stage->tap("title_0_0"));
-    EXPECT_FALSE(doc.mg_keyboard);
-    EXPECT_EQ(doc.mg_selected_index1, -1);
+    EXPECT_FALSE(doc.display.mg_keyboard);
+    EXPECT_EQ(doc.solving.mg_selected_index1, -1);
     EXPECT_TRUE(screen.shown("field_6_0"));
 }
 
@@ -205,14 +205,14 @@ TEST(UpdateFrames, TheKeypadStateFollowsTheSelectedText)
     for (const auto& c : cases) {
         value_field(screen, 3)->set_text(c.text);
         ui.update_frames(false);
-        EXPECT_EQ(static_cast<int>(doc.mg_LastKey), c.last_key) << "'" << c.text << "'";
-        EXPECT_EQ(doc.mg_period, c.period) << "'" << c.text << "'";
+        EXPECT_EQ(static_cast<int>(doc.solving.mg_LastKey), c.last_key) << "'" << c.text << "'";
+        EXPECT_EQ(doc.solving.mg_period, c.period) << "'" << c.text << "'";
     }
     // No selection: nothing typed, no period.
-    doc.mg_selected_index1 = -1;
+    doc.solving.mg_selected_index1 = -1;
     ui.update_frames(false);
-    EXPECT_EQ(doc.mg_LastKey, last_key::none);
-    EXPECT_FALSE(doc.mg_period);
+    EXPECT_EQ(doc.solving.mg_LastKey, last_key::none);
+    EXPECT_FALSE(doc.solving.mg_period);
 }
 
 TEST(UpdateFrames, ANegativeFilledCountReadsAsZero)
@@ -220,9 +220,9 @@ TEST(UpdateFrames, ANegativeFilledCountReadsAsZero)
     screen_fixture screen(sized(410, 640, 1, 0));
     document_class& doc = *screen.doc;
     calculator_screen& ui = *screen.screen;
-    doc.mga_filledin[1] = -3;
+    doc.solving.mga_filledin[1] = -3;
     ui.update_frames(true);
-    EXPECT_EQ(doc.mga_filledin[1], 0);
+    EXPECT_EQ(doc.solving.mga_filledin[1], 0);
     for (int i = 0; i < 6; ++i)
         EXPECT_TRUE(value_field(screen, i)->selectable()) << i;
     EXPECT_FALSE(value_field(screen, 6)->selectable());

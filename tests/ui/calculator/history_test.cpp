@@ -183,12 +183,12 @@ TEST(HistoryList, OpensNewestFirstKeepingTheSelectionAndClosesToTheKeypad)
     ASSERT_TRUE(solve(screen, {{0, "3"}, {1, "4"}}));
     ASSERT_TRUE(solve(screen, {{0, "6"}, {1, "8"}}));
     ASSERT_TRUE(tap(screen, "field_1_0"));
-    ASSERT_EQ(doc.mg_selected_index1, 1);
+    ASSERT_EQ(doc.solving.mg_selected_index1, 1);
 
     ASSERT_TRUE(tap(screen, "btn_history"));
-    EXPECT_TRUE(doc.mg_ishistory);
-    EXPECT_FALSE(doc.mg_keyboard);
-    EXPECT_EQ(doc.mg_selected_index1, 1);
+    EXPECT_TRUE(doc.display.mg_ishistory);
+    EXPECT_FALSE(doc.display.mg_keyboard);
+    EXPECT_EQ(doc.solving.mg_selected_index1, 1);
     EXPECT_TRUE(screen.screen->results_panel().on_screen);
     EXPECT_EQ(heights_in(results_text(screen), "\n"), (std::vector<int>{6, 3}));
     EXPECT_TRUE(screen.shown("btn_clearhistory"));
@@ -196,9 +196,9 @@ TEST(HistoryList, OpensNewestFirstKeepingTheSelectionAndClosesToTheKeypad)
     EXPECT_FALSE(screen.shown("field_6_0"));
 
     ASSERT_TRUE(tap(screen, "btn_history"));
-    EXPECT_FALSE(doc.mg_ishistory);
-    EXPECT_TRUE(doc.mg_keyboard);
-    EXPECT_EQ(doc.mg_selected_index1, 1);
+    EXPECT_FALSE(doc.display.mg_ishistory);
+    EXPECT_TRUE(doc.display.mg_keyboard);
+    EXPECT_EQ(doc.solving.mg_selected_index1, 1);
     EXPECT_FALSE(screen.screen->results_panel().on_screen);
     EXPECT_TRUE(screen.shown("="));
 }
@@ -217,8 +217,8 @@ TEST(HistoryClear, FromTheListEmptiesEverythingAndTheNextSolveStartsAt1)
     EXPECT_TRUE(doc.hist.ma_mg_history.empty());
     EXPECT_EQ(doc.hist.mg_history_count, 0);
     EXPECT_EQ(doc.hist.mg_h_postion, 0);
-    EXPECT_TRUE(doc.mg_keyboard);
-    EXPECT_FALSE(doc.mg_ishistory);
+    EXPECT_TRUE(doc.display.mg_keyboard);
+    EXPECT_FALSE(doc.display.mg_ishistory);
     EXPECT_FALSE(screen.screen->results_panel().on_screen);
     EXPECT_FALSE(screen.shown("btn_clearhistory"));
     EXPECT_EQ(toolbar_of(screen), (toolbar_state{false, false, false, false}));
@@ -231,23 +231,23 @@ TEST(HistoryClear, FromTheListEmptiesEverythingAndTheNextSolveStartsAt1)
 TEST(HistoryEntry, SolvedInRadiansShowsInRadiansAndTheUnitStays)
 {
     // A general triangle in radians, then the right triangle in degrees.
-    screen_fixture screen(sized(410, 640, 1, 0), [](document_class& d) { d.mg_format2 = 1; });
+    screen_fixture screen(sized(410, 640, 1, 0), [](document_class& d) { d.solving.mg_format2 = 1; });
     document_class& doc = *screen.doc;
     ASSERT_TRUE(solve(screen, {{0, "3"}, {1, "4"}, {2, "5"}}));
     ASSERT_TRUE(tap(screen, "btn_format_0"));
     testing::open_settings(screen);
     testing::choose(screen, "btn_AnglesFormat", "0");
     ASSERT_TRUE(tap(screen, "btn_ok"));
-    ASSERT_EQ(doc.mg_format2, 0);
+    ASSERT_EQ(doc.solving.mg_format2, 0);
     ASSERT_TRUE(solve(screen, {{0, "3"}, {1, "4"}}));
     EXPECT_EQ(field_text(screen, 3), "36.87" + deg);
 
     ASSERT_TRUE(tap(screen, "btn_back"));
     ASSERT_TRUE(tap(screen, "btn_back"));
     EXPECT_EQ(doc.hist.mg_h_postion, 0);
-    EXPECT_EQ(doc.mg_format, 1);
-    EXPECT_EQ(doc.mg_format2, 1);
-    EXPECT_EQ(doc.mga_filledin[1], 3);
+    EXPECT_EQ(doc.solving.mg_format, 1);
+    EXPECT_EQ(doc.solving.mg_format2, 1);
+    EXPECT_EQ(doc.solving.mga_filledin[1], 3);
     const std::vector<std::string> shown = {"3", "4", "5", "0.64 rad", "0.93 rad", "1.57 rad", "12", "6"};
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(field_text(screen, i), shown[static_cast<std::size_t>(i)]) << i;
@@ -261,12 +261,12 @@ TEST(HistoryEntry, SolvedInRadiansShowsInRadiansAndTheUnitStays)
     EXPECT_EQ(unit->selected_item()->data, "1");
     ASSERT_TRUE(tap(screen, "btn_ok"));
     EXPECT_EQ(read_data_file(testing::data_file(screen)).mg_format2, 1);
-    EXPECT_EQ(doc.mg_format, 1);
+    EXPECT_EQ(doc.solving.mg_format, 1);
 
     // Forward: back to the right triangle, and to degrees.
     ASSERT_TRUE(tap(screen, "btn_forward"));
-    EXPECT_EQ(doc.mg_format, 0);
-    EXPECT_EQ(doc.mg_format2, 0);
+    EXPECT_EQ(doc.solving.mg_format, 0);
+    EXPECT_EQ(doc.solving.mg_format2, 0);
     EXPECT_EQ(field_text(screen, 3), "36.87" + deg);
     EXPECT_FALSE(screen.shown("field_5_0"));
 }
@@ -297,18 +297,18 @@ TEST(HistoryEntry, ReadFromTheDataFileShowsAndSolvesAgainWhenEdited)
     EXPECT_EQ(toolbar_of(screen), (toolbar_state{true, true, false, false}));
 
     ASSERT_TRUE(tap(screen, "btn_back"));
-    EXPECT_EQ(doc.mg_format, 1);
-    EXPECT_EQ(doc.mga_filledin[1], 3);
-    EXPECT_EQ(doc.mg_LastKey, last_key::none);  // the file keeps no key state: recomputed with the frames
+    EXPECT_EQ(doc.solving.mg_format, 1);
+    EXPECT_EQ(doc.solving.mga_filledin[1], 3);
+    EXPECT_EQ(doc.solving.mg_LastKey, last_key::none);  // the file keeps no key state: recomputed with the frames
     EXPECT_EQ(field_text(screen, 2), "5");
     EXPECT_EQ(field_text(screen, 5), "90" + deg);
     EXPECT_TRUE(screen.shown("email"));
 
     // One side edited, and the triangle solves again.
     type_into(screen, 2, "6");
-    ASSERT_EQ(testing::press_calculate(screen), 1) << doc.mg_result;
+    ASSERT_EQ(testing::press_calculate(screen), 1) << doc.solving.mg_result;
     EXPECT_EQ(doc.hist.mg_history_count, 2);
-    EXPECT_NE(doc.mg_result.find("Side c : 6<br>"), std::string::npos) << doc.mg_result;
+    EXPECT_NE(doc.solving.mg_result.find("Side c : 6<br>"), std::string::npos) << doc.solving.mg_result;
 }
 
 // The toolbar glyphs as drawn: the most saturated-or-dark pixel inside each

@@ -173,30 +173,30 @@ TEST_P(KeypadCommand, LeavesTheScreenAsAUserExpects)
     const document_class& doc = *screen.doc;
     for (std::size_t i = 0; i < c.fields.size(); ++i) {
         // The right triangle's gamma field is off the screen whatever it holds.
-        if (doc.mg_format == 0 && i == 5)
+        if (doc.solving.mg_format == 0 && i == 5)
             EXPECT_FALSE(testing::value_field(screen, 5));
         else
             EXPECT_EQ(field_text(screen, static_cast<int>(i)), c.fields[i]) << "field " << i;
     }
     if (c.filled) {
-        EXPECT_EQ(doc.mga_filledin, *c.filled);
+        EXPECT_EQ(doc.solving.mga_filledin, *c.filled);
     }
     if (c.selected) {
-        EXPECT_EQ(doc.mg_selected_index1, *c.selected);
+        EXPECT_EQ(doc.solving.mg_selected_index1, *c.selected);
     }
     if (c.period) {
-        EXPECT_EQ(doc.mg_period, *c.period);
+        EXPECT_EQ(doc.solving.mg_period, *c.period);
         // The period key is disabled exactly while the field holds a period.
         EXPECT_EQ(keypad_key(screen, 15)->enabled(), !*c.period);
     }
     if (c.last_key) {
-        EXPECT_EQ(static_cast<int>(doc.mg_LastKey), *c.last_key);
+        EXPECT_EQ(static_cast<int>(doc.solving.mg_LastKey), *c.last_key);
     }
     if (c.solved) {
-        EXPECT_EQ(doc.mg_is_solved, *c.solved);
+        EXPECT_EQ(doc.solving.mg_is_solved, *c.solved);
     }
     if (c.mode) {
-        EXPECT_EQ(doc.mg_format, *c.mode);
+        EXPECT_EQ(doc.solving.mg_format, *c.mode);
     }
     if (c.view) {
         EXPECT_EQ(view_shown(screen), *c.view);
@@ -212,7 +212,7 @@ TEST(KeypadCommand, TheCoefficientRowFollowsTheTypedFields)
 {
     screen_fixture screen;
     run_steps(screen, {"tap field_0_0", "type 3", "tap field_3_0", "type 30"});
-    const coefficient_row& row = screen.doc->ma_mg_Coefficients[0];
+    const coefficient_row& row = screen.doc->solving.ma_mg_Coefficients[0];
     EXPECT_EQ(row[0].value, "3");
     EXPECT_EQ(row[3].value, "30" + deg) << "the table holds what the field shows, unit mark included";
     EXPECT_FALSE(row[1].selectable) << "two values are enough for the right triangle";
@@ -238,12 +238,12 @@ TEST(KeypadCommand, TheSettingsButtonClearsTheComputedValuesAndKeepsTheSolution)
     run_steps(screen, solve_3_4 + std::vector<std::string>{"tap btn_info"});
     const document_class& doc = *screen.doc;
     EXPECT_TRUE(settings);
-    EXPECT_TRUE(doc.mg_is_solved);
-    EXPECT_TRUE(doc.mg_keyboard);
+    EXPECT_TRUE(doc.solving.mg_is_solved);
+    EXPECT_TRUE(doc.display.mg_keyboard);
     EXPECT_FALSE(screen.screen->results_panel().on_screen);
     EXPECT_EQ(field_text(screen, 2), "");
-    EXPECT_EQ(doc.ma_mg_Coefficients[0][0].value, "3");
-    EXPECT_EQ(doc.mg_format2_old, doc.mg_format2);
+    EXPECT_EQ(doc.solving.ma_mg_Coefficients[0][0].value, "3");
+    EXPECT_EQ(doc.solving.mg_format2_old, doc.solving.mg_format2);
 }
 
 TEST(KeypadCommand, TheToolbarGlyphLabelsAreNotDigits)

@@ -59,9 +59,9 @@ TEST_P(KeypadGeometry, FillsTheBottomOfTheUsableScreen)
     const document_class& doc = *screen.doc;
     const int W = c.cell_width;
     const int H = c.cell_height;
-    const int left = doc.mg_LEFT;
-    const int right = doc.mg_LEFT + doc.mg_screen_width;
-    const int bottom = doc.mg_TOP + doc.mg_screen_height;
+    const int left = doc.device.mg_LEFT;
+    const int right = doc.device.mg_LEFT + doc.device.mg_screen_width;
+    const int bottom = doc.device.mg_TOP + doc.device.mg_screen_height;
 
     for (int k = 0; k < 16; ++k) {
         SCOPED_TRACE("cell " + std::to_string(k));
@@ -95,7 +95,7 @@ TEST_P(KeypadGeometry, FillsTheBottomOfTheUsableScreen)
     const auto backing = screen.shown("r_black");
     ASSERT_TRUE(backing);
     EXPECT_EQ(backing->x, left - 2);
-    EXPECT_EQ(backing->width, doc.mg_screen_width + 4);
+    EXPECT_EQ(backing->width, doc.device.mg_screen_width + 4);
     EXPECT_EQ(backing->y, bottom - 4 * (H + 2));
 }
 
@@ -126,7 +126,7 @@ TEST(Keypad, ADisabledPeriodKeyStaysOnScreen)
 {
     screen_fixture screen;
     ASSERT_TRUE(screen.stage->tap("field_1_0"));
-    screen.doc->mg_period = true;
+    screen.doc->solving.mg_period = true;
     screen.screen->update_buttons_view();
     const auto period = screen.shown("15");
     ASSERT_TRUE(period);
@@ -138,7 +138,7 @@ TEST(Keypad, ADisabledPeriodKeyStaysOnScreen)
     EXPECT_TRUE(disabled.face);
     EXPECT_GT(disabled.red, 0);
 
-    screen.doc->mg_period = false;
+    screen.doc->solving.mg_period = false;
     screen.screen->update_buttons_view();
     EXPECT_TRUE(screen.shown("15")->enabled);
     EXPECT_EQ(pixels_of(screen, *screen.shown("15")).red, 0) << "an enabled key's label is grey";
@@ -153,14 +153,14 @@ TEST(Keypad, TheBottomBarSpansTheUsableWidthInThePanelView)
     document_class& doc = *screen.doc;
     calculator_screen& ui = *screen.screen;
     screen_layout& lay = *screen.layout;
-    ASSERT_EQ(doc.mg_LEFT, 132);
-    doc.mg_ishistory = true;
+    ASSERT_EQ(doc.device.mg_LEFT, 132);
+    doc.display.mg_ishistory = true;
     ui.show_hide();
 
     const layout_row& bar = lay.mgla_scene[0][1][6];
-    const int left = doc.mg_LEFT;
-    const int right = doc.mg_LEFT + doc.mg_screen_width;
-    const int top = doc.mg_TOP + doc.mg_screen_height - bar.height;
+    const int left = doc.device.mg_LEFT;
+    const int right = doc.device.mg_LEFT + doc.device.mg_screen_width;
+    const int top = doc.device.mg_TOP + doc.device.mg_screen_height - bar.height;
     const auto mail = screen.shown("email");
     const auto clear = screen.shown("btn_clearhistory");
     const auto show_hide = screen.shown("show_hide");
@@ -176,7 +176,7 @@ TEST(Keypad, TheBottomBarSpansTheUsableWidthInThePanelView)
     EXPECT_EQ(show_hide->x + show_hide->width, clear->x - 2);
     EXPECT_EQ(show_hide->y, top);
     EXPECT_EQ(show_hide->height, bar.height);
-    EXPECT_EQ(top + bar.height, doc.mg_TOP + doc.mg_screen_height) << "the bar ends at the usable bottom";
+    EXPECT_EQ(top + bar.height, doc.device.mg_TOP + doc.device.mg_screen_height) << "the bar ends at the usable bottom";
     EXPECT_EQ(clear->label, "3");
     EXPECT_EQ(mail->label, "*");
     EXPECT_EQ(show_hide->label, "5");

@@ -39,7 +39,7 @@ TEST(Rebuild, KeepsTheWebViewAndItsDocument)
     ASSERT_NE(document.find("Area : 6"), std::string::npos);
 
     screen.stage->turn();
-    EXPECT_EQ(doc.mg_orientation, 1);
+    EXPECT_EQ(doc.device.mg_orientation, 1);
     EXPECT_EQ(ui.results_panel().html, document);
     EXPECT_FALSE(ui.results_panel().on_screen) << "the fields view has no panel";
 }
@@ -49,7 +49,7 @@ TEST(Rebuild, ARotationWithThePanelUpShowsItAtTheNewRectangle)
     screen_fixture screen;
     document_class& doc = *screen.doc;
     calculator_screen& ui = *screen.screen;
-    doc.mg_ishistory = true;
+    doc.display.mg_ishistory = true;
     ui.show_hide();
     ASSERT_TRUE(screen.screen->results_panel().on_screen);
     EXPECT_EQ(testing::results_view(screen)->viewport().width, 410);
@@ -81,17 +81,17 @@ TEST(Rebuild, ARotationKeepsValuesSelectionAndKeypad)
     ASSERT_TRUE(screen.stage->tap("field_1_0"));
     value_field(screen, 1)->set_text("12");
     value_field(screen, 0)->set_text("5");
-    doc.mga_filledin[0] = 2;
+    doc.solving.mga_filledin[0] = 2;
     ui.update_frames(true);
-    ASSERT_TRUE(doc.mg_keyboard);
+    ASSERT_TRUE(doc.display.mg_keyboard);
 
     for (int turn = 0; turn < 2; ++turn) {
         screen.stage->turn();
-        SCOPED_TRACE(doc.mg_orientation == 1 ? "landscape" : "portrait");
+        SCOPED_TRACE(doc.device.mg_orientation == 1 ? "landscape" : "portrait");
         EXPECT_EQ(screen.shown("field_1_0")->text, "12");
         EXPECT_EQ(screen.shown("field_0_0")->text, "5");
-        EXPECT_EQ(doc.mg_selected_index1, 1);
-        EXPECT_TRUE(doc.mg_keyboard);
+        EXPECT_EQ(doc.solving.mg_selected_index1, 1);
+        EXPECT_TRUE(doc.display.mg_keyboard);
         EXPECT_TRUE(screen.shown("7"));
         // The empty inputs wait for the solver once two values are known.
         EXPECT_FALSE(value_field(screen, 2)->selectable());

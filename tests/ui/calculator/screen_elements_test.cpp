@@ -127,7 +127,7 @@ TEST(ScreenTexts, ComeFromTheCatalogueInTheCurrentLanguage)
             EXPECT_EQ(strip(screen.shown("btn_format_text_0")->text), strip(m[19]));
             EXPECT_EQ(strip(screen.shown("btn_format_text_1")->text), strip(m[20]));
             EXPECT_EQ(keypad_key(screen, 13)->label(), m[14]);
-            EXPECT_EQ(screen.doc->mg_format2_data.at(0).label, m[17]);
+            EXPECT_EQ(screen.doc->lists.mg_format2_data.at(0).label, m[17]);
             for (int i = 0; i < 8; ++i) {
                 if (mode == 0 && i == 5)
                     continue;

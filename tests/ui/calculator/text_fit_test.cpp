@@ -130,15 +130,15 @@ namespace {
 double figure_base_label_y(const screen_fixture& screen)
 {
     const document_class& d = *screen.doc;
-    const std::vector<layout_row>& rows = screen.layout->mgla_scene[0][static_cast<std::size_t>(d.mg_orientation)];
-    const int first = corner_rows_of(d.mg_format, d.mg_format3);
+    const std::vector<layout_row>& rows = screen.layout->mgla_scene[0][static_cast<std::size_t>(d.device.mg_orientation)];
+    const int first = corner_rows_of(d.solving.mg_format, d.solving.mg_format3);
     auto corner = [&](int k) {
         const layout_row& r = rows[static_cast<std::size_t>(first + k)];
         return figure_corner{r.x, r.y, r.width, r.height, r.font};
     };
     const screen_layout& l = *screen.layout;
     const figure_layout f = layout_figure(
-        d.mg_format, d.mg_format3, d.mg_orientation, corner(0), corner(1), corner(2),
+        d.solving.mg_format, d.solving.mg_format3, d.device.mg_orientation, corner(0), corner(1), corner(2),
         [&l](int v) { return l.recalculate(v, scale_axis::horizontal, true); },
         [&l](int v) { return l.recalculate(v, scale_axis::vertical, true); });
     return f.sides[1].y;

@@ -45,7 +45,7 @@ struct fields_snapshot {
 
 fields_snapshot snapshot_of(const screen_fixture& screen)
 {
-    fields_snapshot s{{}, screen.doc->ma_mg_Coefficients[0], screen.doc->mga_filledin[0]};
+    fields_snapshot s{{}, screen.doc->solving.ma_mg_Coefficients[0], screen.doc->solving.mga_filledin[0]};
     for (const auto* f : testing::array_on_stage<platform::text_field>(*screen.stage, "ma_textFields", 8))
         s.fields.push_back(f ? field_state{f->text(), f->selectable()} : field_state{"(not on the screen)", false});
     return s;
@@ -99,8 +99,8 @@ TEST_P(UndoAfter, BringsBackTheLastClearingOnce)
     ASSERT_TRUE(tap(screen, "btn_undo"));
     EXPECT_EQ(snapshot_of(screen), *cleared);
     EXPECT_EQ(view_shown(screen), "keypad");
-    EXPECT_EQ(doc.mg_selected_index1, c.selected);
-    EXPECT_EQ(doc.mg_result, "");
+    EXPECT_EQ(doc.solving.mg_selected_index1, c.selected);
+    EXPECT_EQ(doc.solving.mg_result, "");
     // A single step: the button is off, and the snapshot gone.
     EXPECT_FALSE(undo_enabled(screen));
     EXPECT_TRUE(doc.hist.mg_undo.is_fresh());
@@ -134,9 +134,9 @@ TEST(Undo, OfCEBringsThePeriodKeyStateBackWithTheText)
     document_class& doc = *screen.doc;
     run_steps(screen, {"tap field_0_0", "type 1.5", "key CE", "tap btn_undo"});
     EXPECT_EQ(testing::field_text(screen, 0), "1.5");
-    EXPECT_EQ(doc.mga_filledin[0], 1);
+    EXPECT_EQ(doc.solving.mga_filledin[0], 1);
     // A second period would make the value unreadable: the key stays off.
-    EXPECT_TRUE(doc.mg_period);
+    EXPECT_TRUE(doc.solving.mg_period);
     run_steps(screen, {"!key ."});
     run_steps(screen, {"key 2"});
     EXPECT_EQ(testing::field_text(screen, 0), "1.52");

@@ -88,20 +88,20 @@ TEST_P(ViewEvent, LeavesTheViewOfTheTable)
     const document_class& doc = *screen.doc;
     const std::string view = view_shown(screen);
     EXPECT_EQ(view, c.view);
-    EXPECT_EQ(doc.mg_selected_index1, c.selected);
+    EXPECT_EQ(doc.solving.mg_selected_index1, c.selected);
     EXPECT_EQ(shown(screen, "email") && screen.shown("email")->field == "btn_email2", c.email2);
 
     // What each view shows besides the keypad and the panel.
-    const bool mode_2_portrait = doc.mg_format3 == 1 && doc.mg_orientation == 0;
+    const bool mode_2_portrait = doc.solving.mg_format3 == 1 && doc.device.mg_orientation == 0;
     EXPECT_EQ(shown(screen, "m_Triangle"), view == "fields" || mode_2_portrait) << "the figure";
     EXPECT_EQ(shown(screen, "field_6_0"), view == "fields") << "perimeter";
     EXPECT_EQ(shown(screen, "title_7_0"), view == "fields") << "area title";
-    EXPECT_EQ(shown(screen, "field_5_0"), doc.mg_format == 1) << "gamma, never in the right-triangle mode";
+    EXPECT_EQ(shown(screen, "field_5_0"), doc.solving.mg_format == 1) << "gamma, never in the right-triangle mode";
     EXPECT_EQ(shown(screen, "field_0_0"), true);
     EXPECT_EQ(shown(screen, "show_hide"), view == "panel");
     EXPECT_EQ(shown(screen, "btn_clearhistory"), view == "panel");
     EXPECT_EQ(shown(screen, "r_black"), view == "keypad");
-    EXPECT_EQ(doc.mg_keyboard, view == "keypad");
+    EXPECT_EQ(doc.display.mg_keyboard, view == "keypad");
 }
 
 INSTANTIATE_TEST_SUITE_P(Events, ViewEvent, ::testing::ValuesIn(view_cases), test_support::case_names(&view_case::name));
@@ -111,10 +111,10 @@ TEST(ViewEvent, TheShowHideButtonResumesTypingInTheSelectedField)
     screen_fixture screen;
     run_steps(screen, failed);
     // The list opened from the keypad view keeps its field selected.
-    screen.doc->mg_selected_index1 = 1;
+    screen.doc->solving.mg_selected_index1 = 1;
     run_steps(screen, {"tap show_hide"});
     EXPECT_EQ(view_shown(screen), "keypad");
-    EXPECT_EQ(screen.doc->mg_selected_index1, 1);
+    EXPECT_EQ(screen.doc->solving.mg_selected_index1, 1);
     run_steps(screen, {"key 2"});
     EXPECT_EQ(field_text(screen, 1), "2");
 }
@@ -123,10 +123,10 @@ TEST(ViewEvent, ABackgroundTapWithASelectionUnderThePanelLeavesThePanelUpOnce)
 {
     screen_fixture screen;
     run_steps(screen, failed);
-    screen.doc->mg_selected_index1 = 1;
+    screen.doc->solving.mg_selected_index1 = 1;
     run_steps(screen, {"tap btn_bg"});
-    EXPECT_EQ(screen.doc->mg_selected_index1, -1);
-    EXPECT_FALSE(screen.doc->mg_ishistory);
+    EXPECT_EQ(screen.doc->solving.mg_selected_index1, -1);
+    EXPECT_FALSE(screen.doc->display.mg_ishistory);
     EXPECT_EQ(view_shown(screen), "panel") << "the panel waits for the next background tap";
     run_steps(screen, {"tap btn_bg"});
     EXPECT_EQ(view_shown(screen), "fields");
@@ -139,7 +139,7 @@ TEST(ViewEvent, TheSettingsButtonSetsTheKeypadFlagAndClosesThePanel)
     screen.screen->on_settings = [&] { ++opened; };
     run_steps(screen, failed + steps{"tap btn_info"});
     EXPECT_EQ(opened, 1);
-    EXPECT_TRUE(screen.doc->mg_keyboard);
+    EXPECT_TRUE(screen.doc->display.mg_keyboard);
     EXPECT_FALSE(screen.screen->results_panel().on_screen);
 }
 
@@ -154,7 +154,7 @@ TEST(ResultsPanel, AnErrorOpensThePanelOnItsMessageWithNothingSelected)
     ASSERT_TRUE(panel.on_screen());
     EXPECT_NE(panel.html().find("Hypotenuse should be greater(longer) than Height and Base"), std::string::npos);
     EXPECT_NE(panel.text().find("ERROR: Wrong values"), std::string::npos) << "the panel shows it";
-    EXPECT_EQ(screen.doc->mg_result, "ERROR: Wrong values<br>Hypotenuse should be greater(longer) than Height and Base");
+    EXPECT_EQ(screen.doc->solving.mg_result, "ERROR: Wrong values<br>Hypotenuse should be greater(longer) than Height and Base");
     // The panel lies over the fields: the picture there is the panel's white.
     const platform::rect at = panel.viewport();
     const QImage picture = screen.picture();
@@ -176,12 +176,12 @@ TEST(ResultsPanel, AHistoryTextKeepsTheSelection)
 {
     screen_fixture screen;
     run_steps(screen, {"tap field_1_0"});
-    screen.doc->mg_ishistory = true;
+    screen.doc->display.mg_ishistory = true;
     screen.screen->show_results("  first<BR>   second  \n", result_kind::history_list);
     const calculator_screen::panel_view panel = screen.screen->results_panel();
     EXPECT_TRUE(panel.on_screen);
-    EXPECT_EQ(screen.doc->mg_selected_index1, 1);
-    EXPECT_FALSE(screen.doc->mg_keyboard);
+    EXPECT_EQ(screen.doc->solving.mg_selected_index1, 1);
+    EXPECT_FALSE(screen.doc->display.mg_keyboard);
     EXPECT_NE(panel.html.find("first<br>second<br><br><br></div>"), std::string::npos) << panel.html;
 }
 

@@ -33,10 +33,10 @@ TEST(LayoutRequest, EntryBuildsTheScreenThroughOneRequest)
     screen_fixture s(sized(640, 410));
     const document_class& d = *s.doc;
     const screen_layout& lay = *s.layout;
-    EXPECT_TRUE(d.mg_done);
-    EXPECT_EQ(d.mg_orientation, 1);
-    EXPECT_EQ(d.mg_screen_width, 640);
-    EXPECT_EQ(d.mg_screen_height, 410);
+    EXPECT_TRUE(d.device.mg_done);
+    EXPECT_EQ(d.device.mg_orientation, 1);
+    EXPECT_EQ(d.device.mg_screen_width, 640);
+    EXPECT_EQ(d.device.mg_screen_height, 410);
     EXPECT_TRUE(lay.mga_stack.empty());
     EXPECT_FALSE(lay.mg_resizing);
     EXPECT_TRUE(d.resize_handler_attached());
@@ -52,8 +52,8 @@ TEST(LayoutRequest, ScreenDrawsTheDerivedBoxes)
         screen_fixture s(setup);
         const document_class& d = *s.doc;
         const screen_layout& lay = *s.layout;
-        const screen_scale scale{d.mg_screen_width, d.mg_screen_height, d.mg_orientation};
-        const field_rows& rows = lay.mgla_fields[field_variant(d.mg_format, d.mg_format3)][d.mg_orientation];
+        const screen_scale scale{d.device.mg_screen_width, d.device.mg_screen_height, d.device.mg_orientation};
+        const field_rows& rows = lay.mgla_fields[field_variant(d.solving.mg_format, d.solving.mg_format3)][d.device.mg_orientation];
         int compared = 0;
         for (const platform::object_info& o : s.stage->objects()) {
             for (int i = 0; i < 8; ++i) {
@@ -83,8 +83,8 @@ TEST(LayoutRequest, ScreenDrawsTheDerivedBoxes)
         }
         EXPECT_GE(compared, 18) << "fields and captions found on the " << setup.width << "x" << setup.height << " screen";
 
-        const usable_area area{d.mg_LEFT, d.mg_TOP, d.mg_screen_width, d.mg_screen_height};
-        const rect keypad = keypad_rect(area, scale.Y(make_buttons_standard()[d.mg_format3][d.mg_orientation].height));
+        const usable_area area{d.device.mg_LEFT, d.device.mg_TOP, d.device.mg_screen_width, d.device.mg_screen_height};
+        const rect keypad = keypad_rect(area, scale.Y(make_buttons_standard()[d.solving.mg_format3][d.device.mg_orientation].height));
         const auto backing = s.stage->find_field("r_black");
         ASSERT_NE(backing, nullptr);
         const platform::object_info o = backing->info();
@@ -96,12 +96,12 @@ TEST(LayoutRequest, ScreenDrawsTheDerivedBoxes)
         // The results panel when the history list is up.
         document_class& doc = *s.doc;
         calculator_screen& ui = *s.screen;
-        doc.mg_keyboard = false;
-        doc.mg_ishistory = true;
+        doc.display.mg_keyboard = false;
+        doc.display.mg_ishistory = true;
         ui.show_hide();
         ASSERT_TRUE(s.screen->results_panel().on_screen);
         const platform::object_info p = testing::results_view(s)->info();
-        const std::vector<layout_row>& scene = lay.mgla_scene[0][d.mg_orientation];
+        const std::vector<layout_row>& scene = lay.mgla_scene[0][d.device.mg_orientation];
         EXPECT_EQ((rect{static_cast<int>(p.x), static_cast<int>(p.y), static_cast<int>(p.width),
                         static_cast<int>(p.height)}),
                   panel_rect(area, scene[row_mode_button_0], scene[row_bottom_bar], scale))
@@ -120,9 +120,9 @@ TEST(LayoutRequest, RotationRebuildsInTheNewLayoutKeepingTypedValues)
 
     s.stage->resize(640, 410);
 
-    EXPECT_EQ(d.mg_orientation, 1);
-    EXPECT_EQ(d.mg_screen_width, 640);
-    EXPECT_EQ(d.mg_format, 1);
+    EXPECT_EQ(d.device.mg_orientation, 1);
+    EXPECT_EQ(d.device.mg_screen_width, 640);
+    EXPECT_EQ(d.solving.mg_format, 1);
     EXPECT_NE(field0(s), before) << "the screen was built anew";
     EXPECT_EQ(value_field(s, 0)->text(), "12");
     EXPECT_EQ(value_field(s, 3)->text(), "40\xcb\x9a");
@@ -152,12 +152,12 @@ TEST(LayoutRequest, NotchedPhoneInBothOrientations)
     screen_fixture s(setup);
     document_class& d = *s.doc;
     screen_layout& lay = *s.layout;
-    EXPECT_EQ(d.mg_marginTop, 132);
-    EXPECT_EQ(d.mg_marginBottom, 68);
-    EXPECT_EQ(d.mg_LEFT, 0);
-    EXPECT_EQ(d.mg_TOP, 132);
-    EXPECT_EQ(d.mg_screen_width, 1125);
-    EXPECT_EQ(d.mg_screen_height, 2236);
+    EXPECT_EQ(d.device.mg_marginTop, 132);
+    EXPECT_EQ(d.device.mg_marginBottom, 68);
+    EXPECT_EQ(d.device.mg_LEFT, 0);
+    EXPECT_EQ(d.device.mg_TOP, 132);
+    EXPECT_EQ(d.device.mg_screen_width, 1125);
+    EXPECT_EQ(d.device.mg_screen_height, 2236);
     EXPECT_EQ(lay.mgla_scene[0][0][row_mode_button_0], (layout_row{13, 289, 535, 122, 57, ""}));
     EXPECT_EQ(lay.mgl_style0_size, 72);
     const auto button = s.shown("btn_format_0");
@@ -168,11 +168,11 @@ TEST(LayoutRequest, NotchedPhoneInBothOrientations)
     EXPECT_EQ(button->height, 122);
 
     s.stage->resize(2436, 1125);
-    EXPECT_EQ(d.mg_orientation, 1);
-    EXPECT_EQ(d.mg_LEFT, 132);
-    EXPECT_EQ(d.mg_TOP, 0);
-    EXPECT_EQ(d.mg_screen_width, 2172);
-    EXPECT_EQ(d.mg_screen_height, 1083);
+    EXPECT_EQ(d.device.mg_orientation, 1);
+    EXPECT_EQ(d.device.mg_LEFT, 132);
+    EXPECT_EQ(d.device.mg_TOP, 0);
+    EXPECT_EQ(d.device.mg_screen_width, 2172);
+    EXPECT_EQ(d.device.mg_screen_height, 1083);
     // Row 7 carries the stretch marker with x 0.
     EXPECT_EQ(lay.mgla_scene[0][1][row_unused].x, 132);
     EXPECT_EQ(lay.mgla_scene[0][1][row_unused].width, 1908);
@@ -187,16 +187,16 @@ TEST(LayoutRequest, TurnToTheSameUsableSizeStillRelaysOut)
     screen_fixture s(setup);
     document_class& d = *s.doc;
     screen_layout& lay = *s.layout;
-    ASSERT_EQ(d.mg_screen_width, 736);
-    ASSERT_EQ(d.mg_screen_height, 800);
+    ASSERT_EQ(d.device.mg_screen_width, 736);
+    ASSERT_EQ(d.device.mg_screen_height, 800);
 
     s.stage->resize(1000, 842);
 
-    EXPECT_EQ(d.mg_screen_width, 736);
-    EXPECT_EQ(d.mg_screen_height, 800);
-    EXPECT_EQ(d.mg_orientation, 1);
-    EXPECT_EQ(d.mg_LEFT, 132);
-    EXPECT_EQ(d.mg_TOP, 0);
+    EXPECT_EQ(d.device.mg_screen_width, 736);
+    EXPECT_EQ(d.device.mg_screen_height, 800);
+    EXPECT_EQ(d.device.mg_orientation, 1);
+    EXPECT_EQ(d.device.mg_LEFT, 132);
+    EXPECT_EQ(d.device.mg_TOP, 0);
     const layout_row& row = lay.mgla_fields[0][1][0];
     EXPECT_EQ(row.x, 132 + 5 * 736 / 640);
     const auto shown = s.shown("field_0_0");
@@ -208,9 +208,9 @@ TEST(LayoutRequest, TurnToTheSameUsableSizeStillRelaysOut)
 TEST(LayoutRequest, OtherDevicesGetNoSafeArea)
 {
     screen_fixture s(sized(1125, 2436));  // "Linux": kind 3
-    EXPECT_EQ(s.doc->mg_TOP, 0);
-    EXPECT_EQ(s.doc->mg_marginTop, 0);
-    EXPECT_EQ(s.doc->mg_screen_height, 2436);
+    EXPECT_EQ(s.doc->device.mg_TOP, 0);
+    EXPECT_EQ(s.doc->device.mg_marginTop, 0);
+    EXPECT_EQ(s.doc->device.mg_screen_height, 2436);
 }
 
 struct small_case {
@@ -241,14 +241,14 @@ TEST_P(SmallScreen, LaysOutFrom101Pixels)
     EXPECT_TRUE(d.resize_handler_attached());
     if (c.result == resize_status::too_small) {
         EXPECT_FALSE(lay.mg_resizing);
-        EXPECT_EQ(d.mg_screen_width, 410);
-        EXPECT_EQ(d.mg_screen_height, 640);
-        EXPECT_EQ(d.mg_orientation, 0);
+        EXPECT_EQ(d.device.mg_screen_width, 410);
+        EXPECT_EQ(d.device.mg_screen_height, 640);
+        EXPECT_EQ(d.device.mg_orientation, 0);
         EXPECT_EQ(field0(s), before);
     } else {
         EXPECT_TRUE(lay.mg_resizing) << "the caller releases the guard";
-        EXPECT_EQ(d.mg_screen_width, c.width);
-        EXPECT_EQ(d.mg_screen_height, c.height);
+        EXPECT_EQ(d.device.mg_screen_width, c.width);
+        EXPECT_EQ(d.device.mg_screen_height, c.height);
         EXPECT_NE(field0(s), before);
     }
 }
@@ -273,12 +273,12 @@ TEST(LayoutRequest, GuardAndQueueHoldOtherRequestsBack)
     EXPECT_EQ(lay.processResize(2), resize_status::not_first) << "not first in the queue";
     lay.mg_resizing = true;
     EXPECT_EQ(lay.processResize(1), resize_status::busy) << "another request is being served";
-    EXPECT_EQ(d.mg_orientation, 0) << "neither measured anything";
-    EXPECT_EQ(d.mg_screen_width, 410);
+    EXPECT_EQ(d.device.mg_orientation, 0) << "neither measured anything";
+    EXPECT_EQ(d.device.mg_screen_width, 410);
 
     lay.mg_resizing = false;
     EXPECT_EQ(lay.processResize(1), resize_status::served);
-    EXPECT_EQ(d.mg_orientation, 1);
+    EXPECT_EQ(d.device.mg_orientation, 1);
 }
 
 // A clock that moves half a millisecond each time it is read, so waits of
@@ -324,7 +324,7 @@ TEST_P(BoundedRetries, GiveUpAfterAboutTwoSeconds)
     const std::vector<double> left = c.stale_head != 0 ? std::vector<double>{c.stale_head} : std::vector<double>{};
     EXPECT_EQ(layout.mga_stack, left) << c.what << ": only our own stamp leaves";
     EXPECT_EQ(layout.mg_resizing, c.guard_held) << c.what << ": a guard we did not take stays as it was";
-    EXPECT_FALSE(d.mg_done);
+    EXPECT_FALSE(d.device.mg_done);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stuck, BoundedRetries,

@@ -23,11 +23,11 @@ struct ScalingMembers : ::testing::Test {
 
     void use(int width, int height, int orientation, int left = 0, int top = 0)
     {
-        d.mg_screen_width = width;
-        d.mg_screen_height = height;
-        d.mg_orientation = orientation;
-        d.mg_LEFT = left;
-        d.mg_TOP = top;
+        d.device.mg_screen_width = width;
+        d.device.mg_screen_height = height;
+        d.device.mg_orientation = orientation;
+        d.device.mg_LEFT = left;
+        d.device.mg_TOP = top;
     }
 };
 
@@ -71,16 +71,16 @@ TEST_F(ScalingMembers, SettingsRowsStretchButHaveNoBottomMarker)
 
 TEST_F(ScalingMembers, IsSafeAreaWritesTheInsets)
 {
-    d.mgDevice = "10.3";
-    d.mg_number = 10.3;
+    d.device.mgDevice = "10.3";
+    d.device.mg_number = 10.3;
     EXPECT_TRUE(layout.is_safe_area(1125, 2436));
-    EXPECT_EQ(d.mg_marginTop, 132);
-    EXPECT_EQ(d.mg_marginBottom, 68);
-    d.mgDevice = "8.1";
-    d.mg_number = 8.1;
+    EXPECT_EQ(d.device.mg_marginTop, 132);
+    EXPECT_EQ(d.device.mg_marginBottom, 68);
+    d.device.mgDevice = "8.1";
+    d.device.mg_number = 8.1;
     EXPECT_FALSE(layout.is_safe_area(750, 1334));
-    EXPECT_EQ(d.mg_marginTop, 0);
-    EXPECT_EQ(d.mg_marginBottom, 0);
+    EXPECT_EQ(d.device.mg_marginTop, 0);
+    EXPECT_EQ(d.device.mg_marginBottom, 0);
 }
 
 TEST_F(ScalingMembers, RecalculateReadsTheUsableSize)

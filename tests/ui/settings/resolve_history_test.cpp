@@ -49,8 +49,8 @@ TEST_P(SettingsRoundTrip, AddsAnEntryOnlyForAChangedResult)
                 testing::choose(screen, s.list, s.what);
         }
         testing::run_steps(screen, {"tap btn_ok"});
-        ASSERT_EQ(screen.doc->mg_current_screen, 0);
-        EXPECT_TRUE(screen.doc->mg_is_solved) << "solved again on return";
+        ASSERT_EQ(screen.doc->device.mg_current_screen, 0);
+        EXPECT_TRUE(screen.doc->solving.mg_is_solved) << "solved again on return";
     }
     const document_class& doc = *screen.doc;
     EXPECT_EQ(doc.hist.mg_history_count, GetParam().entries);

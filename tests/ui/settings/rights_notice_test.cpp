@@ -43,7 +43,7 @@ TEST_P(RightsNotice, StandsInTheMiddleOfItsBand)
     const auto band = screen.shown("r_orange");
     ASSERT_TRUE(band);
     const int top = static_cast<int>(std::ceil(band->y));
-    const int bottom = screen.doc->mg_TOP + screen.doc->mg_screen_height - 1;
+    const int bottom = screen.doc->device.mg_TOP + screen.doc->device.mg_screen_height - 1;
     const QImage p = screen.picture().convertToFormat(QImage::Format_RGB32);
     // White letters (btncolor) on the theme's red band.
     int first = -1;

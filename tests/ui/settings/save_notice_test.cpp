@@ -146,7 +146,7 @@ TEST_F(SaveOnAFullDisk, AFailedOkIsToldOnTheNextVisitAndSavedByTheNextOk)
     testing::open_settings(screen);
     ASSERT_TRUE(screen.stage->tap("btncolor_1_0"));
     ASSERT_TRUE(screen.stage->tap("btn_ok"));
-    EXPECT_EQ(screen.doc->mg_current_screen, 0);
+    EXPECT_EQ(screen.doc->device.mg_current_screen, 0);
     EXPECT_TRUE(notices(screen).empty()) << "the calculator screen says nothing";
     // The background on the calculator screen fails too, and keeps it unsaved.
     screen.runtime->raise_app_event(app_event::deactivate);
@@ -171,7 +171,7 @@ TEST_F(SaveOnAFullDisk, AFailedOkIsToldOnTheNextVisitAndSavedByTheNextOk)
 
 TEST_F(SaveOnAFullDisk, TheExitKeepsTheOldFile)
 {
-    screen.doc->mg_bgcolor = 1;
+    screen.doc->display.mg_bgcolor = 1;
     screen.runtime->raise_app_event(app_event::exit);
     EXPECT_TRUE(screen.doc->dat_unsaved());
     EXPECT_TRUE(testing::data_file(screen) == saved);
@@ -189,7 +189,7 @@ TEST_P(SaveNoticeLanguages, FitsOneLineAt320Pixels)
     screen_fixture screen(sized(320, 480));
     fs::create_directories(screen.folder.parent_path());
     std::ofstream(screen.folder) << "a file, not a folder";
-    screen.doc->mg_language = GetParam();
+    screen.doc->display.mg_language = GetParam();
     testing::open_settings(screen);
     ASSERT_TRUE(screen.stage->tap("btn_about"));
     ASSERT_TRUE(screen.doc->dat_unsaved());

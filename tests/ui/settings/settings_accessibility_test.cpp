@@ -165,7 +165,7 @@ TEST(SettingsHidden, TheAboutViewHidesTheListsAndSwatchesAndTheSettingsViewTheLi
     EXPECT_TRUE(invisible(*s->btn_terms));
     EXPECT_TRUE(invisible(*s->mb_app_version));
     ASSERT_TRUE(testing::press(child_named(*screen.stage, QAccessible::Button, "About")));
-    ASSERT_TRUE(screen.doc->mg_about);
+    ASSERT_TRUE(screen.doc->display.mg_about);
     s = &screen.shell->settings;
     for (const list_group& g : s->groups)
         EXPECT_TRUE(invisible(*g.list)) << g.list->field();
@@ -196,14 +196,14 @@ TEST(SettingsPress, ASwatchAListItemAndOkDoWhatTheirTapsDo)
     ASSERT_TRUE(testing::press(four));
     EXPECT_EQ(testing::value_of(places), "4");
     ASSERT_TRUE(testing::press(child_named(*pressed.stage, QAccessible::Button, "Green")));
-    EXPECT_EQ(pressed.doc->mg_bgcolor, 2);
+    EXPECT_EQ(pressed.doc->display.mg_bgcolor, 2);
     EXPECT_TRUE(child_named(*pressed.stage, QAccessible::Button, "Green")->state().selected)
         << "the rebuilt row marks the theme in force";
     ASSERT_TRUE(testing::press(child_named(*pressed.stage, QAccessible::Button, "OK")));
 
-    EXPECT_EQ(pressed.doc->mg_current_screen, 0);
-    EXPECT_EQ(pressed.doc->mg_DP_max, tapped.doc->mg_DP_max);
-    EXPECT_EQ(pressed.doc->mg_bgcolor, tapped.doc->mg_bgcolor);
+    EXPECT_EQ(pressed.doc->device.mg_current_screen, 0);
+    EXPECT_EQ(pressed.doc->precision.mg_DP_max, tapped.doc->precision.mg_DP_max);
+    EXPECT_EQ(pressed.doc->display.mg_bgcolor, tapped.doc->display.mg_bgcolor);
     EXPECT_EQ(testing::data_file(pressed), testing::data_file(tapped));
 }
 
@@ -219,10 +219,10 @@ TEST(SettingsPress, ALanguageItemAndOkBringTheCalculatorBackInThatLanguage)
             deutsch = languages->child(i);
     ASSERT_NE(deutsch, nullptr) << "the items a user sees";
     ASSERT_TRUE(testing::press(deutsch));
-    EXPECT_EQ(screen.doc->mg_language, german);
+    EXPECT_EQ(screen.doc->display.mg_language, german);
     EXPECT_EQ(testing::value_of(languages), "Deutsch");
     ASSERT_TRUE(testing::press(child_named(*screen.stage, QAccessible::Button, "OK")));
-    ASSERT_EQ(screen.doc->mg_current_screen, 0);
+    ASSERT_EQ(screen.doc->device.mg_current_screen, 0);
     EXPECT_EQ(on_stage<platform::push_button>(*screen.stage, "btn_info")->accessible().name, trimmed(ma_mg_message()[german][3]));
     EXPECT_EQ(value_field(screen, 0)->accessible().name, trimmed(field_title(german, 0, 0)));
 }
@@ -269,8 +269,8 @@ TEST(SettingsKeyboard, SpaceOpensAListTheArrowsPickAndReturnChooses)
     ASSERT_TRUE(screen.stage->press_key("Shift+Tab"));
     ASSERT_EQ(focused_field(screen), "btn_ok");
     ASSERT_TRUE(screen.stage->press_key("Enter"));
-    EXPECT_EQ(screen.doc->mg_current_screen, 0);
-    EXPECT_EQ(screen.doc->mg_DP_max, 4);
+    EXPECT_EQ(screen.doc->device.mg_current_screen, 0);
+    EXPECT_EQ(screen.doc->precision.mg_DP_max, 4);
 }
 
 }  // namespace

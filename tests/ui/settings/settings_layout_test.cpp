@@ -97,7 +97,7 @@ TEST_P(SettingsLayout, ControlsStayApartOnTheScreenAndEveryTextFits)
             }
             const settings_screen& ui = screen.shell->settings;
             const document_class& doc = *screen.doc;
-            const std::vector<layout_row>& rows = screen.layout->mgla_scene[1][static_cast<std::size_t>(doc.mg_orientation)];
+            const std::vector<layout_row>& rows = screen.layout->mgla_scene[1][static_cast<std::size_t>(doc.device.mg_orientation)];
 
             std::vector<box> boxes;
             // Labels by the line their text takes: the list they head starts below it.
@@ -157,10 +157,10 @@ TEST_P(SettingsLayout, ControlsStayApartOnTheScreenAndEveryTextFits)
                 boxes.push_back({"mb_app_version", ui.mb_app_version->stage_bounds()});
 
             for (const box& b : boxes) {
-                EXPECT_GE(b.r.x, doc.mg_LEFT - slack) << show(b);
-                EXPECT_GE(b.r.y, doc.mg_TOP - slack) << show(b);
-                EXPECT_LE(b.r.x + b.r.width, doc.mg_LEFT + doc.mg_screen_width + slack) << show(b);
-                EXPECT_LE(b.r.y + b.r.height, doc.mg_TOP + doc.mg_screen_height + slack) << show(b);
+                EXPECT_GE(b.r.x, doc.device.mg_LEFT - slack) << show(b);
+                EXPECT_GE(b.r.y, doc.device.mg_TOP - slack) << show(b);
+                EXPECT_LE(b.r.x + b.r.width, doc.device.mg_LEFT + doc.device.mg_screen_width + slack) << show(b);
+                EXPECT_LE(b.r.y + b.r.height, doc.device.mg_TOP + doc.device.mg_screen_height + slack) << show(b);
             }
             for (std::size_t i = 0; i < boxes.size(); ++i)
                 for (std::size_t j = i + 1; j < boxes.size(); ++j)

@@ -34,13 +34,13 @@ TEST(SettingsEntry, TheResultsPanelLeavesTheScreenAndStaysClosedOnReturn)
     screen_fixture screen(sized(410, 640));
     calculator_screen& ui = *screen.screen;
     ui.show_results("a result", result_kind::result);
-    screen.doc->mg_ishistory = true;
-    screen.doc->mg_keyboard = false;
+    screen.doc->display.mg_ishistory = true;
+    screen.doc->display.mg_keyboard = false;
     ui.show_hide();
     ASSERT_TRUE(screen.screen->results_panel().on_screen);
     open_settings(screen);
     EXPECT_FALSE(screen.screen->results_panel().on_screen);
-    EXPECT_FALSE(screen.doc->mg_ishistory);
+    EXPECT_FALSE(screen.doc->display.mg_ishistory);
     ASSERT_TRUE(screen.stage->tap("btn_ok"));
     EXPECT_FALSE(screen.screen->results_panel().on_screen);
 }
@@ -48,16 +48,16 @@ TEST(SettingsEntry, TheResultsPanelLeavesTheScreenAndStaysClosedOnReturn)
 TEST(SettingsEntry, TheInfoButtonOpensTheSettingsViewWithTheCurrentChoices)
 {
     screen_fixture screen(sized(410, 640), [](document_class& d) {
-        d.mg_DP_max = 5;
-        d.mg_format2 = 1;
-        d.mg_format3 = 1;
-        d.mg_about = true;  // left over from an earlier visit
+        d.precision.mg_DP_max = 5;
+        d.solving.mg_format2 = 1;
+        d.solving.mg_format3 = 1;
+        d.display.mg_about = true;  // left over from an earlier visit
     });
     open_settings(screen);
     const document_class& doc = *screen.doc;
-    EXPECT_EQ(doc.mg_current_screen, 1);
-    EXPECT_FALSE(doc.mg_about);
-    EXPECT_EQ(doc.mg_format2_old, 1);
+    EXPECT_EQ(doc.device.mg_current_screen, 1);
+    EXPECT_FALSE(doc.display.mg_about);
+    EXPECT_EQ(doc.solving.mg_format2_old, 1);
     EXPECT_FALSE(screen.shown("btn_info")) << "the calculator screen is taken down";
     EXPECT_FALSE(screen.shown("field_0_0"));
     const settings_screen& s = screen.shell->settings;
@@ -106,12 +106,12 @@ TEST_P(ListOpening, LocksOkAndTheSwatchesOnlyForLanguageAndDecimalPlaces)
     EXPECT_EQ(screen.shell->settings.btn_ok->enabled(), !c.locks);
     EXPECT_EQ(screen.shell->settings.ma_btn_colors[2]->enabled(), !c.locks);
     // A tap beside the open rows closes the list and goes no further: the theme stays.
-    const int theme = screen.doc->mg_bgcolor;
+    const int theme = screen.doc->display.mg_bgcolor;
     if (c.locks)
         screen.stage->tap_at(30, 630);
     else
         ASSERT_TRUE(screen.stage->tap(*screen.shell->settings.ma_btn_colors[0]));
-    EXPECT_EQ(screen.doc->mg_bgcolor, theme);
+    EXPECT_EQ(screen.doc->display.mg_bgcolor, theme);
 
     // Closed again (the tap beside it): everything back.
     EXPECT_TRUE(screen.shown(c.closed));
@@ -146,10 +146,10 @@ TEST(SettingsLists, AChoiceIsStoredAtOnceAndRelabelsNothing)
     testing::choose(screen, "btn_DecimalPlaces", "6");
     testing::choose(screen, "btn_AnglesFormat", "1");
     testing::choose(screen, "btn_Format", "1");
-    EXPECT_EQ(doc.mg_language, 3);
-    EXPECT_EQ(doc.mg_DP_max, 6);
-    EXPECT_EQ(doc.mg_format2, 1);
-    EXPECT_EQ(doc.mg_format3, 1);
+    EXPECT_EQ(doc.display.mg_language, 3);
+    EXPECT_EQ(doc.precision.mg_DP_max, 6);
+    EXPECT_EQ(doc.solving.mg_format2, 1);
+    EXPECT_EQ(doc.solving.mg_format3, 1);
     EXPECT_EQ(screen.shell->settings.groups[list_language].label->text(), "Language ") << "still English";
     EXPECT_EQ(screen.shell->settings.btn_about->label(), "About ");
     EXPECT_TRUE(screen.shown("btn_ok"));
@@ -193,9 +193,9 @@ TEST_P(Turning, ClosesAnOpenListAndKeepsTheView)
         ASSERT_TRUE(s.groups[list_language].list->is_open());
     }
     screen.stage->turn();
-    EXPECT_EQ(screen.doc->mg_orientation, 1);
-    EXPECT_EQ(screen.doc->mg_current_screen, 1);
-    EXPECT_EQ(screen.doc->mg_about, GetParam().about);
+    EXPECT_EQ(screen.doc->device.mg_orientation, 1);
+    EXPECT_EQ(screen.doc->device.mg_current_screen, 1);
+    EXPECT_EQ(screen.doc->display.mg_about, GetParam().about);
     EXPECT_FALSE(s.groups[list_language].list->is_open());
     EXPECT_EQ(s.groups[list_language].list->row_count(), 9);
     EXPECT_EQ(screen.shown("btn_terms").has_value(), GetParam().about);
@@ -222,7 +222,7 @@ TEST(SettingsAbout, ALanguageChosenThenAboutShowsTheAboutViewInItAndSaves)
     ASSERT_TRUE(screen.stage->tap("btn_about"));
     const settings_screen& s = screen.shell->settings;
     const message_row& de = ma_mg_message()[3];
-    EXPECT_TRUE(screen.doc->mg_about);
+    EXPECT_TRUE(screen.doc->display.mg_about);
     EXPECT_EQ(s.btn_terms->label(), de[5]);
     EXPECT_EQ(s.m_HelpBtn->label(), de[9]);
     EXPECT_EQ(s.m_OtherBtn->label(), de[10]);
@@ -266,7 +266,7 @@ TEST_P(Links, OpenTheirAddressThroughTheRuntime)
     const std::string expected = ma_mg_message()[static_cast<std::size_t>(c.language)][static_cast<std::size_t>(c.message)] + c.suffix;
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0], expected);
-    EXPECT_EQ(screen.doc->mg_current_screen, 1) << "a link leaves the screen as it is";
+    EXPECT_EQ(screen.doc->device.mg_current_screen, 1) << "a link leaves the screen as it is";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -298,14 +298,14 @@ TEST(SettingsOk, WritesTheDataFileAndReturnsToTheCalculatorScreenInTheNewSetting
     ASSERT_TRUE(screen.stage->tap("btncolor_0_0"));
     ASSERT_TRUE(screen.stage->tap("btn_ok"));
     const document_class& doc = *screen.doc;
-    EXPECT_EQ(doc.mg_current_screen, 0);
-    EXPECT_TRUE(doc.mg_done);
+    EXPECT_EQ(doc.device.mg_current_screen, 0);
+    EXPECT_TRUE(doc.device.mg_done);
     EXPECT_FALSE(screen.shown("btn_ok"));
     EXPECT_FALSE(screen.shown("btn_language"));
     EXPECT_EQ(on_stage<platform::text_field>(*screen.stage, "btn_info_text")->text(), ma_mg_message()[3][3]);
     EXPECT_EQ(on_stage<platform::text_field>(*screen.stage, "ma_Titles[0]")->text(), field_title(3, 0, 0));
-    EXPECT_EQ(doc.mg_DP_round, 10000);
-    EXPECT_EQ(doc.mg_format3, 1);
+    EXPECT_EQ(doc.precision.mg_DP_round, 10000);
+    EXPECT_EQ(doc.solving.mg_format3, 1);
     EXPECT_EQ(on_stage<platform::push_button>(*screen.stage, "btn_bg")->skin_of(platform::look::up).fill, 0x0f1596u) << "theme 0";
     const std::string saved = testing::data_file(screen);
     for (const char* item : {"mg_language_3;", "mg_DP_max_4;", "btncolor_0_", "mg_format3_1;"})
@@ -315,9 +315,9 @@ TEST(SettingsOk, WritesTheDataFileAndReturnsToTheCalculatorScreenInTheNewSetting
     open_settings(screen);
     ASSERT_TRUE(screen.stage->tap("btn_about"));
     ASSERT_TRUE(screen.stage->tap("btn_ok"));
-    EXPECT_EQ(screen.doc->mg_current_screen, 0);
+    EXPECT_EQ(screen.doc->device.mg_current_screen, 0);
     open_settings(screen);
-    EXPECT_FALSE(screen.doc->mg_about);
+    EXPECT_FALSE(screen.doc->display.mg_about);
     EXPECT_TRUE(screen.shown("btn_language"));
 }
 
@@ -329,7 +329,7 @@ TEST(SettingsOk, DoesNothingUnlessTheSettingsScreenIsCurrent)
     ASSERT_TRUE(screen.stage->tap("btn_ok"));
     const int history = screen.doc->hist.mg_history_count;
     s.btn_okClick();  // a second OK that arrives late
-    EXPECT_EQ(screen.doc->mg_current_screen, 0);
+    EXPECT_EQ(screen.doc->device.mg_current_screen, 0);
     EXPECT_TRUE(screen.shown("btn_info"));
     EXPECT_EQ(screen.doc->hist.mg_history_count, history);
 }

@@ -76,7 +76,7 @@ TEST(Swatches, TheCurrentThemeHasThePinkEdgeAndATouchMovesItAtOnce)
         };
         edges(4);
         ASSERT_TRUE(screen.stage->tap("btncolor_2_0"));
-        EXPECT_EQ(screen.doc->mg_bgcolor, 2);
+        EXPECT_EQ(screen.doc->display.mg_bgcolor, 2);
         edges(2);
         // The screen itself is in theme 2 now: its top band.
         EXPECT_EQ(rgb(screen.picture(), 5, 5), colour(mga_color[2].bgcolor));
@@ -104,15 +104,15 @@ TEST(Swatches, ATouchInTheAboutViewIsImpossibleAndTheViewSurvivesAThemeChange)
     screen_fixture screen(sized(410, 640));
     open_settings(screen);
     screen.shell->settings.process_color("btncolor_5_0");
-    EXPECT_EQ(screen.doc->mg_bgcolor, 5);
+    EXPECT_EQ(screen.doc->display.mg_bgcolor, 5);
     ASSERT_TRUE(screen.stage->tap("btn_about"));
     EXPECT_FALSE(screen.shown("btncolor_1_0"));
     EXPECT_FALSE(screen.stage->tap("btncolor_1_0"));
     screen.shell->settings.process_color("btncolor_1_0");
-    EXPECT_TRUE(screen.doc->mg_about) << "a rebuild keeps the view";
+    EXPECT_TRUE(screen.doc->display.mg_about) << "a rebuild keeps the view";
     screen.shell->settings.process_color("btncolor_x_0");
     screen.shell->settings.process_color("btncolor_9_0");
-    EXPECT_EQ(screen.doc->mg_bgcolor, 1) << "a name without a theme's number changes nothing";
+    EXPECT_EQ(screen.doc->display.mg_bgcolor, 1) << "a name without a theme's number changes nothing";
 }
 
 class SettingsRoles : public ::testing::TestWithParam<int> {};
@@ -167,7 +167,7 @@ TEST(ThemeOnReturn, Theme6GreysTheCalculatorScreenAndTheme1ColoursTheResultsDocu
     open_settings(screen);
     ASSERT_TRUE(screen.stage->tap("btncolor_6_0"));
     ASSERT_TRUE(screen.stage->tap("btn_ok"));
-    ASSERT_EQ(screen.doc->mg_current_screen, 0);
+    ASSERT_EQ(screen.doc->device.mg_current_screen, 0);
     // Computed values and the toolbar's glyphs are 0x313131; a typed value,
     // in a field that takes input, the keys' grey.
     EXPECT_EQ(value_field(screen, 0)->format().colour, 0x5a5b5bu);
@@ -201,7 +201,7 @@ TEST(ReturnFromSettings, OnlyTheDecimalPlacesChangedReSolvesAtTheNewPlaces)
     ASSERT_TRUE(screen.stage->tap("btn_ok"));
     EXPECT_EQ(value_field(screen, 3)->text(), "36.8699\xCB\x9A");
     EXPECT_EQ(value_field(screen, 2)->text(), "5");
-    EXPECT_TRUE(screen.doc->mg_is_solved);
+    EXPECT_TRUE(screen.doc->solving.mg_is_solved);
     EXPECT_EQ(screen.doc->hist.mg_history_count, entries + 1) << "the silent solve is a full solve";
 }
 
@@ -212,22 +212,22 @@ TEST(ReturnFromSettings, AnUnsolvedTriangleStaysUnsolvedWhenTheUnitIsUnchanged)
     open_settings(screen);
     testing::choose(screen, "btn_DecimalPlaces", "4");
     ASSERT_TRUE(screen.stage->tap("btn_ok"));
-    EXPECT_FALSE(screen.doc->mg_is_solved);
+    EXPECT_FALSE(screen.doc->solving.mg_is_solved);
     EXPECT_EQ(value_field(screen, 0)->text(), "3");
     EXPECT_EQ(value_field(screen, 2)->text(), "");
 }
 
 TEST(ReturnFromSettings, AUnitChangeConvertsTheTypedAnglesAndReSolves)
 {
-    screen_fixture screen(sized(410, 640), [](document_class& d) { d.mg_format = 1; });
+    screen_fixture screen(sized(410, 640), [](document_class& d) { d.solving.mg_format = 1; });
     type_into(screen, 0, "5");
     type_into(screen, 3, "30");
     type_into(screen, 4, "60");
     open_settings(screen);
     testing::choose(screen, "btn_AnglesFormat", "1");
     ASSERT_TRUE(screen.stage->tap("btn_ok"));
-    EXPECT_EQ(screen.doc->mg_format2, 1);
-    EXPECT_TRUE(screen.doc->mg_is_solved) << screen.doc->mg_result;
+    EXPECT_EQ(screen.doc->solving.mg_format2, 1);
+    EXPECT_TRUE(screen.doc->solving.mg_is_solved) << screen.doc->solving.mg_result;
     EXPECT_EQ(value_field(screen, 3)->text(), "0.52 rad");
     EXPECT_EQ(value_field(screen, 4)->text(), "1.05 rad");
     EXPECT_EQ(value_field(screen, 5)->text(), "1.57 rad");
@@ -235,15 +235,15 @@ TEST(ReturnFromSettings, AUnitChangeConvertsTheTypedAnglesAndReSolves)
 
 TEST(ReturnFromSettings, AUnitChangeShowsNoErrorForAnInputThatCannotBeSolved)
 {
-    screen_fixture screen(sized(410, 640), [](document_class& d) { d.mg_format = 1; });
+    screen_fixture screen(sized(410, 640), [](document_class& d) { d.solving.mg_format = 1; });
     type_into(screen, 3, "100");
     type_into(screen, 4, "100");
     type_into(screen, 0, "2");
     open_settings(screen);
     testing::choose(screen, "btn_AnglesFormat", "1");
     ASSERT_TRUE(screen.stage->tap("btn_ok"));
-    EXPECT_FALSE(screen.doc->mg_is_solved);
-    EXPECT_FALSE(screen.doc->mg_ishistory) << "no error opened the panel";
+    EXPECT_FALSE(screen.doc->solving.mg_is_solved);
+    EXPECT_FALSE(screen.doc->display.mg_ishistory) << "no error opened the panel";
     EXPECT_FALSE(screen.screen->results_panel().on_screen);
     EXPECT_EQ(value_field(screen, 3)->text(), "1.75 rad") << "converted all the same";
 }
