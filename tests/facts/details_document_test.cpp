@@ -5,26 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "i18n/catalogue.h"
-#include "solver/field_rules.h"
+#include "typed_request.h"
 
 namespace quilvane {
 namespace {
-
-solve_request typed(int mode, const std::array<std::string, 6>& values)
-{
-    solve_request rq;
-    rq.mode = mode;
-    rq.min_filled = min_filled_of(mode);
-    for (const auto& v : values) rq.filled += v.empty() ? 0 : 1;
-    rq.fields = fresh_coefficient_row();
-    for (int i = 0; i < 6; ++i) {
-        rq.fields[i].value = values[i];
-        rq.fields[i].selectable = field_takes_input(i, !values[i].empty(), false, rq.filled, rq.min_filled);
-    }
-    rq.entries = fresh_coefficient_row();
-    rq.titles = field_titles(english, mode);
-    return rq;
-}
 
 // The request a shown solution's fields make: its values, the typed ones
 // still taking input.
@@ -38,7 +22,7 @@ solve_request shown_request(const solve_request& typed_rq, const coefficient_row
 
 TEST(DetailsDocument, TheFirstTrianglesRowIsTheSolversAndItsTextTheSolversText)
 {
-    const solve_request rq = typed(1, {"5", "7", "", "30", "", ""});
+    const solve_request rq = test::typed_request(1, {"5", "7", "", "30", "", ""});
     const solve_outcome out = solve_triangle(rq);
     const std::optional<solve_details> d = details_of(shown_request(rq, out.entries), out.entries);
     ASSERT_TRUE(d.has_value());
@@ -51,7 +35,7 @@ TEST(DetailsDocument, TheFirstTrianglesRowIsTheSolversAndItsTextTheSolversText)
 // values and recognised as the second triangle; unit marks aside.
 TEST(DetailsDocument, RecognisesTheSecondTriangleInTheFields)
 {
-    const solve_request rq = typed(1, {"5", "7", "", "30", "", ""});
+    const solve_request rq = test::typed_request(1, {"5", "7", "", "30", "", ""});
     const solve_outcome out = solve_triangle(rq);
     const std::optional<solve_details> first = details_of(shown_request(rq, out.entries), out.entries);
     ASSERT_TRUE(first && first->facts.second);
@@ -77,7 +61,7 @@ TEST(DetailsDocument, RecognisesTheSecondTriangleInTheFields)
 
 TEST(DetailsDocument, StepsAreTextNotMarkup)
 {
-    const solve_request rq = typed(1, {"5", "7", "", "30", "", ""});
+    const solve_request rq = test::typed_request(1, {"5", "7", "", "30", "", ""});
     const solve_outcome out = solve_triangle(rq);
     const std::optional<solve_details> d = details_of(shown_request(rq, out.entries), out.entries);
     ASSERT_TRUE(d.has_value());
@@ -90,7 +74,7 @@ TEST(DetailsDocument, StepsAreTextNotMarkup)
 
 TEST(DetailsDocument, NoneForARequestThatDoesNotSolve)
 {
-    const solve_request rq = typed(1, {"1", "10", "", "30", "", ""});
+    const solve_request rq = test::typed_request(1, {"1", "10", "", "30", "", ""});
     EXPECT_FALSE(details_of(rq, rq.fields).has_value());
 }
 
