@@ -21,13 +21,6 @@ namespace platform {
 
 namespace {
 
-void flatten(display_object& object, std::vector<display_object*>& out)
-{
-    out.push_back(&object);
-    for (display_object* child : object.impl().children)
-        flatten(*child, out);
-}
-
 bool waiting_to_arrive(const stage::impl& s, const display_object& object)
 {
     return std::any_of(s.arrived.begin(), s.arrived.end(),

@@ -19,14 +19,6 @@ namespace platform {
 
 namespace {
 
-// Every object on the stage, bottom first, each parent before its children.
-void flatten(display_object& object, std::vector<display_object*>& out)
-{
-    out.push_back(&object);
-    for (display_object* child : object.impl().children)
-        flatten(*child, out);
-}
-
 void send_mouse(QWidget* target, QEvent::Type type, QPointF local, Qt::MouseButton button,
                 Qt::MouseButtons buttons)
 {
@@ -35,6 +27,13 @@ void send_mouse(QWidget* target, QEvent::Type type, QPointF local, Qt::MouseButt
 }
 
 }  // namespace
+
+void flatten(display_object& object, std::vector<display_object*>& out)
+{
+    out.push_back(&object);
+    for (display_object* child : object.impl().children)
+        flatten(*child, out);
+}
 
 bool shown(const display_object& object)
 {

@@ -77,4 +77,7 @@ struct stage::impl {
     bool focus_key(const QKeyEvent& event);
 };
 
+// Every object of a subtree, the root first, each parent before its children.
+void flatten(display_object& object, std::vector<display_object*>& out);
+
 }  // namespace platform
