@@ -110,6 +110,41 @@ public:
     device_screen device;
     option_lists lists;
 
+    // --- Changes with rules (app/document_changes.cpp) ---------------------------
+    // The screen resolution the runtime reports: a side of 0 or less keeps the
+    // size it had; the orientation follows the size kept.
+    void take_screen_resolution(int width, int height);
+    // The working copy of the decimal places and both rounding powers, from
+    // mg_decimal_max and mg_DP_max: a new setting counts from here on.
+    void refresh_rounding_powers();
+    // Entering the calculator screen: a shown solution becomes a pending
+    // silent re-solve, the screen counts as not built, the panel and the
+    // result in progress go, and without a selection the keypad is hidden.
+    void start_calculator_entry();
+    // The silent re-solve of a build is over: the fields show a solution
+    // when it found one.
+    void finish_silent_resolve(bool solved);
+    // The keypad state of a field with nothing typed: no last key, no period.
+    void reset_key_state();
+    // The keypad state that a field's text implies: a period anywhere in it,
+    // and the kind of its last character that is not white space.
+    void take_key_state_of(const std::string& text);
+    // Over to the settings screen: the angle unit in force, to tell later
+    // whether it changed.
+    void record_angle_unit();
+    // Back from the settings screen: a changed angle unit makes the fields
+    // solve again (their typed angles are converted), solved or not.
+    void resolve_if_unit_changed();
+    // The colour theme of that index; false, and nothing changes, for an
+    // index that names no theme.
+    [[nodiscard]] bool choose_theme(int index);
+    // The mode, unit, filled count and key state in force, with these values
+    // for the mode's row, as a history record.
+    history state_record(coefficient_row values) const;
+    // The other way: the record's mode, unit and key state become the
+    // document's, and its filled count and values those of its mode.
+    void take_record(const history& record);
+
     // The showing screen, as lifecycle and the save need it; none in pure tests.
     void link_screen(screen_link* screen) { m_screen = screen; }
     // The resize handler of the showing screen; without one, a flag stands in.

@@ -84,7 +84,7 @@ void calculator_screen::show_solution(std::string result)
     doc.solving.m_result = doc.solving.mg_result;
 
     // The history keeps the values bare, without the unit marks.
-    history entry = state_record(row);
+    history entry = doc.state_record(row);
     entry.mg_result = doc.solving.mg_result;
     if (doc.solving.m_recalculate)
         doc.hist.append_resolved_history(std::move(entry));

@@ -198,13 +198,8 @@ private:
 
     // Back or forward: the fields view with no selection, the position moved, the entry shown.
     void browse_history(bool forward);
-    // The mode, unit, filled count and key state, with these values, as a record.
-    history state_record(coefficient_row values) const;
-    // The same with the eight fields' values.
+    // The document's state record with the eight fields' values.
     history fields_record() const;
-    // The other way: the record's mode, unit, key state, filled count and
-    // values become the document's (the fields are left to the caller).
-    void take_record(const history& record);
 
     // The scaled size of a key cell in this build; also sets the grid and
     // the key height of the build.

@@ -100,8 +100,7 @@ void calculator_screen::show_triangle(int which)
     doc.display.mg_ishistory = false;
     doc.display.mg_details = false;
     doc.solving.mg_selected_index1 = -1;
-    doc.solving.mg_LastKey = last_key::none;
-    doc.solving.mg_period = false;
+    doc.reset_key_state();
     doc.solving.ma_mg_Coefficients[static_cast<std::size_t>(doc.solving.mg_format)] = triangle_row(*details, which);
     update_frames(false);
     show_solution(result_text_of(details->request.titles, triangle_row(*details, which)));

@@ -51,22 +51,8 @@ void calculator_screen::enter_calculator_screen()
 
     const int width = doc.runtime().screen_width();
     const int height = doc.runtime().screen_height();
-    if (width > 0)
-        doc.device.mg_screen_width = width;
-    if (height > 0)
-        doc.device.mg_screen_height = height;
-    doc.device.mg_orientation = doc.device.mg_screen_width > doc.device.mg_screen_height ? 1 : 0;
-
-    doc.precision.m_DP_max = doc.precision.mg_DP_max;
-    doc.precision.mg_round = 1;
-    for (int i = 0; i < doc.precision.mg_decimal_max; ++i)
-        doc.precision.mg_round *= 10;
-    doc.precision.mg_DP_round = 1;
-    for (int i = 0; i < doc.precision.mg_DP_max; ++i)
-        doc.precision.mg_DP_round *= 10;
-
-    if (doc.solving.mg_selected_index1 < 0)
-        doc.display.mg_keyboard = false;
+    doc.take_screen_resolution(width, height);
+    doc.refresh_rounding_powers();
 
     m_header.clear();
     m_header1.clear();
@@ -75,11 +61,7 @@ void calculator_screen::enter_calculator_screen()
     m_row = grid.r_n;
     m_col = grid.c_n;
 
-    doc.solving.m_recalculate = doc.solving.mg_is_solved;
-    doc.device.mg_done = false;
-    doc.display.mg_ishistory = false;
-    doc.solving.mg_is_solved = false;
-    doc.solving.m_result.clear();
+    doc.start_calculator_entry();
 
     // Build through a layout request; without a surface, or on giving up (a
     // surface of 100 pixels or less for about 2 seconds), the next resize

@@ -53,10 +53,8 @@ void calculator_screen::clear_fields_text(int first)
     for (int i = std::max(first, 0); i < update_ml_num(); ++i)
         if (platform::text_field* field = ma_textFields[static_cast<std::size_t>(i)].get())
             field->set_text("");
-    if (first == 0) {
-        doc.solving.mg_LastKey = last_key::none;
-        doc.solving.mg_period = false;
-    }
+    if (first == 0)
+        doc.reset_key_state();
 }
 
 }  // namespace quilvane

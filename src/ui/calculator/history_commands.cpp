@@ -56,7 +56,7 @@ void calculator_screen::show_instance()
     clear_fields(false);
 
     doc.solving.mg_result = entry.mg_result;
-    take_record(entry);
+    doc.take_record(entry);
 
     update_fields(true);
     select_frame();
@@ -69,18 +69,6 @@ void calculator_screen::btn_clearhistoryClick()
     doc.display.mg_ishistory = false;
 }
 
-history calculator_screen::state_record(coefficient_row values) const
-{
-    history record;
-    record.mg_format = doc.solving.mg_format;
-    record.mg_format2 = doc.solving.mg_format2;
-    record.mg_filledin = doc.solving.mga_filledin[static_cast<std::size_t>(doc.solving.mg_format)];
-    record.mg_LastKey = doc.solving.mg_LastKey;
-    record.mg_period = doc.solving.mg_period;
-    record.ma_mg_Coefficients = std::move(values);
-    return record;
-}
-
 history calculator_screen::fields_record() const
 {
     const std::size_t mode = static_cast<std::size_t>(doc.solving.mg_format);
@@ -91,18 +79,7 @@ history calculator_screen::fields_record() const
         if (const platform::text_field* field = ma_textFields[at].get())
             values[at] = coefficient{field->text(), field->selectable()};
     }
-    return state_record(std::move(values));
-}
-
-void calculator_screen::take_record(const history& record)
-{
-    doc.solving.mg_LastKey = record.mg_LastKey;
-    doc.solving.mg_period = record.mg_period;
-    doc.solving.mg_format = record.mg_format;
-    doc.solving.mg_format2 = record.mg_format2;
-    const std::size_t mode = static_cast<std::size_t>(doc.solving.mg_format);
-    doc.solving.mga_filledin[mode] = record.mg_filledin;
-    doc.solving.ma_mg_Coefficients[mode] = record.ma_mg_Coefficients;
+    return doc.state_record(std::move(values));
 }
 
 void calculator_screen::take_undo_snapshot()
@@ -123,7 +100,7 @@ void calculator_screen::btn_undoClick()
     const bool same_mode = snapshot.mg_format == doc.solving.mg_format;
     if (!same_mode)
         clear_fields(false);
-    take_record(snapshot);
+    doc.take_record(snapshot);
     if (same_mode) {
         for (int i = 0; i < update_ml_num() && i < field_count; ++i) {
             const std::size_t at = static_cast<std::size_t>(i);

@@ -165,8 +165,7 @@ struct calculator_screen::key_handlers {
         platform::text_field* field = key.field;
         const std::string& text = key.text;
         if (field) {
-            doc.solving.mg_LastKey = last_key::none;
-            doc.solving.mg_period = false;
+            doc.reset_key_state();
             screen.clear_results();
             if (!text.empty()) {
                 screen.update_data_in();
@@ -196,7 +195,7 @@ struct calculator_screen::key_handlers {
         screen.button_show();
         screen.clear_results();
         screen.update_data_in();
-        doc.solving.mg_format2_old = doc.solving.mg_format2;
+        doc.record_angle_unit();
         screen.btn_infoClick();
         return after_key::done;
     }
@@ -292,8 +291,7 @@ void calculator_screen::process_button(const std::string& name, const std::strin
     }
     // Any other command leaves the solution: its computed values go first.
     if (doc.solving.mg_is_solved && command != ":") {
-        doc.solving.mg_LastKey = last_key::none;
-        doc.solving.mg_period = false;
+        doc.reset_key_state();
         doc.solving.mg_result.clear();
         clear_results();
         update_show_hide_button();

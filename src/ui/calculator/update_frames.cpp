@@ -1,8 +1,6 @@
 // The frames of the value fields: which fields take input, which one is
 // selected, and the keypad state that follows from the selected field.
 
-#include <cctype>
-
 #include "ui/calculator/calculator_screen.h"
 #include "ui/calculator/calculator_formats.h"
 #include "ui/calculator/calculator_design.h"
@@ -68,23 +66,10 @@ void calculator_screen::update_frames(bool recompute)
     }
 
     // The keypad state follows the selected field's text.
-    doc.solving.mg_LastKey = last_key::none;
-    doc.solving.mg_period = false;
+    doc.reset_key_state();
     if (doc.solving.mg_selected_index1 >= 0 && doc.solving.mg_selected_index1 < count) {
         platform::text_field* field = ma_textFields[static_cast<std::size_t>(doc.solving.mg_selected_index1)].get();
-        const std::string text = field ? field->text() : std::string();
-        doc.solving.mg_period = text.find('.') != std::string::npos;
-        std::string compact;
-        for (char c : text)
-            if (!std::isspace(static_cast<unsigned char>(c)))
-                compact += c;
-        if (!compact.empty()) {
-            const char last = compact.back();
-            if (last >= '0' && last <= '9')
-                doc.solving.mg_LastKey = last_key::digit;
-            else if (last == '.')
-                doc.solving.mg_LastKey = last_key::period;
-        }
+        doc.take_key_state_of(field ? field->text() : std::string());
     }
 }
 

@@ -307,9 +307,7 @@ void calculator_screen::restore_view()
     if (doc.solving.m_recalculate) {
         doc.solving.mg_result.clear();
         const solve_status solved = calculate();
-        doc.solving.m_recalculate = false;
-        if (solved == solve_status::solved)
-            doc.solving.mg_is_solved = true;
+        doc.finish_silent_resolve(solved == solve_status::solved);
         update_toolbar();
     }
 }

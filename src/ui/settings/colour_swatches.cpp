@@ -70,11 +70,9 @@ void settings_screen::btn_colorClick(platform::display_object& swatch)
 
 void settings_screen::process_color(const std::string& name)
 {
-    const int index = theme_index_of(name);
     // Only the themes there are: any other number would name no palette.
-    if (index < 0 || index >= theme_count)
+    if (!doc.choose_theme(theme_index_of(name)))
         return;
-    doc.display.mg_bgcolor = index;
     clear_screen2();
     init_app2();
 }

@@ -89,8 +89,7 @@ void settings_screen::btn_okClick()
     doc.save_dat_or_keep_unsaved();
     clear_screen2();
     layout.resize_elements();
-    if (doc.solving.mg_format2 != doc.solving.mg_format2_old)
-        doc.solving.mg_is_solved = true;
+    doc.resolve_if_unit_changed();
     if (on_calculator)
         on_calculator();
 }
