@@ -21,6 +21,7 @@
 #include "platform/qt_runtime.h"
 #include "platform/stage.h"
 #include "facts/details_document.h"
+#include "i18n/catalogue.h"
 #include "shell/app_shell.h"
 
 #include "bench_support.h"
@@ -50,6 +51,27 @@ struct solved_screen {
             else
                 tap_key(id);
         }
+    }
+
+    // The details of the solution the fields show, as the figure's tap
+    // makes them: the mode's solved row as both the fields and the request.
+    std::optional<solve_details> details() const
+    {
+        const document_class& doc = shell.doc;
+        const std::size_t mode = static_cast<std::size_t>(doc.solving.mg_format);
+        solve_request rq;
+        rq.mode = doc.solving.mg_format;
+        rq.unit = doc.solving.mg_format2;
+        rq.old_unit = doc.solving.mg_format2_old;
+        rq.decimal_places = doc.precision.mg_DP_max;
+        rq.decimal_max = doc.precision.mg_decimal_max;
+        rq.fields = doc.solving.ma_mg_Coefficients[mode];
+        rq.entries = rq.fields;
+        rq.filled = doc.solving.mga_filledin[mode];
+        rq.min_filled = doc.solving.mga_min_filledin[mode];
+        rq.titles = field_titles(doc.display.mg_language, doc.solving.mg_format);
+        rq.incorrect_value = doc.ma_mg_message[static_cast<std::size_t>(doc.display.mg_language)][1];
+        return details_of(rq, rq.fields);
     }
 
     void tap_key(const std::string& label)
@@ -92,15 +114,16 @@ void BM_figure_tap_against_bare_browser(benchmark::State& state)
 {
     qt();
     solved_screen s;
-    calculator_screen& ui = s.shell.calculator;
+    const calculator_screen& ui = s.shell.calculator;
     // The bare browser gets what ours shows: the same document and drawing.
     s.stage.tap_element("m_Triangle");
-    QTextBrowser* ours = s.stage.find_web_view("result_webview")->self().browser.get();
+    platform::web_view* view = s.stage.find_web_view("result_webview");
+    QTextBrowser* ours = view->self().browser.get();
     bare_browser bare;
     bare.html = ui.results_panel().html;
-    const platform::rect panel = ui.panel_rect();
+    const platform::rect panel = view->viewport();
     bare.browser.resize(static_cast<int>(panel.width), static_cast<int>(panel.height));
-    const std::optional<solve_details> details = ui.shown_details();
+    const std::optional<solve_details> details = s.details();
     bare.svg = details_svg(*details, drawing_colours{}, english);
     const std::size_t at = bare.html.find("width=\"");
     const int width = at == std::string::npos ? 300 : std::stoi(bare.html.substr(at + 7));
@@ -112,8 +135,7 @@ void BM_figure_tap_against_bare_browser(benchmark::State& state)
     double bare_time = 0;
     for (auto _ : state) {
         // Back to the fields view, untimed.
-        s.shell.doc.display.mg_ishistory = false;
-        ui.show_hide();
+        s.stage.tap_element("show_hide");
         const auto t0 = clock_type::now();
         s.stage.tap_element("m_Triangle");
         paint(*ours, ours_painted);

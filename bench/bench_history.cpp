@@ -36,6 +36,7 @@ struct full_history_screen {
     app_shell shell{runtime, stage};
     document_class& doc = shell.doc;
     calculator_screen& ui = shell.calculator;
+    bool forward = false;  // the way the steps through the history go now
 
     full_history_screen()
     {
@@ -43,9 +44,16 @@ struct full_history_screen {
         for (int k = 1; k <= 25; ++k) {
             type(0, std::to_string(k) + ".5");
             type(1, std::to_string(100 + k));
-            ui.process_button("=", "");
+            key("=");
         }
         lay_out_panel();
+    }
+
+    // A tap on the keypad key of that label.
+    void key(const std::string& label)
+    {
+        if (platform::push_button* button = keypad_key(stage, label))
+            stage.tap(*button);
     }
 
     // The results document laid out as it is drawn, when the panel is up.
@@ -59,29 +67,33 @@ struct full_history_screen {
     void type(int i, const std::string& text)
     {
         stage.tap("field_" + std::to_string(i) + "_0");
-        ui.process_button("", "CE");
+        key("CE");
         for (char c : text)
-            ui.process_button("", std::string(1, c));
+            key(std::string(1, c));
     }
 
     // ":" from the fields view, and the document laid out as it is drawn.
     void open_list()
     {
-        ui.process_button("btn_history", ":");
+        stage.tap("btn_history");
         lay_out_panel();
     }
     // Back to the fields view, untimed.
     void close_list()
     {
-        ui.process_button("btn_history", ":");
-        ui.btn_bgClick();
+        stage.tap("btn_history");
+        stage.tap("btn_bg");
     }
-    // Back, from the newest entry downwards; at the oldest, past the newest again.
+    // One step through the history: back from the newest entry downwards,
+    // at the oldest forward again up to the newest; each shows its entry.
     void back()
     {
+        // A user cannot step past either end: the steps turn there.
         if (doc.hist.mg_h_postion <= 0)
-            doc.hist.mg_h_postion = doc.hist.mg_history_count;
-        ui.process_button("btn_back", "3");
+            forward = true;
+        else if (doc.hist.mg_h_postion >= doc.hist.mg_history_count - 1)
+            forward = false;
+        stage.tap(forward ? "btn_forward" : "btn_back");
     }
 };
 
@@ -93,7 +105,7 @@ struct bare_browser {
     explicit bare_browser(const full_history_screen& s)
         : html(QString::fromStdString(s.ui.results_panel().html))
     {
-        const platform::rect r = s.ui.panel_rect();
+        const platform::rect r = s.stage.find_web_view("result_webview")->viewport();
         browser.resize(static_cast<int>(r.width), static_cast<int>(r.height));
     }
     void load()

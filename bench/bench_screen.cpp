@@ -37,6 +37,8 @@ struct screen {
     app_shell shell{runtime, stage};
     document_class& doc = shell.doc;
     screen_layout& layout = shell.layout;
+    // The calculator screen as the layout tears it down, scales and builds it.
+    layout_target& calculator = shell.calculator;
 
     screen()
     {
@@ -90,11 +92,11 @@ void BM_screen_build(benchmark::State& state)
     screen s;
     for (auto _ : state) {
         state.PauseTiming();
-        s.shell.calculator.clear_screen(true);
+        s.calculator.tear_down();
         settle();
         state.ResumeTiming();
-        s.layout.resize_elements();
-        s.shell.calculator.init_app(false);
+        s.calculator.scale();
+        s.calculator.build(false);
         benchmark::DoNotOptimize(s.stage.objects().size());
     }
     state.counters["objects"] = static_cast<double>(s.stage.objects().size());
@@ -146,11 +148,11 @@ void BM_build_against_bare(benchmark::State& state)
     double items = 0;
     double rotation = 0;
     for (auto _ : state) {
-        s.shell.calculator.clear_screen(true);
+        s.calculator.tear_down();
         settle();
         auto t0 = clock::now();
-        s.layout.resize_elements();
-        s.shell.calculator.init_app(false);
+        s.calculator.scale();
+        s.calculator.build(false);
         auto t1 = clock::now();
         bare.build_and_remove();
         auto t2 = clock::now();

@@ -69,8 +69,9 @@ TEST(Lifecycle, ExitSavesAndNoDeactivationFollows)
     EXPECT_FALSE(screen.doc->resize_handler_attached());
 
     // A rebuild re-arms what the exit removed.
-    screen.screen->tear_down();
-    screen.screen->build(false);
+    layout_target& rebuilt = *screen.screen;  // as the screen layout rebuilds it
+    rebuilt.tear_down();
+    rebuilt.build(false);
     EXPECT_TRUE(rt.app_event_attached(app_event::deactivate));
 }
 

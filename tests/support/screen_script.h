@@ -111,6 +111,14 @@ inline platform::web_view* results_view(const screen_fixture& screen)
     return screen.stage->find_web_view("result_webview");
 }
 
+// Where the results panel stands while it is on the screen; an empty
+// rectangle when it is not.
+inline platform::rect panel_box(const screen_fixture& screen)
+{
+    const platform::web_view* panel = results_view(screen);
+    return panel && panel->on_screen() ? panel->viewport() : platform::rect{};
+}
+
 // The text the results panel shows, "" when it is not on the screen.
 inline std::string results_text(const screen_fixture& screen)
 {

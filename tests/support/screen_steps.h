@@ -45,6 +45,17 @@ inline bool solve(screen_fixture& screen, const std::vector<typed>& values)
     return press_calculate(screen) == 1;
 }
 
+// The panel view, as a user opens it on fields too empty to solve: the
+// calculate key puts the solver's message into the panel. A tap on the first
+// field brings the keypad up first when it is down.
+inline void open_panel(screen_fixture& screen)
+{
+    if (!screen.doc->display.mg_keyboard)
+        run_steps(screen, {"tap field_0_0"});
+    run_steps(screen, {"key ="});
+    ASSERT_TRUE(results_view(screen) && results_view(screen)->on_screen()) << "the message opens the panel";
+}
+
 // Taps a control by its name or field tag through the view; false when it is
 // not on view, disabled or covered.
 inline bool tap(screen_fixture& screen, const std::string& name) { return tapped(*screen.stage, name); }

@@ -47,7 +47,16 @@ public:
     };
     panel_view results_panel() const;
 
-    // layout_target
+    // What the session's `type` needs to know before it presses a key: the
+    // command of a control (its name for the named controls, its label for
+    // the others), and whether the keypad would ignore it because the
+    // selected field's value is at its length limit.
+    static std::string command_of(const std::string& name, const std::string& label);
+    bool over_length_limit(const std::string& command) const;
+
+private:
+    // layout_target: the screen layout tears the screen down, scales and
+    // builds it through this interface only.
     void tear_down() override { clear_screen(true); }
     void scale() override { layout.resize_elements(); }
     void build(bool first) override { init_app(first); }
@@ -122,13 +131,9 @@ public:
 
     // --- Tap and touch-end handlers ------------------------------------------
     void btn_Click(platform::display_object& control);
-    // One command of a tapped control: its name for the named controls, its
-    // label for the others.
+    // One command of a tapped control (command_of); ignored as a whole when
+    // over_length_limit says so.
     void process_button(const std::string& name, const std::string& label);
-    static std::string command_of(const std::string& name, const std::string& label);
-    // Whether process_button ignores the command as a whole: the selected
-    // field's value is at its length limit and the command would lengthen it.
-    bool over_length_limit(const std::string& command) const;
     // The settings button: over to the settings screen.
     void btn_infoClick();
     void btn_bgClick();
@@ -153,7 +158,6 @@ public:
     document_class& doc;
     screen_layout& layout;
 
-private:
     // The value field that typing edits, or nullptr when none is selected.
     platform::text_field* selected_field() const;
     // The keypad key of that label ("=" for the calculate key), or nullptr.

@@ -120,7 +120,7 @@ TEST_P(ScreenReader, NamesEveryVisibleControlWithItsRoleInTwoLanguages)
             EXPECT_FALSE(name_of(iface).empty());
             // What the results panel covers is out of sight; all else is in sight.
             const platform::rect box = o->stage_bounds();
-            const platform::rect panel = screen.screen->panel_rect();
+            const platform::rect panel = testing::panel_box(screen);
             const bool under_panel = screen.screen->results_panel().on_screen && box.x >= panel.x &&
                                      box.y >= panel.y && box.x + box.width <= panel.x + panel.width &&
                                      box.y + box.height <= panel.y + panel.height;

@@ -94,7 +94,7 @@ TEST(DetailsView, TheFigureTellsThatTwoTrianglesFitAndOpensBoth)
     // The drawing is in the document, drawn: the figure's fill colour shows
     // in the top of the panel.
     const QImage picture = screen.picture();
-    const platform::rect panel = screen.screen->panel_rect();
+    const platform::rect panel = testing::panel_box(screen);
     const QColor fill(0xd5, 0x13, 0x20);
     int tinted = 0;
     for (int y = static_cast<int>(panel.y); y < static_cast<int>(panel.y + panel.width / 2); y += 2)

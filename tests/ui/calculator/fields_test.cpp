@@ -10,13 +10,23 @@
 #include "results/palette.h"
 #include "support/screen_fixture.h"
 #include "support/screen_script.h"
+#include "support/screen_steps.h"
 
 namespace quilvane {
 namespace {
+using testing::run_steps;
+using testing::type_into;
 using testing::value_field;
 
 using testing::screen_fixture;
 using testing::sized;
+
+// Puts text into a field as the keypad does: set it, then raise its change event.
+void edit(screen_fixture& screen, int field, const std::string& text)
+{
+    value_field(screen, field)->set_text(text);
+    value_field(screen, field)->dispatch_change();
+}
 
 struct font_case {
     int width, height, input_mode;
@@ -34,23 +44,21 @@ TEST(FieldFont, FitsTheTextLengthToTheScreen)
     };
     for (const font_case& c : cases) {
         screen_fixture screen(sized(c.width, c.height, 0, c.input_mode));
-        calculator_screen& ui = *screen.screen;
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height) + " input mode " +
                      std::to_string(c.input_mode + 1));
-        EXPECT_EQ(ui.update_field0_font(0), c.up_to_short);
-        EXPECT_EQ(ui.update_field0_font(6), c.up_to_short);
-        EXPECT_EQ(ui.update_field0_font(7), c.seven);
-        EXPECT_EQ(ui.update_field0_font(8), c.middle);
-        EXPECT_EQ(ui.update_field0_font(12), c.middle);
-        EXPECT_EQ(ui.update_field0_font(13), c.long_text);
+        // The field's change event refits the text; a solve writes values
+        // longer than the keypad lets one type.
+        auto size_at = [&screen](int length) {
+            edit(screen, 0, std::string(static_cast<std::size_t>(length), '1'));
+            return value_field(screen, 0)->format().size;
+        };
+        EXPECT_EQ(size_at(0), c.up_to_short);
+        EXPECT_EQ(size_at(6), c.up_to_short);
+        EXPECT_EQ(size_at(7), c.seven);
+        EXPECT_EQ(size_at(8), c.middle);
+        EXPECT_EQ(size_at(12), c.middle);
+        EXPECT_EQ(size_at(13), c.long_text);
     }
-}
-
-// Puts text into a field as the keypad does: set it, then raise its change event.
-void edit(screen_fixture& screen, int field, const std::string& text)
-{
-    value_field(screen, field)->set_text(text);
-    value_field(screen, field)->dispatch_change();
 }
 
 TEST(FieldChanged, MarksAnglesWithTheUnitAndRefits)
@@ -131,30 +139,37 @@ TEST(UpdateFrames, EmptyFieldsStopTakingInputAtTheModesMinimum)
         SCOPED_TRACE("mode " + std::to_string(m.mode));
         screen_fixture screen(sized(410, 640, m.mode, 0));
         document_class& doc = *screen.doc;
-        calculator_screen& ui = *screen.screen;
         const int shown_inputs = m.mode == 0 ? 5 : 6;
-        ASSERT_TRUE(screen.stage->tap("field_0_0"));  // selects field 0, shows the keypad
 
         for (int filled = 1; filled <= m.minimum; ++filled) {
             SCOPED_TRACE(std::to_string(filled) + " filled");
-            value_field(screen, filled - 1)->set_text("3");
-            doc.solving.mga_filledin[static_cast<std::size_t>(m.mode)] = filled;
-            ui.update_frames(true);
-            ui.button_hide();  // the fields view shows all frames
-            const QImage image = screen.picture();
-            for (int i = 0; i < 8; ++i) {
-                if (m.mode == 0 && i == 5)
-                    continue;
-                const bool input = i < shown_inputs && (filled < m.minimum || i < filled);
-                EXPECT_EQ(value_field(screen, i)->selectable(), input) << "field " << i;
+            // Typing into an empty field counts it and redraws the frames;
+            // then field 0 is selected again.
+            type_into(screen, filled - 1, "3");
+            run_steps(screen, {"tap field_0_0"});
+            ASSERT_EQ(doc.solving.mga_filledin[static_cast<std::size_t>(m.mode)], filled);
+            auto input = [&](int i) { return i < shown_inputs && (filled < m.minimum || i < filled); };
+            auto check = [&](int i, const QImage& image, bool selected) {
+                EXPECT_EQ(value_field(screen, i)->selectable(), input(i)) << "field " << i;
                 EXPECT_EQ(doc.solving.ma_mg_Coefficients[static_cast<std::size_t>(m.mode)][static_cast<std::size_t>(i)]
                               .selectable,
-                          input)
+                          input(i))
                     << "field " << i;
                 const frame_look look = frame_of(screen, image, i);
-                EXPECT_EQ(look.colour, input ? open : closed) << "field " << i;
-                EXPECT_EQ(look.thick, i == 0) << "field " << i;
-            }
+                EXPECT_EQ(look.colour, input(i) ? open : closed) << "field " << i;
+                EXPECT_EQ(look.thick, selected) << "field " << i;
+            };
+            // The keypad view: the selected field's frame is the thick one.
+            const QImage typing = screen.picture();
+            for (int i = 0; i < 6; ++i)
+                if (!(m.mode == 0 && i == 5))
+                    check(i, typing, i == 0);
+            // The fields view shows all frames, none selected.
+            run_steps(screen, {"tap btn_bg"});
+            const QImage fields = screen.picture();
+            for (int i = 0; i < 8; ++i)
+                if (!(m.mode == 0 && i == 5))
+                    check(i, fields, false);
         }
     }
 }
@@ -163,21 +178,31 @@ TEST(UpdateFrames, ASelectedEmptyFieldKeepsTakingInput)
 {
     screen_fixture screen(sized(410, 640, 0, 0));
     document_class& doc = *screen.doc;
-    calculator_screen& ui = *screen.screen;
-    ASSERT_TRUE(screen.stage->tap("field_2_0"));
-    value_field(screen, 0)->set_text("3");
-    value_field(screen, 1)->set_text("4");
-    doc.solving.mga_filledin[0] = 2;
-    ui.update_frames(true);
-    EXPECT_TRUE(value_field(screen, 2)->selectable());
+    type_into(screen, 0, "3");
+    type_into(screen, 1, "4");
+    ASSERT_FALSE(value_field(screen, 2)->selectable());
+    // One filled value too many, as a restored record may carry: emptying the
+    // selected field still leaves the minimum, and the emptied field, being
+    // selected, keeps taking input while the other empty ones do not.
+    doc.solving.mga_filledin[0] = 3;
+    run_steps(screen, {"key CE"});
+    ASSERT_EQ(doc.solving.mga_filledin[0], 2);
+    EXPECT_TRUE(value_field(screen, 1)->selectable());
+    EXPECT_FALSE(value_field(screen, 2)->selectable());
     EXPECT_FALSE(value_field(screen, 3)->selectable());
 
-    // A tap on a field that takes no input shows the keypad but keeps the selection.
-    ui.button_hide();
+    // A tap on a field that takes no input keeps the selection, and from the
+    // fields view it brings the keypad up.
     ASSERT_TRUE(screen.stage->tap("field_3_0"));
     EXPECT_TRUE(doc.display.mg_keyboard);
-    EXPECT_EQ(doc.solving.mg_selected_index1, 2);
+    EXPECT_EQ(doc.solving.mg_selected_index1, 1);
+    ASSERT_TRUE(screen.stage->tap("btn_bg"));
+    ASSERT_FALSE(doc.display.mg_keyboard);
+    ASSERT_TRUE(screen.stage->tap("field_3_0"));
+    EXPECT_TRUE(doc.display.mg_keyboard);
+    EXPECT_EQ(doc.solving.mg_selected_index1, -1);
     // A tap on a caption is a tap on the background: selection and keypad go.
+    ASSERT_TRUE(screen.stage->tap("field_0_0"));
     ASSERT_TRUE(screen.stage->tap("title_0_0"));
     EXPECT_FALSE(doc.display.mg_keyboard);
     EXPECT_EQ(doc.solving.mg_selected_index1, -1);
@@ -186,6 +211,8 @@ TEST(UpdateFrames, ASelectedEmptyFieldKeepsTakingInput)
 
 TEST(UpdateFrames, TheKeypadStateFollowsTheSelectedText)
 {
+    // What a field holds when it is selected: typed, written by the solver or
+    // restored, unit marks included.
     const struct {
         const char* text;
         int last_key;
@@ -200,17 +227,16 @@ TEST(UpdateFrames, TheKeypadStateFollowsTheSelectedText)
     };
     screen_fixture screen;
     document_class& doc = *screen.doc;
-    calculator_screen& ui = *screen.screen;
-    ASSERT_TRUE(screen.stage->tap("field_3_0"));
     for (const auto& c : cases) {
         value_field(screen, 3)->set_text(c.text);
-        ui.update_frames(false);
+        ASSERT_TRUE(screen.stage->tap("field_3_0"));
         EXPECT_EQ(static_cast<int>(doc.solving.mg_LastKey), c.last_key) << "'" << c.text << "'";
         EXPECT_EQ(doc.solving.mg_period, c.period) << "'" << c.text << "'";
+        // The period key follows: off while the field holds a point.
+        EXPECT_EQ(screen.shown("15")->enabled, !c.period) << "'" << c.text << "'";
     }
     // No selection: nothing typed, no period.
-    doc.solving.mg_selected_index1 = -1;
-    ui.update_frames(false);
+    ASSERT_TRUE(screen.stage->tap("btn_bg"));
     EXPECT_EQ(doc.solving.mg_LastKey, last_key::none);
     EXPECT_FALSE(doc.solving.mg_period);
 }
@@ -219,10 +245,13 @@ TEST(UpdateFrames, ANegativeFilledCountReadsAsZero)
 {
     screen_fixture screen(sized(410, 640, 1, 0));
     document_class& doc = *screen.doc;
-    calculator_screen& ui = *screen.screen;
+    // A count below zero, as a restored record may carry: the frames drawn
+    // for the next tap count from zero, and the typed value counts one.
     doc.solving.mga_filledin[1] = -3;
-    ui.update_frames(true);
+    run_steps(screen, {"tap field_0_0"});
     EXPECT_EQ(doc.solving.mga_filledin[1], 0);
+    run_steps(screen, {"type 1"});
+    EXPECT_EQ(doc.solving.mga_filledin[1], 1);
     for (int i = 0; i < 6; ++i)
         EXPECT_TRUE(value_field(screen, i)->selectable()) << i;
     EXPECT_FALSE(value_field(screen, 6)->selectable());

@@ -11,6 +11,7 @@
 
 #include "support/case_names.h"
 #include "support/screen_fixture.h"
+#include "support/screen_steps.h"
 
 namespace quilvane {
 namespace {
@@ -125,9 +126,8 @@ key_pixels pixels_of(const screen_fixture& screen, const platform::object_info& 
 TEST(Keypad, ADisabledPeriodKeyStaysOnScreen)
 {
     screen_fixture screen;
-    ASSERT_TRUE(screen.stage->tap("field_1_0"));
-    screen.doc->solving.mg_period = true;
-    screen.screen->update_buttons_view();
+    testing::run_steps(screen, {"tap field_1_0", "type 3."});
+    ASSERT_TRUE(screen.doc->solving.mg_period);
     const auto period = screen.shown("15");
     ASSERT_TRUE(period);
     EXPECT_FALSE(period->enabled);
@@ -138,8 +138,8 @@ TEST(Keypad, ADisabledPeriodKeyStaysOnScreen)
     EXPECT_TRUE(disabled.face);
     EXPECT_GT(disabled.red, 0);
 
-    screen.doc->solving.mg_period = false;
-    screen.screen->update_buttons_view();
+    testing::run_steps(screen, {"key \xE2\x86\x90"});  // the backspace key
+    ASSERT_FALSE(screen.doc->solving.mg_period);
     EXPECT_TRUE(screen.shown("15")->enabled);
     EXPECT_EQ(pixels_of(screen, *screen.shown("15")).red, 0) << "an enabled key's label is grey";
 }
@@ -151,11 +151,9 @@ TEST(Keypad, TheBottomBarSpansTheUsableWidthInThePanelView)
     setup.os = "iPhone OS 16 iPhone10,3";
     screen_fixture screen(setup);
     document_class& doc = *screen.doc;
-    calculator_screen& ui = *screen.screen;
     screen_layout& lay = *screen.layout;
     ASSERT_EQ(doc.device.mg_LEFT, 132);
-    doc.display.mg_ishistory = true;
-    ui.show_hide();
+    testing::open_panel(screen);
 
     const layout_row& bar = lay.mgla_scene[0][1][6];
     const int left = doc.device.mg_LEFT;

@@ -44,9 +44,8 @@ TEST(PanelCover, NothingPeeksOutAboveThePanel)
         run_steps(screen, {"tap field_0_0", "type 5", "tap field_2_0", "type 4", "key ="});
         ASSERT_TRUE(screen.screen->results_panel().on_screen);
 
-        const calculator_screen& ui = *screen.screen;
         const platform::rect mode_button = on_stage<platform::push_button>(*screen.stage, "ma_btnFormats[0]")->stage_bounds();
-        const platform::rect panel = ui.panel_rect();
+        const platform::rect panel = testing::panel_box(screen);
         const QImage image = screen.picture().convertToFormat(QImage::Format_RGB32);
         ASSERT_FALSE(image.isNull());
         const QRgb screen_colour = image.pixel(static_cast<int>(panel.x) + 1, static_cast<int>(panel.y) - 1);

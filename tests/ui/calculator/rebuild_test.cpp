@@ -4,15 +4,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "support/screen_fixture.h"
 #include "support/screen_script.h"
+#include "support/screen_steps.h"
 
 namespace quilvane {
 namespace {
 using testing::on_stage;
+using testing::open_panel;
+using testing::type_into;
 using testing::value_field;
 
 using testing::screen_fixture;
@@ -33,8 +38,8 @@ TEST(Rebuild, KeepsTheWebViewAndItsDocument)
 {
     screen_fixture screen;
     document_class& doc = *screen.doc;
-    calculator_screen& ui = *screen.screen;
-    ui.show_results("Area : 6", result_kind::result);
+    const calculator_screen& ui = *screen.screen;
+    ASSERT_TRUE(testing::solve(screen, {{0, "3"}, {1, "4"}}));
     const std::string document = ui.results_panel().html;
     ASSERT_NE(document.find("Area : 6"), std::string::npos);
 
@@ -47,10 +52,7 @@ TEST(Rebuild, KeepsTheWebViewAndItsDocument)
 TEST(Rebuild, ARotationWithThePanelUpShowsItAtTheNewRectangle)
 {
     screen_fixture screen;
-    document_class& doc = *screen.doc;
-    calculator_screen& ui = *screen.screen;
-    doc.display.mg_ishistory = true;
-    ui.show_hide();
+    open_panel(screen);
     ASSERT_TRUE(screen.screen->results_panel().on_screen);
     EXPECT_EQ(testing::results_view(screen)->viewport().width, 410);
     EXPECT_TRUE(screen.shown("show_hide"));
@@ -76,13 +78,10 @@ TEST(Rebuild, ARotationKeepsValuesSelectionAndKeypad)
 {
     screen_fixture screen;
     document_class& doc = *screen.doc;
-    calculator_screen& ui = *screen.screen;
     screen_layout& lay = *screen.layout;
-    ASSERT_TRUE(screen.stage->tap("field_1_0"));
-    value_field(screen, 1)->set_text("12");
-    value_field(screen, 0)->set_text("5");
-    doc.solving.mga_filledin[0] = 2;
-    ui.update_frames(true);
+    type_into(screen, 0, "5");
+    type_into(screen, 1, "12");
+    ASSERT_EQ(doc.solving.mga_filledin[0], 2);
     ASSERT_TRUE(doc.display.mg_keyboard);
 
     for (int turn = 0; turn < 2; ++turn) {
@@ -119,56 +118,62 @@ TEST(Rebuild, TearDownIsSafeToRepeatAndTheRebuildIsTheSameScreen)
     for (const auto& [w, h, mode, input_mode] :
          {std::tuple{410, 640, 0, 0}, std::tuple{640, 410, 1, 1}, std::tuple{410, 640, 1, 1}}) {
         screen_fixture screen(sized(w, h, mode, input_mode));
-        calculator_screen& ui = *screen.screen;
+        // As the screen layout tears the screen down and builds it again.
+        layout_target& ui = *screen.screen;
         SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
         const std::vector<std::string> before = listing(*screen.stage);
         ASSERT_GT(before.size(), 40u);
 
-        ui.clear_screen(true);
+        ui.tear_down();
         EXPECT_TRUE(screen.stage->objects().empty());
         EXPECT_TRUE(screen.doc->resize_handler_attached()) << "the resize handler comes back";
-        ui.clear_screen(true);
-        ui.clear_fields(false);
+        ui.tear_down();
         EXPECT_TRUE(screen.stage->objects().empty());
 
-        ui.init_app(false);
+        ui.build(false);
         EXPECT_EQ(listing(*screen.stage), before);
     }
 }
 
-TEST(Rebuild, ClearingTheWorkingAreaLeavesTheRest)
+TEST(Rebuild, AModeSwitchRenewsTheWorkingAreaAndLeavesTheRest)
 {
+    // A mode button tears the working area down and builds it again in the
+    // other mode: nothing of the old one stays beside the new, and the rest
+    // is untouched.
     screen_fixture screen(sized(410, 640, 1, 0));
-    calculator_screen& ui = *screen.screen;
-    ui.clear_fields(false);
-    ui.clear_fields(false);
-    for (const char* gone : {"field_0_0", "title_0_0", "rect_0_0", "btn_format_0", "btn_format_text_0",
-                             "m_Triangle", "angle_0", "side_2"})
-        EXPECT_FALSE(screen.stage->find(gone)) << gone;
-    for (const char* kept : {"btn_info", "btn_history", "r_white", "btn_bg"})
-        EXPECT_TRUE(screen.stage->find(kept)) << kept;
+    const char* const working_area[] = {"field_0_0", "title_0_0", "rect_0_0", "btn_format_0", "btn_format_text_0",
+                                        "m_Triangle", "angle_0", "side_2"};
+    const char* const kept[] = {"btn_info", "btn_history", "r_white", "btn_bg"};
+    for (const char* next : {"btn_format_0", "btn_format_1"}) {
+        SCOPED_TRACE(next);
+        std::vector<const platform::display_object*> old_kept;
+        for (const char* name : kept)
+            old_kept.push_back(screen.stage->find(name));
+        ASSERT_TRUE(screen.stage->tap(next));
 
-    ui.update_fields(false);
-    ui.update_frames(false);
+        const std::vector<platform::object_info> now = screen.stage->objects();
+        for (const char* name : working_area)
+            EXPECT_EQ(std::count_if(now.begin(), now.end(), [name](const platform::object_info& o) { return o.name == name; }), 1)
+                << name;
+        for (std::size_t i = 0; i < std::size(kept); ++i)
+            EXPECT_EQ(screen.stage->find(kept[i]), old_kept[i]) << kept[i];
+    }
+    EXPECT_EQ(screen.doc->solving.mg_format, 1);
     EXPECT_TRUE(screen.shown("field_5_0"));
     EXPECT_TRUE(screen.shown("side_2"));
 }
 
 TEST(Rebuild, AHandlerMayRebuildTheControlItRunsOn)
 {
-    // As a mode button does: its tap tears the working area down and builds it again.
+    // A mode button's tap tears the working area, the button included, down
+    // and builds it again; the tapped button outlives its own rebuild (the
+    // sanitizer build sees a use after it went).
     screen_fixture screen;
-    calculator_screen& ui = *screen.screen;
-    std::string seen;
-    on_stage<platform::push_button>(*screen.stage, "ma_btnFormats[1]")->on_click([&](platform::display_object& button) {
-        ui.clear_fields(false);
-        ui.update_fields(false);
-        seen = button.name();  // the tapped button outlives its own rebuild
-    });
     ASSERT_TRUE(screen.stage->tap("btn_format_1"));
-    EXPECT_EQ(seen, "btn_format_1");
+    EXPECT_EQ(screen.doc->solving.mg_format, 1);
     EXPECT_TRUE(screen.shown("btn_format_1"));
-    EXPECT_TRUE(screen.stage->tap("btn_format_1")) << "the new button takes taps";
+    EXPECT_TRUE(screen.stage->tap("btn_format_0")) << "the new buttons take taps";
+    EXPECT_EQ(screen.doc->solving.mg_format, 0);
 }
 
 TEST(Rebuild, AHandlerMayRebuildTheWholeScreenItRunsOn)
@@ -176,11 +181,11 @@ TEST(Rebuild, AHandlerMayRebuildTheWholeScreenItRunsOn)
     // A whole rebuild from a tap keeps the tapped control alive until the
     // next build, as a rebuild of the working area does.
     screen_fixture screen;
-    calculator_screen& ui = *screen.screen;
+    layout_target& ui = *screen.screen;
     std::string seen;
     on_stage<platform::push_button>(*screen.stage, "btn_info")->on_click([&](platform::display_object& button) {
-        ui.clear_screen(true);
-        ui.init_app(false);
+        ui.tear_down();
+        ui.build(false);
         seen = button.name();
     });
     ASSERT_TRUE(screen.stage->tap("btn_info"));

@@ -174,10 +174,10 @@ TEST(ResultsPanel, ASolutionWaitsInTheClosedPanel)
 
 TEST(ResultsPanel, AHistoryTextKeepsTheSelection)
 {
-    screen_fixture screen;
-    run_steps(screen, {"tap field_1_0"});
-    screen.doc->display.mg_ishistory = true;
-    screen.screen->show_results("  first<BR>   second  \n", result_kind::history_list);
+    // The history list of a stored history: the ":" button loads it into
+    // the panel, tidied, and the selected field stays selected.
+    screen_fixture screen({}, [](document_class& doc) { doc.hist.mg_history = "  first<BR>   second  \n"; });
+    run_steps(screen, {"tap field_1_0", "tap btn_history"});
     const calculator_screen::panel_view panel = screen.screen->results_panel();
     EXPECT_TRUE(panel.on_screen);
     EXPECT_EQ(screen.doc->solving.mg_selected_index1, 1);

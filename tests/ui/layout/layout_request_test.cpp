@@ -11,6 +11,7 @@
 
 #include "support/screen_fixture.h"
 #include "support/screen_script.h"
+#include "support/screen_steps.h"
 #include "ui/calculator/keypad_table.h"
 #include "ui/calculator/calculator_design.h"
 #include "ui/settings/settings_design.h"
@@ -94,11 +95,7 @@ TEST(LayoutRequest, ScreenDrawsTheDerivedBoxes)
             << setup.width << "x" << setup.height << " keypad backing";
 
         // The results panel when the history list is up.
-        document_class& doc = *s.doc;
-        calculator_screen& ui = *s.screen;
-        doc.display.mg_keyboard = false;
-        doc.display.mg_ishistory = true;
-        ui.show_hide();
+        testing::open_panel(s);
         ASSERT_TRUE(s.screen->results_panel().on_screen);
         const platform::object_info p = testing::results_view(s)->info();
         const std::vector<layout_row>& scene = lay.mgla_scene[0][d.device.mg_orientation];

@@ -19,6 +19,7 @@
 #include "support/case_names.h"
 #include "support/screen_fixture.h"
 #include "support/screen_script.h"
+#include "support/screen_steps.h"
 #include "support/settings_steps.h"
 
 namespace quilvane {
@@ -32,11 +33,7 @@ using testing::sized;
 TEST(SettingsEntry, TheResultsPanelLeavesTheScreenAndStaysClosedOnReturn)
 {
     screen_fixture screen(sized(410, 640));
-    calculator_screen& ui = *screen.screen;
-    ui.show_results("a result", result_kind::result);
-    screen.doc->display.mg_ishistory = true;
-    screen.doc->display.mg_keyboard = false;
-    ui.show_hide();
+    testing::open_panel(screen);
     ASSERT_TRUE(screen.screen->results_panel().on_screen);
     open_settings(screen);
     EXPECT_FALSE(screen.screen->results_panel().on_screen);
