@@ -47,7 +47,7 @@ struct solved_screen {
         for (const char* step : {"field_0_0", "5", "field_1_0", "7", "field_3_0", "3", "0", "="}) {
             const std::string id = step;
             if (id.starts_with("field_"))
-                stage.tap_element(id);
+                must_tap_element(stage, id);
             else
                 tap_key(id);
         }
@@ -77,7 +77,7 @@ struct solved_screen {
     void tap_key(const std::string& label)
     {
         if (platform::push_button* key = keypad_key(stage, label))
-            stage.tap_element(*key);
+            must_tap_element(stage, *key);
     }
 };
 
@@ -116,7 +116,7 @@ void BM_figure_tap_against_bare_browser(benchmark::State& state)
     solved_screen s;
     const calculator_screen& ui = s.shell.calculator;
     // The bare browser gets what ours shows: the same document and drawing.
-    s.stage.tap_element("m_Triangle");
+    must_tap_element(s.stage, "m_Triangle");
     platform::web_view* view = s.stage.find_web_view("result_webview");
     QTextBrowser* ours = view->self().browser.get();
     bare_browser bare;
@@ -135,9 +135,9 @@ void BM_figure_tap_against_bare_browser(benchmark::State& state)
     double bare_time = 0;
     for (auto _ : state) {
         // Back to the fields view, untimed.
-        s.stage.tap_element("show_hide");
+        must_tap_element(s.stage, "show_hide");
         const auto t0 = clock_type::now();
-        s.stage.tap_element("m_Triangle");
+        must_tap_element(s.stage, "m_Triangle");
         paint(*ours, ours_painted);
         const auto t1 = clock_type::now();
         bare.load_and_paint(bare_painted);

@@ -53,7 +53,7 @@ struct full_history_screen {
     void key(const std::string& label)
     {
         if (platform::push_button* button = keypad_key(stage, label))
-            stage.tap(*button);
+            must_tap(stage, *button);
     }
 
     // The results document laid out as it is drawn, when the panel is up.
@@ -66,7 +66,7 @@ struct full_history_screen {
     // A value typed on the keypad into a field, replacing what it held.
     void type(int i, const std::string& text)
     {
-        stage.tap("field_" + std::to_string(i) + "_0");
+        must_tap(stage, "field_" + std::to_string(i) + "_0");
         key("CE");
         for (char c : text)
             key(std::string(1, c));
@@ -75,14 +75,14 @@ struct full_history_screen {
     // ":" from the fields view, and the document laid out as it is drawn.
     void open_list()
     {
-        stage.tap("btn_history");
+        must_tap(stage, "btn_history");
         lay_out_panel();
     }
     // Back to the fields view, untimed.
     void close_list()
     {
-        stage.tap("btn_history");
-        stage.tap("btn_bg");
+        must_tap(stage, "btn_history");
+        must_tap(stage, "btn_bg");
     }
     // One step through the history: back from the newest entry downwards,
     // at the oldest forward again up to the newest; each shows its entry.
@@ -93,7 +93,7 @@ struct full_history_screen {
             forward = true;
         else if (doc.hist.mg_h_postion >= doc.hist.mg_history_count - 1)
             forward = false;
-        stage.tap(forward ? "btn_forward" : "btn_back");
+        must_tap(stage, forward ? "btn_forward" : "btn_back");
     }
 };
 

@@ -50,7 +50,7 @@ struct screen {
     screen()
     {
         shell.start();
-        stage.tap("field_0_0");
+        must_tap(stage, "field_0_0");
         qt().process_events();
     }
 
@@ -62,7 +62,7 @@ struct screen {
 
     void tap(const std::string& label)
     {
-        stage.tap(key(label));
+        must_tap(stage, key(label));
         qt().process_events();
     }
 
@@ -79,13 +79,13 @@ struct screen {
     {
         if (!shell.doc.solving.mg_is_solved) {
             tap("C");
-            stage.tap("field_0_0");
+            must_tap(stage, "field_0_0");
             tap("3");
-            stage.tap("field_1_0");
+            must_tap(stage, "field_1_0");
             tap("4");
             return;
         }
-        stage.tap("field_1_0");
+        must_tap(stage, "field_1_0");
         qt().process_events();
         tap("\xE2\x86\x90");
         tap("4");

@@ -68,7 +68,7 @@ struct app {
         shell.start();
         type_on_keypad(stage, 0, "3");
         type_on_keypad(stage, 1, "4");
-        stage.tap(*keypad_key(stage, "="));
+        must_tap(stage, *keypad_key(stage, "="));
     }
 
     void draw_stage() { draw(*stage.self().scene, image); }
@@ -101,20 +101,20 @@ void BM_settings_round_trip(benchmark::State& state)
 {
     qt();
     app a;
-    a.stage.tap("btn_info");
+    must_tap(a.stage, "btn_info");
     bare_items settings_bare(a.stage.objects());
-    a.stage.tap("btn_ok");
+    must_tap(a.stage, "btn_ok");
     bare_items calculator_bare(a.stage.objects());
 
     double info = 0, info_bare = 0, ok = 0, ok_bare = 0, save = 0;
     for (auto _ : state) {
         const auto t0 = clock_type::now();
-        a.stage.tap("btn_info");
+        must_tap(a.stage, "btn_info");
         a.draw_stage();
         const auto t1 = clock_type::now();
         settings_bare.build_draw_remove();
         const auto t2 = clock_type::now();
-        a.stage.tap("btn_ok");
+        must_tap(a.stage, "btn_ok");
         a.draw_stage();
         const auto t3 = clock_type::now();
         calculator_bare.build_draw_remove();

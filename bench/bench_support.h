@@ -12,6 +12,8 @@
 #include <QString>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,13 +56,44 @@ inline platform::push_button* keypad_key(const platform::stage& stage, const std
     return nullptr;
 }
 
+// A step the benchmark cannot do without: a tap that did not get through
+// would have it time something else, so the run stops and says which.
+inline void must(bool done, const std::string& what)
+{
+    if (!done) {
+        std::fprintf(stderr, "benchmark stopped: %s did not get through\n", what.c_str());
+        std::exit(1);
+    }
+}
+
+inline void must_tap(platform::stage& stage, const std::string& name)
+{
+    must(stage.tap(name), "the tap on " + name);
+}
+
+inline void must_tap(platform::stage& stage, const platform::display_object& object)
+{
+    must(stage.tap(object), "the tap on " + object.name());
+}
+
+// Aimed as a user aims it, at a point of it that nothing covers.
+inline void must_tap_element(platform::stage& stage, const std::string& id)
+{
+    must(stage.tap_element(id) == platform::stage::tap_outcome::tapped, "the tap on " + id);
+}
+
+inline void must_tap_element(platform::stage& stage, const platform::display_object& object)
+{
+    must(stage.tap_element(object) == platform::stage::tap_outcome::tapped, "the tap on " + object.name());
+}
+
 // Taps field i and types `text` on the keypad.
 inline void type_on_keypad(platform::stage& stage, int i, const std::string& text)
 {
-    stage.tap("field_" + std::to_string(i) + "_0");
+    must_tap(stage, "field_" + std::to_string(i) + "_0");
     for (char c : text)
         if (platform::push_button* key = keypad_key(stage, std::string(1, c)))
-            stage.tap(*key);
+            must_tap(stage, *key);
 }
 
 inline double micros(clock_type::time_point from, clock_type::time_point to)

@@ -476,8 +476,9 @@ after_command choose_command(session_state& s, std::istringstream& words)
         s.fail("choose: no visible, enabled list named " + name);
         return after_command::next_line;
     }
+    // Whether the tap got through shows below, in the list being open.
     if (!list->is_open())
-        s.app.stage().tap(*list);
+        static_cast<void>(s.app.stage().tap(*list));
     s.app.process_events();
     if (!list->is_open()) {
         s.fail("choose: the list " + name + " did not open");

@@ -52,8 +52,8 @@ public:
 
     // A user's tap: press and release at the centre of the top-most visible object of
     // that name, through the view, so hit testing, z-order and enabling decide who gets it.
-    bool tap(const std::string& name);  // false when no visible object has that name
-    bool tap(const display_object& object);  // false when it is not visible on the stage
+    [[nodiscard]] bool tap(const std::string& name);  // false when no visible object has that name
+    [[nodiscard]] bool tap(const display_object& object);  // false when it is not visible on the stage
     void tap_at(double x, double y);  // press and release at a stage point
     void hover_at(double x, double y);  // move the pointer there without pressing
 
@@ -67,8 +67,8 @@ public:
         disabled,
         covered
     };
-    tap_outcome tap_element(const std::string& id);
-    tap_outcome tap_element(const display_object& object);  // that very object, aimed the same way
+    [[nodiscard]] tap_outcome tap_element(const std::string& id);
+    [[nodiscard]] tap_outcome tap_element(const display_object& object);  // that very object, aimed the same way
     // Every object on the stage, bottom first, each parent before its children.
     std::vector<display_object*> listing() const;
 
@@ -95,7 +95,7 @@ public:
     // A key press and release delivered to the window through Qt's event path;
     // `sequence` names the key as a key sequence does ("7", "Backspace",
     // "Shift+Tab", "Ctrl+R"). False when it names no single key.
-    bool press_key(const std::string& sequence);
+    [[nodiscard]] bool press_key(const std::string& sequence);
 
     [[nodiscard]] bool screenshot(const std::string& png_path) const;  // the surface as drawn, web views included
 

@@ -425,14 +425,14 @@ TEST_F(AccessibleList, ItsChoiceIsItsDescriptionAndTheFocusFollowsTheArrows)
     QAccessibleInterface* iface = listed(screen, list);
     EXPECT_EQ(iface->text(QAccessible::Description).toStdString(), "1");
     screen.set_focus(&list);
-    screen.press_key("Space");
-    screen.press_key("Down");
+    ASSERT_TRUE(screen.press_key("Space"));
+    ASSERT_TRUE(screen.press_key("Down"));
     EXPECT_TRUE(iface->child(2)->state().focused) << "the row the arrows point at";
     EXPECT_FALSE(iface->child(1)->state().focused);
-    screen.press_key("Down");
+    ASSERT_TRUE(screen.press_key("Down"));
     EXPECT_TRUE(iface->child(3)->state().focused);
     EXPECT_FALSE(iface->child(2)->state().focused);
-    screen.press_key("Return");
+    ASSERT_TRUE(screen.press_key("Return"));
     EXPECT_EQ(iface->text(QAccessible::Description).toStdString(), "3");
     EXPECT_TRUE(iface->child(3)->state().selected);
     EXPECT_FALSE(iface->child(3)->state().focused) << "closed, the focus is back on the list";
@@ -451,7 +451,7 @@ TEST_F(AccessibleList, TheKeyboardOpensPointsAndChooses)
 {
     screen.set_focus(&list);
     for (const char* key : {"Space", "Down", "Down", "Down", "Up"})
-        screen.press_key(key);
+        ASSERT_TRUE(screen.press_key(key));
     ASSERT_TRUE(list.is_open());
     EXPECT_EQ(list.selected_index(), 1) << "pointing is no choice";
     EXPECT_EQ(list.first_shown_row(), 2) << "the rows scrolled down to item 4 the arrows pointed at";
@@ -461,14 +461,14 @@ TEST_F(AccessibleList, TheKeyboardOpensPointsAndChooses)
     EXPECT_EQ(list.item_accessible(3).role, "list_item");
     EXPECT_EQ(list.item_accessible(3).name, "3");
     EXPECT_EQ(list.item_accessible(5).role, "none");
-    screen.press_key("Return");
+    ASSERT_TRUE(screen.press_key("Return"));
     EXPECT_EQ(events, (std::vector<std::string>{"open", "change 3", "close"}));
-    screen.press_key("Enter");
-    screen.press_key("Escape");
+    ASSERT_TRUE(screen.press_key("Enter"));
+    ASSERT_TRUE(screen.press_key("Escape"));
     EXPECT_FALSE(list.is_open());
     EXPECT_EQ(list.selected_index(), 3) << "Escape closes without a choice";
-    screen.press_key("Space");
-    screen.press_key("Tab");
+    ASSERT_TRUE(screen.press_key("Space"));
+    ASSERT_TRUE(screen.press_key("Tab"));
     EXPECT_FALSE(list.is_open()) << "Tab closes the list on its way on";
 }
 
@@ -484,23 +484,23 @@ TEST_F(Accessible, TabWalksTheControlsInReadingOrderRoundTheEnd)
     labelled("third", "3", "Helvetica", 10, 200);
     std::vector<std::string> order;
     for (int i = 0; i < 4; ++i) {
-        screen.press_key("Tab");
+        ASSERT_TRUE(screen.press_key("Tab"));
         order.push_back(screen.focused() ? screen.focused()->name() : "none");
     }
     EXPECT_EQ(order, (std::vector<std::string>{"first", "second", "third", "first"}));
-    screen.press_key("Shift+Tab");
+    ASSERT_TRUE(screen.press_key("Shift+Tab"));
     EXPECT_EQ(screen.focused()->name(), "third");
 }
 
 TEST_F(Accessible, SpaceAndEnterPressTheFocusedControl)
 {
     push_button& ok = labelled("ok", "OK", "Helvetica", 10, 10);
-    screen.press_key("Space");
+    ASSERT_TRUE(screen.press_key("Space"));
     EXPECT_TRUE(clicks.empty()) << "nothing has the focus yet";
     screen.set_focus(&ok);
-    screen.press_key("Space");
-    screen.press_key("Return");
-    screen.press_key("Enter");
+    ASSERT_TRUE(screen.press_key("Space"));
+    ASSERT_TRUE(screen.press_key("Return"));
+    ASSERT_TRUE(screen.press_key("Enter"));
     EXPECT_EQ(clicks, (std::vector<std::string>{"ok", "ok", "ok"}));
     EXPECT_EQ(screen.focused(), &ok) << "a press keeps the focus";
 }
@@ -514,11 +514,11 @@ TEST_F(Accessible, TheAppsKeyHandlerComesFirst)
         // As a screen with a Tab rule of its own: takes Tab, leaves Ctrl+Tab and Space.
         return k.code == platform::key_press::key::tab && !k.control;
     });
-    screen.press_key("Tab");
+    ASSERT_TRUE(screen.press_key("Tab"));
     EXPECT_EQ(screen.focused(), nullptr);
-    screen.press_key("Ctrl+Tab");
+    ASSERT_TRUE(screen.press_key("Ctrl+Tab"));
     ASSERT_NE(screen.focused(), nullptr);
-    screen.press_key("Space");
+    ASSERT_TRUE(screen.press_key("Space"));
     EXPECT_EQ(clicks, std::vector<std::string>{"ok"});
     EXPECT_EQ(seen.size(), 3u);
     screen.detach_keys();
@@ -531,7 +531,7 @@ TEST_F(Accessible, TheFocusGoesOnFromAControlThatWasHidden)
     labelled("c", "c", "Helvetica", 200, 10);
     screen.set_focus(&b);
     b.set_visible(false);
-    screen.press_key("Tab");
+    ASSERT_TRUE(screen.press_key("Tab"));
     EXPECT_EQ(screen.focused()->name(), "c");
 }
 
@@ -571,7 +571,7 @@ TEST_F(Accessible, TheFocusedControlShowsARingThatStandsApartFromItsFaceAndTheSc
     EXPECT_EQ(ink(with_ring, gap, white, 0), gap) << "parted from the face by a gap";
     EXPECT_EQ(ink(with_ring, QRect(96, 100, 2, 30), ring, 0), QRect(96, 100, 2, 30)) << "and round the sides";
     b.set_visible(false);
-    screen.press_key("Shift");  // any key refreshes the ring
+    ASSERT_TRUE(screen.press_key("Shift"));  // any key refreshes the ring
     EXPECT_EQ(ink(shot(screen), band, white, 0), band) << "a hidden control shows no ring";
 }
 

@@ -66,7 +66,7 @@ TEST_F(DropDownList, ATapOpensItAndATapOnARowChoosesAndCloses)
 
 TEST_F(DropDownList, ChoosingTheSelectedRowAgainClosesWithoutAChange)
 {
-    screen.tap("btn_dp");
+    ASSERT_TRUE(screen.tap("btn_dp"));
     tap_row(0);
     EXPECT_EQ(events, (std::vector<std::string>{"open", "close"}));
     EXPECT_EQ(list.selected_index(), 2);
@@ -74,7 +74,7 @@ TEST_F(DropDownList, ChoosingTheSelectedRowAgainClosesWithoutAChange)
 
 TEST_F(DropDownList, ATapOutsideTheOpenRowsClosesAndGoesNoFurther)
 {
-    screen.tap("btn_dp");
+    ASSERT_TRUE(screen.tap("btn_dp"));
     screen.tap_at(20, 600);
     EXPECT_FALSE(list.is_open());
     EXPECT_EQ(events, (std::vector<std::string>{"open", "close"}));
@@ -85,7 +85,7 @@ TEST_F(DropDownList, ATapOutsideTheOpenRowsClosesAndGoesNoFurther)
 TEST_F(DropDownList, TheWheelScrollsTheOpenRows)
 {
     list.set_selected_index(0);
-    screen.tap("btn_dp");
+    ASSERT_TRUE(screen.tap("btn_dp"));
     QWidget* viewport = screen.self().viewport();
     const QPointF at(150, 150);
     QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,

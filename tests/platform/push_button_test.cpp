@@ -62,12 +62,12 @@ TEST_F(PushButton, ATapLeavesTheOverLookUntilTheTouchEndSendsARollOut)
 {
     look during_press = look::up;
     key.on_touch_begin([&](display_object&) { during_press = key.current_look(); });
-    screen.tap("7");
+    ASSERT_TRUE(screen.tap("7"));
     EXPECT_EQ(during_press, look::down);
     EXPECT_EQ(key.current_look(), look::over);  // the pointer still rests on it
 
     key.on_touch_end([](display_object& target) { static_cast<push_button&>(target).roll_out(); });
-    screen.tap("7");
+    ASSERT_TRUE(screen.tap("7"));
     EXPECT_EQ(key.current_look(), look::up);
 }
 

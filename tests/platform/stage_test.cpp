@@ -228,7 +228,7 @@ TEST_F(Stage, TouchEndComesBeforeTheClick)
     key->on_touch_end([&](display_object&) { events.push_back("end"); });
     key->on_click([&](display_object&) { events.push_back("click"); });
     screen.add(*key);
-    screen.tap("7");
+    ASSERT_TRUE(screen.tap("7"));
     EXPECT_EQ(events, (std::vector<std::string>{"begin", "end", "click"}));
 }
 

@@ -338,7 +338,7 @@ TEST(KeyboardFocus, TabWalksTheFieldsViewInReadingOrder)
     screen_fixture screen;
     std::vector<std::string> order;
     for (int i = 0; i < 11; ++i) {
-        screen.stage->press_key("Tab");
+        ASSERT_TRUE(screen.stage->press_key("Tab"));
         order.push_back(focused_field(screen));
     }
     // Back, forward, undo and history are disabled before a solve; field 5 is not in this mode.
@@ -346,7 +346,7 @@ TEST(KeyboardFocus, TabWalksTheFieldsViewInReadingOrder)
                                                "ma_textFields[1]", "ma_textFields[2]", "ma_textFields[3]",
                                                "ma_textFields[4]", "ma_textFields[6]", "ma_textFields[7]",
                                                "btn_info"}));
-    screen.stage->press_key("Shift+Tab");
+    ASSERT_TRUE(screen.stage->press_key("Shift+Tab"));
     EXPECT_EQ(focused_field(screen), "ma_textFields[7]");
     EXPECT_EQ(screen.doc->solving.mg_selected_index1, -1) << "moving the focus selects no field";
 }
@@ -356,7 +356,7 @@ TEST(KeyboardFocus, TabReadsTheLandscapeRowsLeftToRight)
     screen_fixture screen(sized(640, 410));
     std::vector<std::string> order;
     for (int i = 0; i < 10; ++i) {
-        screen.stage->press_key("Tab");
+        ASSERT_TRUE(screen.stage->press_key("Tab"));
         order.push_back(focused_field(screen));
     }
     // The perimeter stands at the end of the first row of fields, the area below it.
@@ -389,7 +389,7 @@ TEST(KeyboardFocus, CtrlTabLeavesTheFieldsForTheKeys)
     run_steps(screen, {"tap field_0_0"});
     std::vector<std::string> seen;
     for (int i = 0; i < 30 && seen.size() < 30; ++i) {
-        screen.stage->press_key("Ctrl+Tab");
+        ASSERT_TRUE(screen.stage->press_key("Ctrl+Tab"));
         seen.push_back(focused_field(screen));
     }
     EXPECT_NE(std::find(seen.begin(), seen.end(), "ma_btns[0]"), seen.end());
@@ -398,7 +398,7 @@ TEST(KeyboardFocus, CtrlTabLeavesTheFieldsForTheKeys)
     EXPECT_EQ(screen.doc->solving.mg_selected_index1, 0) << "Ctrl+Tab leaves the selection alone";
     // Space presses the focused key.
     while (focused_field(screen) != "ma_btns[0]")
-        screen.stage->press_key("Ctrl+Tab");
+        ASSERT_TRUE(screen.stage->press_key("Ctrl+Tab"));
     run_steps(screen, {"press Space"});
     EXPECT_EQ(field_text(screen, 0), "7");
 }
@@ -441,7 +441,7 @@ TEST_P(FocusRing, ShowsRoundTheFocusedFieldClearOfItsFrame)
     const int below = static_cast<int>(frame.y + frame.height);
     const QImage plain = screen.picture().convertToFormat(QImage::Format_RGB32);
     for (int i = 0; i < 9; ++i)
-        screen.stage->press_key("Tab");
+        ASSERT_TRUE(screen.stage->press_key("Tab"));
     ASSERT_EQ(focused_field(screen), "ma_textFields[6]");
     const QImage focused = screen.picture().convertToFormat(QImage::Format_RGB32);
     const auto changed_along = [&](int y) {

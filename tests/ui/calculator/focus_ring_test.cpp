@@ -186,12 +186,12 @@ TEST(FocusRingPlace, LeavesAControlThatCanTakeTheFocusNoMore)
     stage.set_focus(key);
     ASSERT_NE(screen.picture().convertToFormat(QImage::Format_RGB32), plain);
     key->set_enabled(false);
-    stage.press_key("Shift");  // any key refreshes the ring
+    ASSERT_TRUE(stage.press_key("Shift"));  // any key refreshes the ring
     EXPECT_EQ(ring_between(plain, screen.picture().convertToFormat(QImage::Format_RGB32), pixels_of(*key)).bounds,
               QRect())
         << "a disabled control shows no ring";
     key->set_enabled(true);
-    stage.press_key("Shift");
+    ASSERT_TRUE(stage.press_key("Shift"));
     EXPECT_TRUE(ring_between(plain, screen.picture().convertToFormat(QImage::Format_RGB32), pixels_of(*key)).closed)
         << "enabled again, it has the focus still";
 }

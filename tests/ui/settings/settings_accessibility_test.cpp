@@ -235,7 +235,7 @@ TEST(SettingsKeyboard, TabWalksTheListsTheSwatchesAndTheButtonsInReadingOrder)
     open_settings(screen);
     std::vector<std::string> order;
     for (int i = 0; i < 14; ++i) {
-        screen.stage->press_key("Tab");
+        ASSERT_TRUE(screen.stage->press_key("Tab"));
         order.push_back(focused_field(screen));
     }
     EXPECT_EQ(order, (std::vector<std::string>{"btn_language", "btn_DecimalPlaces", "btn_AnglesFormat", "btn_Format",
