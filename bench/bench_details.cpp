@@ -21,8 +21,8 @@
 #include "platform/qt_runtime.h"
 #include "platform/stage.h"
 #include "facts/details_document.h"
-#include "i18n/catalogue.h"
 #include "shell/app_shell.h"
+#include "ui/calculator/solve_request_for.h"
 
 #include "bench_support.h"
 
@@ -57,21 +57,9 @@ struct solved_screen {
     // makes them: the mode's solved row as both the fields and the request.
     std::optional<solve_details> details() const
     {
-        const document_class& doc = shell.doc;
-        const std::size_t mode = static_cast<std::size_t>(doc.solving.mg_format);
-        solve_request rq;
-        rq.mode = doc.solving.mg_format;
-        rq.unit = doc.solving.mg_format2;
-        rq.old_unit = doc.solving.mg_format2_old;
-        rq.decimal_places = doc.precision.mg_DP_max;
-        rq.decimal_max = doc.precision.mg_decimal_max;
-        rq.fields = doc.solving.ma_mg_Coefficients[mode];
-        rq.entries = rq.fields;
-        rq.filled = doc.solving.mga_filledin[mode];
-        rq.min_filled = doc.solving.mga_min_filledin[mode];
-        rq.titles = field_titles(doc.display.mg_language, doc.solving.mg_format);
-        rq.incorrect_value = doc.ma_mg_message[static_cast<std::size_t>(doc.display.mg_language)][1];
-        return details_of(rq, rq.fields);
+        const coefficient_row& row =
+            shell.doc.solving.ma_mg_Coefficients[static_cast<std::size_t>(shell.doc.solving.mg_format)];
+        return details_of(request_for(shell.doc, row), row);
     }
 
     void tap_key(const std::string& label)

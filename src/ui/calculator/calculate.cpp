@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "ui/calculator/calculator_screen.h"
-#include "i18n/catalogue.h"
 #include "solver/triangle_solver.h"
 #include "solver/unit_mark.h"
+#include "ui/calculator/solve_request_for.h"
 
 namespace quilvane {
 
@@ -39,7 +39,7 @@ solve_status calculator_screen::calculate()
         const platform::text_field* field = field_at(i);
         fields[at] = field ? coefficient{field->text(), field->selectable()} : row[at];
     }
-    const solve_request rq = request_of(fields);
+    const solve_request rq = request_for(doc, fields);
 
     solve_outcome outcome = solve_triangle(rq);
     row = outcome.entries;
@@ -99,25 +99,6 @@ void calculator_screen::show_solution(std::string result)
             field->dispatch_change();
     doc.solving.mg_result = kept;
     show_results(doc.solving.mg_result, result_kind::result);
-}
-
-solve_request calculator_screen::request_of(const coefficient_row& fields) const
-{
-    const std::size_t mode = static_cast<std::size_t>(doc.solving.mg_format);
-    solve_request rq;
-    rq.mode = doc.solving.mg_format;
-    rq.unit = doc.solving.mg_format2;
-    rq.recalculate = doc.solving.m_recalculate;
-    rq.old_unit = doc.solving.mg_format2_old;
-    rq.decimal_places = doc.precision.mg_DP_max;
-    rq.decimal_max = doc.precision.mg_decimal_max;
-    rq.fields = fields;
-    rq.entries = doc.solving.ma_mg_Coefficients[mode];
-    rq.filled = doc.solving.mga_filledin[mode];
-    rq.min_filled = doc.solving.mga_min_filledin[mode];
-    rq.titles = field_titles(doc.display.mg_language, doc.solving.mg_format);
-    rq.incorrect_value = doc.ma_mg_message[static_cast<std::size_t>(doc.display.mg_language)][1];
-    return rq;
 }
 
 }  // namespace quilvane

@@ -117,9 +117,6 @@ private:
     void show_results(const std::string& text, result_kind kind, const std::vector<platform::web_image>& images = {});
 
     // --- Details of the shown solution: the figure opens them in the panel
-    // The request that solves the fields as they stand (`fields`: each
-    // value field's text and selectable flag).
-    solve_request request_of(const coefficient_row& fields) const;
     // The details of the solution the fields show, or none (no solution shown).
     std::optional<solve_details> shown_details() const;
     void btn_figureClick();  // the details while a solution is shown, else a background tap

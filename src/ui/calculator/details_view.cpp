@@ -13,6 +13,7 @@
 #include "platform/contrast.h"
 #include "platform/stage.h"
 #include "results/results_document.h"
+#include "ui/calculator/solve_request_for.h"
 
 namespace quilvane {
 namespace {
@@ -41,7 +42,7 @@ std::optional<solve_details> calculator_screen::shown_details() const
     if (doc.solving.mg_result.empty())
         return std::nullopt;
     const coefficient_row& row = doc.solving.ma_mg_Coefficients[static_cast<std::size_t>(doc.solving.mg_format)];
-    solve_request rq = request_of(row);
+    solve_request rq = request_for(doc, row);
     rq.recalculate = false;
     std::optional<solve_details> details = details_of(rq, row);
     // Fields that are not what that solve gives (edited since) show no solution.
