@@ -11,6 +11,7 @@
 #include <QtEndian>
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -260,6 +261,21 @@ std::string helvetica_fallback_family()
 {
     load_fallback();
     return fonts().fallback;
+}
+
+std::string text_rendering_signature()
+{
+    QFile face(QString::fromLatin1(cjk_file));
+    if (!QGuiApplication::instance() || !face.open(QIODevice::ReadOnly))
+        return {};
+    // FNV-1a, 64 bits: enough to tell one release of the face from another.
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const char c : face.read(4096)) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 1099511628211ull;
+    }
+    return std::string(qVersion()) + " " + QGuiApplication::platformName().toStdString() + " " +
+           std::to_string(face.size()) + ":" + QByteArray::number(static_cast<qulonglong>(hash), 16).toStdString();
 }
 
 text_format complete(const text_format& format)

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "ui/calculator/calculator_screen.h"
@@ -12,6 +13,7 @@
 #include "i18n/catalogue.h"
 #include "i18n/languages.h"
 #include "platform/stage.h"
+#include "ui/calculator/base_label_inks.h"
 #include "ui/calculator/calculator_formats.h"
 #include "ui/calculator/control_skins.h"
 #include "ui/calculator/calculator_design.h"
@@ -224,30 +226,20 @@ figure_layout calculator_screen::build_figure()
 // bottom of a wide screen. The label keeps its place unless its letters would
 // leave the screen, and then rises just as far, never onto the base. The
 // letters measured are the caption's in every language, each in the face it
-// is drawn in: the label stands alike whichever language is chosen.
+// is drawn in: the label stands alike whichever language is chosen. The
+// build measured them for most sizes; the others are measured here.
 void calculator_screen::keep_base_label_on_screen(const figure_layout& figure)
 {
     platform::text_field& base = *ma_sides[1];
     if (!figure.sides_shown)
         return;
-    double ink_top = 0;
-    double ink_bottom = 0;
-    bool inked = false;
-    platform::text_field sample;
-    sample.set_default_format(base.default_format());
-    sample.set_size(base.width(), base.height());
-    for (int language = 0; language < language_count; ++language) {
-        sample.set_html(field_title(language, doc.solving.mg_format, 1));
-        const platform::rect ink = sample.ink_bounds();
-        if (ink.height <= 0)
-            continue;
-        ink_top = inked ? std::min(ink_top, ink.y) : ink.y;
-        ink_bottom = inked ? std::max(ink_bottom, ink.y + ink.height) : ink.y + ink.height;
-        inked = true;
-    }
+    const int mode = doc.solving.mg_format;
+    const std::optional<caption_inks> known = base_label_inks_known(mode, base.default_format(), base.width());
+    const caption_inks inks =
+        known ? *known : measure_caption_inks(mode, 1, base.default_format(), base.width(), base.height());
     const int bottom = doc.device.mg_TOP + doc.device.mg_screen_height;
-    const double overhang = base.y() + ink_bottom - bottom;
-    if (!inked || overhang <= 0)
+    const double overhang = base.y() + inks.bottom - bottom;
+    if (!inks.inked || overhang <= 0)
         return;
     // The figure's fill ends where the base's outline, centred on it, begins.
     int base_y = 0;
@@ -255,7 +247,7 @@ void calculator_screen::keep_base_label_on_screen(const figure_layout& figure)
         base_y = std::max(base_y, p.y);
     const double fill_end = base_y - figure.outline / 2.0;
     constexpr double clear_of_base = 2;
-    const double room = base.y() + ink_top - (fill_end + clear_of_base);
+    const double room = base.y() + inks.top - (fill_end + clear_of_base);
     const double lift = std::min(std::ceil(overhang), std::max(0.0, std::floor(room)));
     if (lift > 0)
         base.move(base.x(), base.y() - lift);
