@@ -8,14 +8,15 @@
 #include <QRawFont>
 #include <QResource>
 #include <QStringList>
-#include <QtEndian>
 
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <span>
 #include <vector>
 
+#include "platform/font_renaming.h"
 #include "platform/pictogram.h"
 #include "platform/qt/qt_font.h"
 
@@ -30,10 +31,9 @@ namespace platform {
 
 namespace {
 
-// The embedded Helvetica-like family under its own name (as long as the
-// original's), and a copy of DejaVu Sans for the texts in scripts it lacks.
-constexpr const char* helvetica_family = "Quilvane Heros";
-constexpr const char* fallback_family_name = "Quilvane DV";
+// The embedded Helvetica-like family is "Quilvane Heros" (as long as the
+// original's name), the copy of DejaVu Sans for the texts in scripts it
+// lacks "Quilvane DV": the build renames both (platform/CMakeLists.txt).
 // The system's CJK face (Debian fonts-wqy-microhei), likewise, when it is installed.
 constexpr const char* cjk_file = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 constexpr const char* cjk_family = "WenQuanYi Micro Hei";
@@ -60,85 +60,18 @@ font_state& fonts()
     return state;
 }
 
-// Where an sfnt table starts and how long it is; {0, 0} when the font has none.
-struct table_span {
-    qsizetype offset = 0;
-    qsizetype length = 0;
-};
-
-// The table of the face whose table directory starts at directory.
-table_span find_table(const QByteArray& font, const char* tag, qsizetype directory = 0)
-{
-    if (directory < 0 || font.size() < directory + 12)
-        return {};
-    const int tables = qFromBigEndian<quint16>(font.constData() + directory + 4);
-    for (int i = 0; i < tables; ++i) {
-        const qsizetype record = directory + 12 + 16 * qsizetype(i);
-        if (record + 16 > font.size())
-            break;
-        const char* r = font.constData() + record;
-        if (std::memcmp(r, tag, 4) != 0)
-            continue;
-        const table_span span{qFromBigEndian<quint32>(r + 8), qFromBigEndian<quint32>(r + 12)};
-        if (span.offset + span.length > font.size())
-            return {};
-        return span;
-    }
-    return {};
-}
-
-// Where each face's table directory starts: one face, or each of a collection's.
-std::vector<qsizetype> face_directories(const QByteArray& font)
-{
-    if (!font.startsWith("ttcf"))
-        return {0};
-    if (font.size() < 12)
-        return {};
-    const quint32 faces = qFromBigEndian<quint32>(font.constData() + 8);
-    std::vector<qsizetype> out;
-    for (quint32 i = 0; i < faces && 12 + 4 * qsizetype(i) + 4 <= font.size(); ++i)
-        out.push_back(qFromBigEndian<quint32>(font.constData() + 12 + 4 * i));
-    return out;
-}
-
-QByteArray utf16_be(const char* ascii)
-{
-    QByteArray out;
-    for (const char* c = ascii; *c; ++c) {
-        out.append('\0');
-        out.append(*c);
-    }
-    return out;
-}
-
 // The Helvetica-like face's line metrics (OS/2 win and hhea) reach 1.148 em
 // above the baseline, where Helvetica's reach about 0.78: laid out with them,
 // every text would sit a third of an em too low in its box. Its typographic
 // metrics (0.784 / 0.216) match Helvetica, so the embedded copy is told to
 // use those (the OS/2 USE_TYPO_METRICS bit). It is also renamed, same
 // length, so that a system copy of the face cannot stand in for it. The
-// same goes for the copy of DejaVu Sans that draws Cyrillic texts.
-// `bytes` are the font's own bytes, written in place (the font may be a
-// private mapping of its file that QByteArray only refers to).
-void use_typographic_metrics(const QByteArray& font, char* bytes, const char* family, const char* renamed)
+// same goes for the copy of DejaVu Sans that draws Cyrillic texts. The
+// build does both to the copies it embeds (tools/rename_font.cpp); the
+// system's CJK face is changed here, in a private mapping of its file.
+void use_typographic_metrics(char* bytes, qsizetype size, const char* family, const char* renamed)
 {
-    if (std::strlen(family) != std::strlen(renamed))
-        return;
-    for (const qsizetype directory : face_directories(font)) {
-        const table_span os2 = find_table(font, "OS/2", directory);
-        if (os2.length >= 64) {
-            char* selection = bytes + os2.offset + 62;
-            qToBigEndian<quint16>(qFromBigEndian<quint16>(selection) | 0x80u, selection);
-        }
-        const table_span names = find_table(font, "name", directory);
-        if (names.length == 0)
-            continue;
-        QByteArray table = font.mid(names.offset, names.length);
-        table.replace(QByteArray(family), QByteArray(renamed));
-        table.replace(utf16_be(family), utf16_be(renamed));
-        if (table.size() == names.length)  // a rename keeps the length
-            std::memcpy(bytes + names.offset, table.constData(), static_cast<std::size_t>(names.length));
-    }
+    platform::use_typographic_metrics(std::span<char>(bytes, static_cast<std::size_t>(size)), family, renamed);
 }
 
 QString registered(const QByteArray& font)
@@ -158,7 +91,7 @@ QString add(const char* file_name, const char* family = nullptr, const char* ren
         return {};
     QByteArray font = file.readAll();
     if (family && renamed)
-        use_typographic_metrics(font, font.data(), family, renamed);
+        use_typographic_metrics(font.data(), font.size(), family, renamed);
     return registered(font);
 }
 
@@ -181,8 +114,8 @@ void load_fallback()
     if (state.fallback_tried || !state.tried)
         return;
     state.fallback_tried = true;
-    const QString fallback = add(":/fonts/DejaVuSans.ttf", "DejaVu Sans", fallback_family_name);
-    const QString fallback_bold = add(":/fonts/DejaVuSans-Bold.ttf", "DejaVu Sans", fallback_family_name);
+    const QString fallback = add_in_place(":/fonts/quilvane-dv.ttf");
+    const QString fallback_bold = add_in_place(":/fonts/quilvane-dv-bold.ttf");
     state.ok = state.ok && !fallback.isEmpty() && !fallback_bold.isEmpty();
     if (!fallback.isEmpty())
         state.fallback = fallback.toStdString();
@@ -207,7 +140,7 @@ void load_cjk()
         return;
     }
     const QByteArray font = QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), file->size());
-    use_typographic_metrics(font, reinterpret_cast<char*>(mapped), cjk_family, cjk_family_name);
+    use_typographic_metrics(reinterpret_cast<char*>(mapped), file->size(), cjk_family, cjk_family_name);
     state.cjk = registered(font).toStdString();
     state.cjk_mapping = std::move(file);
 }
@@ -231,8 +164,8 @@ bool load_fonts()
         return false;
     state.tried = true;
     init_font_resources();
-    const QString heros = add(":/fonts/texgyreheros-regular.otf", "TeX Gyre Heros", helvetica_family);
-    const QString heros_bold = add(":/fonts/texgyreheros-bold.otf", "TeX Gyre Heros", helvetica_family);
+    const QString heros = add_in_place(":/fonts/quilvane-heros-regular.otf");
+    const QString heros_bold = add_in_place(":/fonts/quilvane-heros-bold.otf");
     // The pictograms keep DejaVu's own metrics, which centre them in their buttons.
     const QString dejavu = add_in_place(":/fonts/DejaVuSans.ttf");
     const QString dejavu_bold = add_in_place(":/fonts/DejaVuSans-Bold.ttf");
