@@ -16,6 +16,7 @@
 #include <span>
 #include <vector>
 
+#include "platform/font_coverage.h"
 #include "platform/font_renaming.h"
 #include "platform/pictogram.h"
 #include "platform/qt/qt_font.h"
@@ -52,6 +53,11 @@ struct font_state {
     std::string fallback = "DejaVu Sans";
     std::string cjk;  // "" when the system has no CJK face
     std::unique_ptr<QFile> cjk_mapping;  // holds the face's mapped bytes
+    // The bytes each face was registered from, for its cmap: the program's
+    // own, the CJK face's mapping, or a copy that Qt shares.
+    QByteArray helvetica_bytes;
+    QByteArray fallback_bytes;
+    QByteArray cjk_bytes;
 };
 
 font_state& fonts()
@@ -74,17 +80,22 @@ void use_typographic_metrics(char* bytes, qsizetype size, const char* family, co
     platform::use_typographic_metrics(std::span<char>(bytes, static_cast<std::size_t>(size)), family, renamed);
 }
 
-QString registered(const QByteArray& font)
+QString registered(const QByteArray& font, QByteArray* kept = nullptr)
 {
     const int id = QFontDatabase::addApplicationFontFromData(font);
     if (id < 0)
         return {};
     const QStringList families = QFontDatabase::applicationFontFamilies(id);
-    return families.isEmpty() ? QString() : families.front();
+    if (families.isEmpty())
+        return {};
+    if (kept)
+        *kept = font;
+    return families.front();
 }
 
 // With a family and its new name, the copy is laid out with its typographic metrics.
-QString add(const char* file_name, const char* family = nullptr, const char* renamed = nullptr)
+QString add(const char* file_name, const char* family = nullptr, const char* renamed = nullptr,
+            QByteArray* kept = nullptr)
 {
     QFile file(QString::fromLatin1(file_name));
     if (!file.open(QIODevice::ReadOnly))
@@ -92,18 +103,19 @@ QString add(const char* file_name, const char* family = nullptr, const char* ren
     QByteArray font = file.readAll();
     if (family && renamed)
         use_typographic_metrics(font.data(), font.size(), family, renamed);
-    return registered(font);
+    return registered(font, kept);
 }
 
 // An embedded font as it is, read in place: the resources are stored
 // uncompressed, so Qt is handed the program's own bytes and no copy.
-QString add_in_place(const char* resource_name)
+QString add_in_place(const char* resource_name, QByteArray* kept = nullptr)
 {
     const QResource resource(QString::fromLatin1(resource_name));
     if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
-        return add(resource_name);
+        return add(resource_name, nullptr, nullptr, kept);
     return registered(QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
-                                              static_cast<qsizetype>(resource.size())));
+                                              static_cast<qsizetype>(resource.size())),
+                      kept);
 }
 
 // The copy of DejaVu Sans laid out like the Helvetica-like face, for texts
@@ -114,7 +126,7 @@ void load_fallback()
     if (state.fallback_tried || !state.tried)
         return;
     state.fallback_tried = true;
-    const QString fallback = add_in_place(":/fonts/quilvane-dv.ttf");
+    const QString fallback = add_in_place(":/fonts/quilvane-dv.ttf", &state.fallback_bytes);
     const QString fallback_bold = add_in_place(":/fonts/quilvane-dv-bold.ttf");
     state.ok = state.ok && !fallback.isEmpty() && !fallback_bold.isEmpty();
     if (!fallback.isEmpty())
@@ -136,12 +148,12 @@ void load_cjk()
         return;
     uchar* mapped = file->map(0, file->size(), QFileDevice::MapPrivateOption);
     if (!mapped) {
-        state.cjk = add(cjk_file, cjk_family, cjk_family_name).toStdString();
+        state.cjk = add(cjk_file, cjk_family, cjk_family_name, &state.cjk_bytes).toStdString();
         return;
     }
     const QByteArray font = QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), file->size());
     use_typographic_metrics(reinterpret_cast<char*>(mapped), file->size(), cjk_family, cjk_family_name);
-    state.cjk = registered(font).toStdString();
+    state.cjk = registered(font, &state.cjk_bytes).toStdString();
     state.cjk_mapping = std::move(file);
 }
 
@@ -164,7 +176,7 @@ bool load_fonts()
         return false;
     state.tried = true;
     init_font_resources();
-    const QString heros = add_in_place(":/fonts/quilvane-heros-regular.otf");
+    const QString heros = add_in_place(":/fonts/quilvane-heros-regular.otf", &state.helvetica_bytes);
     const QString heros_bold = add_in_place(":/fonts/quilvane-heros-bold.otf");
     // The pictograms keep DejaVu's own metrics, which centre them in their buttons.
     const QString dejavu = add_in_place(":/fonts/DejaVuSans.ttf");
@@ -251,25 +263,34 @@ QFont qt_font(const text_format& format, const QString& text)
 
 namespace {
 
-// The faces a Helvetica text may draw in, as laid out for the screen.
+// The faces a Helvetica text may draw in, with the characters each has:
+// from the face's own cmap, or (a system face that stood in for one that
+// did not load) as Qt's engine for it tells.
 struct text_face {
     QString family;
+    font_coverage coverage;
     QRawFont drawn;
 };
 
-text_face face_of(const std::string& family)
+text_face face_of(const std::string& family, const QByteArray& bytes)
 {
-    QFont font(QString::fromStdString(family));
-    font.setPixelSize(20);
-    return {QString::fromStdString(family), QRawFont::fromFont(font)};
+    text_face face{QString::fromStdString(family),
+                   font_coverage(std::span<const char>(bytes.constData(), static_cast<std::size_t>(bytes.size()))),
+                   QRawFont()};
+    if (!face.coverage.valid()) {
+        QFont font(face.family);
+        font.setPixelSize(20);
+        face.drawn = QRawFont::fromFont(font);
+    }
+    return face;
 }
 
 bool covers(const text_face& face, const std::vector<uint>& characters)
 {
-    if (face.family.isEmpty() || !face.drawn.isValid())
+    if (face.family.isEmpty() || (!face.coverage.valid() && !face.drawn.isValid()))
         return false;
     for (const uint c : characters)
-        if (!face.drawn.supportsCharacter(c))
+        if (face.coverage.valid() ? !face.coverage.has(c) : !face.drawn.supportsCharacter(c))
             return false;
     return true;
 }
@@ -293,8 +314,10 @@ const text_face& face_in(face_slot slot)
     static std::string cached[3];
     static text_face faces[3];
     const std::string* names[3] = {&state.helvetica, &state.fallback, &state.cjk};
-    if (cached[slot] != *names[slot] || (!names[slot]->empty() && !faces[slot].drawn.isValid())) {
-        faces[slot] = names[slot]->empty() ? text_face{} : face_of(*names[slot]);
+    const QByteArray* bytes[3] = {&state.helvetica_bytes, &state.fallback_bytes, &state.cjk_bytes};
+    const bool looked_up = faces[slot].coverage.valid() || faces[slot].drawn.isValid();
+    if (cached[slot] != *names[slot] || (!names[slot]->empty() && !looked_up)) {
+        faces[slot] = names[slot]->empty() ? text_face{} : face_of(*names[slot], *bytes[slot]);
         cached[slot] = *names[slot];
     }
     return faces[slot];
