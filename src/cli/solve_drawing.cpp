@@ -5,30 +5,10 @@
 #include <vector>
 
 #include "facts/triangle_drawing.h"
-#include "results/colour_text.h"
 #include "results/palette.h"
+#include "storage/drawing_theme.h"
 
 namespace quilvane {
-namespace {
-
-std::uint32_t colour_of(std::string_view text) { return colour_number(text).value_or(0x000000); }
-
-// The roles as the calculator's figure and fields use them: the figure
-// filled with bgcolor, letters in textcolor, computed values in textcolor2,
-// accents in btnovercolor, on the screen's background.
-drawing_colours default_theme_colours()
-{
-    const theme_colors& theme = theme_at(default_theme);
-    drawing_colours c;
-    c.paper = colour_of(theme.screencolor);
-    c.fill = colour_of(theme.bgcolor);
-    c.outline = colour_of(theme.textcolor);
-    c.values = colour_of(theme.textcolor2);
-    c.marks = colour_of(theme.btnovercolor);
-    return c;
-}
-
-}  // namespace
 
 std::string answer_svg(const cli_solve_settings& settings, const typed_fields& texts, const cli_answer& answer)
 {
@@ -37,7 +17,7 @@ std::string answer_svg(const cli_solve_settings& settings, const typed_fields& t
     if (!facts) return {};
     std::vector<shown_triangle> triangles{facts->first};
     if (facts->second) triangles.push_back(*facts->second);
-    return triangle_svg(triangles, settings.mode, settings.unit, default_theme_colours());
+    return triangle_svg(triangles, settings.mode, settings.unit, drawing_colours_of(theme_at(default_theme)));
 }
 
 bool write_answer_svg(const std::string& path, const cli_solve_settings& settings, const typed_fields& texts,

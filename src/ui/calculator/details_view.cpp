@@ -13,6 +13,7 @@
 #include "platform/contrast.h"
 #include "platform/stage.h"
 #include "results/results_document.h"
+#include "storage/drawing_theme.h"
 #include "ui/calculator/solve_request_for.h"
 
 namespace quilvane {
@@ -70,12 +71,7 @@ void calculator_screen::show_details()
 void calculator_screen::show_details(const solve_details& details)
 {
     const theme_colors& theme = current_theme();
-    drawing_colours colours;
-    colours.paper = theme_colour(theme.screencolor);
-    colours.fill = theme_colour(theme.bgcolor);
-    colours.outline = theme_colour(theme.textcolor);
-    colours.values = theme_colour(theme.textcolor2);
-    colours.marks = theme_colour(theme.btnovercolor);
+    const drawing_colours colours = drawing_colours_of(theme);
     // The drawing fills the panel's width inside the body's margins and the
     // room of a scroll bar, and leaves at least a third of a low panel (a
     // landscape one) for the text below it.

@@ -9,6 +9,8 @@
 #include <QColor>
 #include <QImage>
 
+#include <cmath>
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -319,6 +321,43 @@ TEST_P(DetailsInTheme, TextAndLinkInTheDocumentsColours)
             << part << ": " << on_text.darkest.name().toStdString();
         EXPECT_FALSE(on_text.underlined) << part;
     }
+}
+
+// The drawing takes the theme in force, as the figure does: its sides and
+// vertex letters in the theme's text colour, its area tinted with the
+// figure's fill colour.
+TEST_P(DetailsInTheme, TheDrawingIsInTheThemeInForce)
+{
+    screen_setup setup = general();
+    setup.theme = GetParam();
+    screen_fixture screen(setup);
+    ASSERT_TRUE(solve(screen, two_triangles));
+    ASSERT_TRUE(tap(screen, "m_Triangle"));
+    const theme_colors& theme = mga_color[static_cast<std::size_t>(GetParam())];
+    const std::uint32_t outline = *colour_number(theme.textcolor), fill = *colour_number(theme.bgcolor);
+    // The fill at its faint opacity over the panel's white.
+    const auto tint = [&](int shift) { return 255 - static_cast<int>(std::lround(0.12 * (255 - ((fill >> shift) & 0xff)))); };
+    const QColor tinted(tint(16), tint(8), tint(0));
+    const auto near = [](const QColor& c, const QColor& wanted, int by) {
+        return std::abs(c.red() - wanted.red()) <= by && std::abs(c.green() - wanted.green()) <= by &&
+               std::abs(c.blue() - wanted.blue()) <= by;
+    };
+    // Only the drawing, above the text (whose link is in the theme's colour too).
+    const std::string& html = results_view(screen)->html();
+    const std::size_t at = html.find("height=\"", html.find("<img"));
+    ASSERT_NE(at, std::string::npos);
+    const int drawing_height = std::stoi(html.substr(at + 8));
+    const QImage picture = screen.picture();
+    const platform::rect panel = testing::panel_box(screen);
+    int on_outline = 0, on_fill = 0;
+    for (int y = static_cast<int>(panel.y); y < static_cast<int>(panel.y) + drawing_height; ++y)
+        for (int x = static_cast<int>(panel.x); x < static_cast<int>(panel.x + panel.width); ++x) {
+            const QColor c = picture.pixelColor(x, y);
+            on_outline += near(c, QColor::fromRgb(outline), 10);
+            on_fill += near(c, tinted, 3);
+        }
+    EXPECT_GT(on_outline, 100) << "sides and letters in the theme's text colour";
+    EXPECT_GT(on_fill, 500) << "the area tinted with the theme's fill";
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, DetailsInTheme, ::testing::Range(0, theme_count),
