@@ -274,13 +274,27 @@ bool stage::move_focus(bool forward)
     return true;
 }
 
+display_object* stage::impl::open_list() const
+{
+    const std::vector<display_object*> all = all_objects();
+    for (auto it = all.rbegin(); it != all.rend(); ++it)
+        if ((*it)->impl().items_open())
+            return *it;
+    return nullptr;
+}
+
 bool stage::impl::focus_key(const QKeyEvent& event)
 {
     const Qt::KeyboardModifiers mods = event.modifiers() & ~Qt::KeypadModifier;
     if (mods & (Qt::AltModifier | Qt::MetaModifier))
         return false;
-    if (display_object* target = focused()) {
-        // An open list takes its arrows; it may close and the screen rebuild meanwhile.
+    // An open list takes its arrows, Enter and Escape whether a key or a tap
+    // opened it, as a popup holds the keyboard; else the focused control.
+    display_object* target = open_list();
+    if (!target)
+        target = focused();
+    if (target) {
+        // It may close and the screen rebuild meanwhile.
         const std::weak_ptr<int> alive = target->impl().alive;
         if (target->impl().focus_key(event.key()))
             return true;
@@ -295,7 +309,7 @@ bool stage::impl::focus_key(const QKeyEvent& event)
     const bool press = event.key() == Qt::Key_Space || event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
     if (!press || (mods & (Qt::ControlModifier | Qt::ShiftModifier)))
         return false;
-    display_object* target = focused();
+    target = focused();
     if (!target)
         return false;
     aimed_tap(*target);

@@ -73,6 +73,8 @@ struct stage::impl {
     const display_object* announced_focus = nullptr;
     std::weak_ptr<int> announced_focus_alive;
     void settle();  // after an event: the ring where the focus is now, the screen reader told
+    // The top-most list whose rows are open; none when all are closed.
+    display_object* open_list() const;
     // Tab, Shift+Tab, Space and Enter that the app's handler left; true when used.
     bool focus_key(const QKeyEvent& event);
 };
