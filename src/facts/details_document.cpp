@@ -139,15 +139,20 @@ std::string details_text(const solve_details& d, int language, int drawing_width
     return out;
 }
 
-std::string details_svg(const solve_details& d, const drawing_colours& colours, int language)
+std::string details_svg(const solve_details& d, const drawing_colours& colours, int language, const drawing_style& style)
 {
     std::vector<shown_triangle> triangles{d.facts.first};
     if (d.facts.second) triangles.push_back(*d.facts.second);
     return triangle_svg(triangles, d.request.mode, d.request.unit, colours,
-                        {own_word(language, own_word_id::first_triangle), own_word(language, own_word_id::second_triangle)});
+                        {own_word(language, own_word_id::first_triangle), own_word(language, own_word_id::second_triangle)},
+                        style);
 }
 
-double details_drawing_aspect(const solve_details& d) { return d.facts.second ? 2.0 : 1.0; }
+double details_drawing_aspect(const solve_details& d, const drawing_style& style)
+{
+    if (!d.facts.second) return 1.0;
+    return style.stacked ? 0.5 : 2.0;
+}
 
 coefficient_row triangle_row(const solve_details& d, int which)
 {

@@ -48,10 +48,12 @@ std::string details_text(const solve_details& details, int language, int drawing
                          std::string_view link_colour = "#931c22");
 
 // The drawing of the details: both triangles side by side when two fit, so
-// twice as wide as high; one otherwise.
+// twice as wide as high (or one above the other, `style.stacked`, twice as
+// high as wide); one otherwise.
 // The captions above the two are in `language`.
-std::string details_svg(const solve_details& details, const drawing_colours& colours, int language);
-double details_drawing_aspect(const solve_details& details);  // width over height
+std::string details_svg(const solve_details& details, const drawing_colours& colours, int language,
+                        const drawing_style& style = {});
+double details_drawing_aspect(const solve_details& details, const drawing_style& style = {});  // width over height
 
 // The fields of triangle `which` (0 or 1) as a shown solution: every value
 // as the facts show it, the given ones still selectable.

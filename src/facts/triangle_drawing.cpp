@@ -28,13 +28,27 @@ point unit_vector(point p)
     return l > 0 ? point{p.x / l, p.y / l} : point{0, 0};
 }
 
-constexpr double label_size = 13;  // font size of the values
+constexpr double label_size = drawing_value_size;
 constexpr double letter_size = 16;  // font size of the vertex letters
 constexpr double arc_radius = 22;  // of an angle's arc, at most
 constexpr double square_side = 12;  // of the right-angle mark
 constexpr double gap = 4;  // between a label and the line or point it belongs to
 constexpr double edge = 16;  // the least room between a label and the panel's edge
 constexpr double caption_room = 40;  // above the drawing, for the panel's caption
+constexpr double caption_size = 13;  // font size of a panel's caption
+constexpr double caption_baseline = 28;  // from the panel's top
+constexpr double least_enlarged = 0.6;  // of the labels' wanted size, where there is no room for it
+constexpr double least_triangle = 0.3;  // of its first scale, before enlarged labels shrink
+
+// The sizes of one drawing's labels, all in one proportion to the worksheet's.
+struct label_sizes {
+    double scale = 1;
+    double value() const { return label_size * scale; }
+    double letter() const { return letter_size * scale; }
+    double caption() const { return caption_size * scale; }
+    double spacing() const { return gap * scale; }
+    double caption_room_of(std::size_t triangles) const { return triangles > 1 ? caption_room * scale : 0; }
+};
 
 // Coordinates with two decimals: the drawing does not depend on the locale.
 std::string num(double v)
@@ -104,9 +118,10 @@ struct box {
     }
 };
 
-bool overlap(const box& a, const box& b)
+bool overlap(const box& a, const box& b, double spacing)
 {
-    return a.left < b.right + gap && b.left < a.right + gap && a.top < b.bottom + gap && b.top < a.bottom + gap;
+    return a.left < b.right + spacing && b.left < a.right + spacing && a.top < b.bottom + spacing &&
+           b.top < a.bottom + spacing;
 }
 
 // A label centred on `centre`, with the room its text takes: an average
@@ -117,6 +132,7 @@ struct label {
     std::uint32_t fill = 0;
     bool bold = false;
     std::string text;
+    double spacing = gap;  // the room it keeps, in proportion to its size
 
     double half_width() const
     {
@@ -135,8 +151,8 @@ struct label {
                 centre.y + half_height()};
     }
     // How far the centre must lie from a point, in direction `d` (a unit
-    // vector), for the text to clear it by `gap`.
-    double reach(point d) const { return gap + std::fabs(d.x) * half_width() + std::fabs(d.y) * half_height(); }
+    // vector), for the text to clear it by its spacing.
+    double reach(point d) const { return spacing + std::fabs(d.x) * half_width() + std::fabs(d.y) * half_height(); }
 };
 
 // One triangle laid out in drawing coordinates at some scale.
@@ -166,6 +182,7 @@ struct layout {
 };
 
 double dot(point p, point q) { return p.x * q.x + p.y * q.y; }
+double cross(point p, point q) { return p.x * q.y - p.y * q.x; }
 
 // Distance of `p` from the segment from q to r.
 double segment_distance(point p, point q, point r)
@@ -215,26 +232,32 @@ struct placement_rules {
     int vertex = -1;  // the label belongs to this vertex
     int side = -1;  // or to this side (opposite that vertex)
     bool inside = false;  // the label stands inside its vertex's angle
+    double nearer = 0;  // a side's label nearer its side by at least this much
 
     bool allows(const label& candidate) const
     {
         const box b = candidate.bounds();
         for (const label& other : l.labels) {
-            if (overlap(b, other.bounds())) return false;
+            if (overlap(b, other.bounds(), std::max(candidate.spacing, other.spacing))) return false;
         }
         for (int i = 0; i < 3; ++i) {
-            if (segment_touches(l.v[(i + 1) % 3], l.v[(i + 2) % 3], b, gap)) return false;
-            if ((i != vertex || inside) && box_distance(l.v[i], b) < l.arc_radii[i] + gap) return false;
+            if (segment_touches(l.v[(i + 1) % 3], l.v[(i + 2) % 3], b, candidate.spacing)) return false;
+            if ((i != vertex || inside) && box_distance(l.v[i], b) < l.arc_radii[i] + candidate.spacing) return false;
             const std::vector<point>& mark = l.marks[i];
             for (std::size_t n = 1; n < mark.size(); ++n) {
-                if (segment_touches(mark[n - 1], mark[n], b, gap / 2)) return false;
+                if (segment_touches(mark[n - 1], mark[n], b, candidate.spacing / 2)) return false;
             }
         }
         const point c = candidate.centre;
+        if (vertex >= 0) {
+            // Never across the triangle, where it would read as the far side's.
+            const point q = l.v[(vertex + 1) % 3], r = l.v[(vertex + 2) % 3];
+            if (!(cross(r - q, l.v[vertex] - q) * cross(r - q, c - q) > 0)) return false;
+        }
         for (int i = 0; i < 3; ++i) {
             if (vertex >= 0 && i != vertex && !(length(c - l.v[vertex]) < length(c - l.v[i]))) return false;
             if (side >= 0 && i != side &&
-                !(segment_distance(c, l.v[(side + 1) % 3], l.v[(side + 2) % 3]) <
+                !(segment_distance(c, l.v[(side + 1) % 3], l.v[(side + 2) % 3]) + nearer <
                   segment_distance(c, l.v[(i + 1) % 3], l.v[(i + 2) % 3]))) {
                 return false;
             }
@@ -250,11 +273,11 @@ point rotated(point d, double radians)
 }
 
 // Tries positions around `p`, starting in direction `d` and turning either
-// way by growing steps, at growing distances; the label takes the first the
-// rules allow, else the first one tried.
-void place_around(label& l, point p, point d, const placement_rules& rules)
+// way by growing steps, at growing distances (as far as the label is large);
+// the label takes the first the rules allow (true), else the first one tried.
+bool place_around(label& l, point p, point d, const placement_rules& rules, double reach_scale)
 {
-    for (double further = 0; further <= 120; further += 3) {
+    for (double further = 0; further <= 240 * reach_scale; further += 3 * reach_scale) {
         for (int step = 0; step <= 24; ++step) {
             const double turn = (step % 2 ? 1 : -1) * ((step + 1) / 2) * 15.0;
             const point dir = rotated(d, turn * M_PI / 180);
@@ -262,16 +285,19 @@ void place_around(label& l, point p, point d, const placement_rules& rules)
             tried.centre = p + (further + tried.reach(dir)) * dir;
             if (rules.allows(tried)) {
                 l.centre = tried.centre;
-                return;
+                return true;
             }
         }
     }
     l.centre = p + l.reach(d) * d;
+    return false;
 }
 
+// `placed` turns false when a label found no place the rules allow.
 layout lay_out(const shown_triangle& t, const std::array<point, 3>& v, int mode, int unit,
-               const drawing_colours& colours)
+               const drawing_colours& colours, const label_sizes& sizes, bool& placed)
 {
+    const double reach_scale = sizes.scale;
     static constexpr std::string_view vertex_letters[] = {"A", "B", "C"};
     static constexpr std::string_view angle_letters[] = {"\xCE\xB1", "\xCE\xB2", "\xCE\xB3"};
     static constexpr std::string_view side_letters[2][3] = {{"h", "b", "H"}, {"a", "b", "c"}};
@@ -313,8 +339,8 @@ layout lay_out(const shown_triangle& t, const std::array<point, 3>& v, int mode,
 
     // The vertex letters first, just outside their vertex.
     for (int i = 0; i < 3; ++i) {
-        label letter{{}, letter_size, colours.outline, true, std::string(vertex_letters[i])};
-        place_around(letter, v[i], outward[i], placement_rules{out, i, -1});
+        label letter{{}, sizes.letter(), colours.outline, true, std::string(vertex_letters[i]), sizes.spacing()};
+        placed = place_around(letter, v[i], outward[i], placement_rules{out, i, -1}, reach_scale) && placed;
         out.labels.push_back(std::move(letter));
     }
 
@@ -324,14 +350,14 @@ layout lay_out(const shown_triangle& t, const std::array<point, 3>& v, int mode,
     for (int i = 0; i < 3; ++i) {
         const point p = v[i];
         const double radius = out.arc_radii[i];
-        label angle{{}, label_size, colours.values, false, joined({angle_letters[i], " = ", with_unit_mark(t.fields[3 + i], unit)})};
+        label angle{{}, sizes.value(), colours.values, false, joined({angle_letters[i], " = ", with_unit_mark(t.fields[3 + i], unit)}), sizes.spacing()};
         const placement_rules within{out, i, -1, true};
         bool inside = false;
-        for (double d = radius + gap; d <= radius + angle.half_width() + 30 && !inside; d += 1) {
+        for (double d = radius + angle.spacing; d <= radius + angle.half_width() + 30 * reach_scale && !inside; d += 1) {
             angle.centre = p + d * inward[i];
             inside = within.allows(angle);
         }
-        if (!inside) place_around(angle, p, outward[i], placement_rules{out, i, -1});
+        if (!inside) placed = place_around(angle, p, outward[i], placement_rules{out, i, -1}, reach_scale) && placed;
         out.labels.push_back(std::move(angle));
     }
 
@@ -343,40 +369,56 @@ layout lay_out(const shown_triangle& t, const std::array<point, 3>& v, int mode,
         const point along = unit_vector(r - q);
         point normal{-along.y, along.x};
         if ((p.x - middle.x) * normal.x + (p.y - middle.y) * normal.y > 0) normal = -1.0 * normal;
-        label side{{}, label_size, colours.values, false, joined({side_letters[mode == 0 ? 0 : 1][i], " = ", t.fields[i]})};
-        const placement_rules rules{out, -1, i};
+        label side{{}, sizes.value(), colours.values, false, joined({side_letters[mode == 0 ? 0 : 1][i], " = ", t.fields[i]}), sizes.spacing()};
         const double reach = side.reach(normal);
+        // Off the ends of the side it would be as near the next side, which
+        // its coordinates' rounding could tip: first a place plainly nearer,
+        // and only where there is none one nearer at all.
         bool clear = false;
-        for (double further = 0; further <= 48 && !clear; further += 4) {
-            for (const double share : {0.0, 0.15, -0.15, 0.3, -0.3, 0.45, -0.45}) {
-                label tried = side;
-                tried.centre = middle + share * side_px[i] * along + (reach + further) * normal;
-                if (rules.allows(tried)) {
-                    side.centre = tried.centre;
-                    clear = true;
-                    break;
+        for (const double nearer : {0.05, 0.0}) {
+            const placement_rules rules{out, -1, i, false, nearer};
+            for (double further = 0; further <= 48 * reach_scale && !clear; further += 4 * reach_scale) {
+                for (const double share : {0.0, 0.15, -0.15, 0.3, -0.3, 0.45, -0.45}) {
+                    label tried = side;
+                    tried.centre = middle + share * side_px[i] * along + (reach + further) * normal;
+                    if (rules.allows(tried)) {
+                        side.centre = tried.centre;
+                        clear = true;
+                        break;
+                    }
                 }
             }
+            if (!clear) clear = place_around(side, middle, normal, rules, reach_scale);
+            if (clear) break;
         }
-        if (!clear) place_around(side, middle, normal, rules);
+        placed = clear && placed;
         out.labels.push_back(std::move(side));
     }
     return out;
 }
 
+// The top left corner of triangle n's panel.
+point panel_corner(std::size_t n, bool stacked)
+{
+    const double along = drawing_panel * static_cast<double>(n);
+    return stacked ? point{0, along} : point{along, 0};
+}
+
 // The triangles laid out at `scale`, each centred in its panel by all it draws.
 std::vector<layout> lay_out_all(std::span<const shown_triangle> triangles, double scale, int mode, int unit,
-                                const angle_unit& k, const drawing_colours& colours)
+                                const angle_unit& k, const drawing_colours& colours, const label_sizes& sizes,
+                                bool stacked, bool& placed)
 {
     std::vector<layout> all;
-    const double top = triangles.size() > 1 ? caption_room : 0;
+    const double top = sizes.caption_room_of(triangles.size());
+    placed = true;
     for (std::size_t n = 0; n < triangles.size(); ++n) {
         const std::array<point, 3> plane = plane_vertices(triangles[n].values, k);
         std::array<point, 3> v;
         for (int i = 0; i < 3; ++i) v[i] = {plane[i].x * scale, -plane[i].y * scale};  // y turned downwards
-        layout l = lay_out(triangles[n], v, mode, unit, colours);
+        layout l = lay_out(triangles[n], v, mode, unit, colours, sizes, placed);
         const box b = l.bounds();
-        const point centre{drawing_panel * (static_cast<double>(n) + 0.5), (drawing_panel + top) / 2};
+        const point centre = panel_corner(n, stacked) + point{drawing_panel / 2, (drawing_panel + top) / 2};
         l.shift(centre - point{(b.left + b.right) / 2, (b.top + b.bottom) / 2});
         all.push_back(std::move(l));
     }
@@ -434,11 +476,15 @@ std::string escaped_text(std::string_view text)
 }  // namespace
 
 std::string triangle_svg(std::span<const shown_triangle> triangles, int mode, int unit,
-                         const drawing_colours& colours, std::array<std::string_view, 2> captions)
+                         const drawing_colours& colours, std::array<std::string_view, 2> captions,
+                         const drawing_style& style)
 {
     if (triangles.empty()) return {};
     const angle_unit k = make_angle_unit(unit);
-    const double top = triangles.size() > 1 ? caption_room : 0;
+    const bool stacked = style.stacked && triangles.size() > 1;
+    const double wanted = style.label_scale > 0 ? style.label_scale : 1.0;
+    const double least = std::min(wanted, std::max(1.0, least_enlarged * wanted));
+    const double top = label_sizes{}.caption_room_of(triangles.size());
 
     // One scale for all, so that equal sides are drawn equally long: the
     // largest at which the triangles fill the panels inside the margin and
@@ -455,38 +501,65 @@ std::string triangle_svg(std::span<const shown_triangle> triangles, int mode, in
         const double s = (drawing_panel - 2 * drawing_margin - top) / longest;
         scale = scale == 0 ? s : std::min(scale, s);
     }
-    std::vector<layout> laid = lay_out_all(triangles, scale, mode, unit, k, colours);
-    for (int tries = 0; tries < 60; ++tries) {
-        double room = 1;
-        for (const layout& l : laid) {
-            const box b = l.bounds();
-            room = std::min({room, (drawing_panel - 2 * edge) / b.width(), (drawing_panel - 2 * edge - top) / b.height()});
+    // The labels at their wanted size where the triangle can make room for
+    // them; else a little smaller, until they fit or are as small as they go
+    // (where the triangle shrinks as far as it must, and a label with no
+    // place at all stands where it first tried).
+    const double first_scale = scale;
+    label_sizes sizes{wanted};
+    std::vector<layout> laid;
+    for (;;) {
+        const bool last = sizes.scale <= least;
+        const double room_top = sizes.caption_room_of(triangles.size());
+        scale = first_scale;
+        bool placed = true;
+        laid = lay_out_all(triangles, scale, mode, unit, k, colours, sizes, stacked, placed);
+        bool fits = false;
+        for (int tries = 0; tries < 60; ++tries) {
+            double room = 1;
+            for (const layout& l : laid) {
+                const box b = l.bounds();
+                room = std::min({room, (drawing_panel - 2 * edge) / b.width(),
+                                 (drawing_panel - 2 * edge - room_top) / b.height()});
+            }
+            if (room >= 1) {
+                fits = true;
+                break;
+            }
+            const double smaller = scale * std::max(0.5, room * 0.98);
+            if (!last && smaller < least_triangle * first_scale) break;
+            scale = smaller;
+            laid = lay_out_all(triangles, scale, mode, unit, k, colours, sizes, stacked, placed);
         }
-        if (room >= 1) break;
-        scale *= std::max(0.5, room * 0.98);
-        laid = lay_out_all(triangles, scale, mode, unit, k, colours);
+        if (last || (fits && placed)) break;
+        sizes.scale = std::max(least, sizes.scale * 0.9);
     }
 
-    const double width = drawing_panel * static_cast<double>(triangles.size());
+    const double across = stacked ? 1 : static_cast<double>(triangles.size());
+    const double width = drawing_panel * across;
+    const double height = drawing_panel * static_cast<double>(triangles.size()) / across;
     std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-    put(svg, {"<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"", num(width), "\" height=\"", num(drawing_panel),
-              "\" viewBox=\"0 0 ", num(width), " ", num(drawing_panel), "\" font-family=\"Helvetica, Arial, sans-serif\">\n"});
-    put(svg, {"<rect width=\"", num(width), "\" height=\"", num(drawing_panel), "\" fill=\"", colour(colours.paper),
+    put(svg, {"<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"", num(width), "\" height=\"", num(height),
+              "\" viewBox=\"0 0 ", num(width), " ", num(height), "\" font-family=\"Helvetica, Arial, sans-serif\">\n"});
+    put(svg, {"<rect width=\"", num(width), "\" height=\"", num(height), "\" fill=\"", colour(colours.paper),
               "\"/>\n"});
     for (std::size_t n = 0; n < laid.size(); ++n) {
         svg += "<g>\n";
         if (laid.size() > 1) {
-            put(svg, {"<text x=\"", num(drawing_panel * static_cast<double>(n) + edge),
-                      "\" y=\"28\" font-size=\"13\" font-weight=\"bold\" fill=\"", colour(colours.values), "\">",
-                      escaped_text(captions[std::min<std::size_t>(n, 1)]), "</text>\n"});
+            const point corner = panel_corner(n, stacked);
+            put(svg, {"<text x=\"", num(corner.x + edge), "\" y=\"", num(corner.y + caption_baseline * sizes.scale),
+                      "\" font-size=\"", num(sizes.caption()), "\" font-weight=\"bold\" fill=\"", colour(colours.values),
+                      "\">", escaped_text(captions[std::min<std::size_t>(n, 1)]), "</text>\n"});
         }
         draw(svg, laid[n], colours);
         svg += "</g>\n";
     }
     if (laid.size() > 1) {
-        put(svg, {"<line x1=\"", num(drawing_panel), "\" y1=\"16\" x2=\"", num(drawing_panel), "\" y2=\"",
-                  num(drawing_panel - 16), "\" stroke=\"", colour(colours.values),
-                  "\" stroke-opacity=\"0.25\" stroke-width=\"1\"/>\n"});
+        // Between the panels, short of the edges.
+        const point from = stacked ? point{16, drawing_panel} : point{drawing_panel, 16};
+        const point to = stacked ? point{drawing_panel - 16, drawing_panel} : point{drawing_panel, drawing_panel - 16};
+        put(svg, {"<line x1=\"", num(from.x), "\" y1=\"", num(from.y), "\" x2=\"", num(to.x), "\" y2=\"", num(to.y),
+                  "\" stroke=\"", colour(colours.values), "\" stroke-opacity=\"0.25\" stroke-width=\"1\"/>\n"});
     }
     svg += "</svg>\n";
     return svg;

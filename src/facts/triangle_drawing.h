@@ -24,6 +24,17 @@ struct drawing_colours {
     std::uint32_t marks = 0xb92129;  // the angle arcs and the right-angle square
 };
 
+// How a reader sees the drawing. The worksheet's labels suit it at its own
+// size; drawn smaller on a screen, they are enlarged to stay readable.
+struct drawing_style {
+    // The labels' size over the worksheet's. The drawing keeps it where there
+    // is room (a smaller triangle first), and only where there is none at all
+    // takes smaller labels, down to 0.6 of it (never below the worksheet's).
+    double label_scale = 1;
+    bool stacked = false;  // a second triangle below the first, not beside it
+};
+
+inline constexpr double drawing_value_size = 13;  // the font size of the values at the worksheet's size
 inline constexpr double drawing_panel = 400;  // the side of one triangle's square panel
 inline constexpr double drawing_margin = 56;  // at least between a panel's edge and the triangle, room for the labels
 
@@ -34,8 +45,12 @@ inline constexpr double drawing_margin = 56;  // at least between a panel's edge
 // level, C at its right end and B above: the polygon's points are A, B, C
 // in that order. An empty span gives an empty text. Two triangles carry
 // `captions` above them, in the reader's language (text, not markup).
+// Every label stands clear of the others, of the sides and the marks, nearer
+// its own vertex (or side) than any other, and a vertex's letter and angle on
+// the vertex's side of the opposite side.
 std::string triangle_svg(std::span<const shown_triangle> triangles, int mode, int unit,
                          const drawing_colours& colours,
-                         std::array<std::string_view, 2> captions = {"First triangle", "Second triangle"});
+                         std::array<std::string_view, 2> captions = {"First triangle", "Second triangle"},
+                         const drawing_style& style = {});
 
 }  // namespace quilvane

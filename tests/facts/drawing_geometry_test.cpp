@@ -1,8 +1,12 @@
 // The geometry of the drawing, read back from the SVG over a few hundred
-// random triangles of every shape: each corner's mark inside its own
-// corner, no label on another label, a side or a mark, and each label
-// nearer its own vertex (or side) than any other.
+// random triangles of every shape, at the worksheet's size of labels and at
+// the larger sizes a screen asks for, side by side and stacked: each
+// corner's mark inside its own corner, no label on another label, a side or
+// a mark, each label nearer its own vertex (or side) than any other, a
+// vertex's letter and angle on the vertex's side of the opposite side, and
+// the labels as large as asked wherever the triangle can make room.
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -15,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include "facts/triangle_drawing.h"
+#include "support/case_names.h"
 #include "typed_request.h"
 
 namespace quilvane {
@@ -40,6 +45,7 @@ struct text_box {
     double left, right, top, bottom;
     std::string text;
     bool bold;
+    double size = 0;
     point centre() const { return {(left + right) / 2, (top + bottom) / 2}; }
 };
 
@@ -145,7 +151,7 @@ std::vector<panel> panels_of(const std::string& svg)
             }
             const double x = std::stod(t[1]), middle = std::stod(t[2]) - 0.35 * size;
             p.labels.push_back({x - size * ems / 2, x + size * ems / 2, middle - size / 2, middle + size / 2, content,
-                                t[4].matched});
+                                t[4].matched, size});
         }
         out.push_back(std::move(p));
     }
@@ -173,7 +179,10 @@ int side_of(const text_box& l, int mode)
 
 // A label box a quarter pixel smaller each way: coordinates carry two
 // decimals, and boxes that merely touch do not overlap.
-text_box shrunk(const text_box& b) { return {b.left + 0.25, b.right - 0.25, b.top + 0.25, b.bottom - 0.25, b.text, b.bold}; }
+text_box shrunk(const text_box& b)
+{
+    return {b.left + 0.25, b.right - 0.25, b.top + 0.25, b.bottom - 0.25, b.text, b.bold, b.size};
+}
 
 bool overlap(const text_box& a, const text_box& b)
 {
@@ -211,6 +220,9 @@ void check_panel(const panel& p, int mode)
         if (const int i = vertex_of(b); i >= 0) {
             EXPECT_LT(distance(c, p.v[i]), std::min(distance(c, p.v[(i + 1) % 3]), distance(c, p.v[(i + 2) % 3])))
                 << b.text << " is nearer another vertex";
+            const point q = p.v[(i + 1) % 3], r = p.v[(i + 2) % 3];
+            EXPECT_GT(cross(r - q, p.v[i] - q) * cross(r - q, c - q), 0)
+                << b.text << " stands across the opposite side, beside the other two vertices";
         } else if (const int s = side_of(b, mode); s >= 0) {
             const auto from_side = [&](int k) { return segment_distance(c, p.v[(k + 1) % 3], p.v[(k + 2) % 3]); };
             EXPECT_LT(from_side(s), std::min(from_side((s + 1) % 3), from_side((s + 2) % 3)))
@@ -277,8 +289,31 @@ random_request random_shape(std::mt19937_64& rng, int n)
     return r;
 }
 
-TEST(DrawingGeometry, MarksAndLabelsKeepToTheirOwnPlaceOnRandomTriangles)
+// The worksheet's labels, and the ones a screen asks for: about 1.5 times
+// as large on a phone in portrait (two triangles stacked), up to 1.75 times
+// in landscape, where the drawing is low.
+struct style_case {
+    std::string name;
+    drawing_style style;
+};
+
+void PrintTo(const style_case& c, std::ostream* out) { *out << c.name; }
+
+const style_case style_cases[] = {
+    {"worksheet", {}},
+    {"phone stacked", {1.5, true}},
+    {"landscape", {1.75, false}},
+    {"large stacked", {1.75, true}},
+};
+
+class DrawingGeometry : public ::testing::TestWithParam<style_case> {};
+
+TEST_P(DrawingGeometry, MarksAndLabelsKeepToTheirOwnPlaceOnRandomTriangles)
 {
+    const drawing_style& style = GetParam().style;
+    // The labels' size: as asked where there is room, and never below the
+    // least the drawing may take (0.6 of it, not below the worksheet's).
+    const double wanted = 13 * style.label_scale, least = 13 * std::max(1.0, 0.6 * style.label_scale);
     std::mt19937_64 rng(18);
     int drawn = 0;
     for (int n = 0; n < 350; ++n) {
@@ -288,16 +323,89 @@ TEST(DrawingGeometry, MarksAndLabelsKeepToTheirOwnPlaceOnRandomTriangles)
         if (!facts) continue;
         std::vector<shown_triangle> triangles{facts->first};
         if (facts->second) triangles.push_back(*facts->second);
-        const std::string svg = triangle_svg(triangles, r.mode, r.unit, drawing_colours{});
+        const std::string svg = triangle_svg(triangles, r.mode, r.unit, drawing_colours{},
+                                             {"First triangle", "Second triangle"}, style);
         const std::vector<panel> panels = panels_of(svg);
         ASSERT_EQ(panels.size(), triangles.size()) << svg;
         SCOPED_TRACE(testing::Message() << "mode " << r.mode << " unit " << r.unit << " dp " << r.dp << " fields "
                                         << r.typed[0] << " | " << r.typed[1] << " | " << r.typed[2] << " | "
                                         << r.typed[3] << " | " << r.typed[4] << " | " << r.typed[5]);
-        for (const panel& p : panels) check_panel(p, r.mode);
+        for (const panel& p : panels) {
+            check_panel(p, r.mode);
+            for (const text_box& l : p.labels) {
+                if (l.bold) continue;  // the letters are larger, in the same proportion
+                EXPECT_LE(l.size, wanted + 0.01) << l.text;
+                EXPECT_GE(l.size, least - 0.01) << l.text;
+            }
+        }
         ++drawn;
     }
     EXPECT_GT(drawn, 300);
+}
+
+// Values as people type them, two places shown: the labels keep the size
+// asked for, the triangle smaller where it must make room for them.
+TEST_P(DrawingGeometry, EverydayTrianglesKeepTheLabelsAsLargeAsAsked)
+{
+    struct everyday {
+        int mode;
+        std::array<std::string, 6> typed;
+    };
+    const everyday requests[] = {
+        {0, {"3", "4", "", "", "", ""}},
+        {0, {"1", "40", "", "", "", ""}},
+        {0, {"", "12.5", "13", "", "", ""}},
+        {1, {"5", "7", "", "30", "", ""}},
+        {1, {"3", "4", "5", "", "", ""}},
+        {1, {"10", "10", "10", "", "", ""}},
+        {1, {"2", "3", "4.9", "", "", ""}},
+        {1, {"100", "120", "", "", "", "10"}},
+        {1, {"", "", "5", "120", "20", ""}},
+        {1, {"4", "5", "", "", "", "170"}},
+        {1, {"6", "6", "", "", "", "20"}},
+        {1, {"8", "15", "17", "", "", ""}},
+    };
+    const drawing_style& style = GetParam().style;
+    for (const everyday& e : requests) {
+        SCOPED_TRACE(testing::Message() << e.typed[0] << " | " << e.typed[1] << " | " << e.typed[2] << " | "
+                                        << e.typed[3] << " | " << e.typed[4] << " | " << e.typed[5]);
+        const solve_request rq = test::typed_request(e.mode, e.typed);
+        const std::optional<triangle_facts> facts = facts_of(rq, solve_triangle(rq));
+        ASSERT_TRUE(facts);
+        std::vector<shown_triangle> triangles{facts->first};
+        if (facts->second) triangles.push_back(*facts->second);
+        const std::vector<panel> panels = panels_of(
+            triangle_svg(triangles, e.mode, 0, drawing_colours{}, {"First triangle", "Second triangle"}, style));
+        ASSERT_EQ(panels.size(), triangles.size());
+        for (const panel& p : panels) {
+            check_panel(p, e.mode);
+            for (const text_box& l : p.labels)
+                EXPECT_NEAR(l.size, l.bold ? 16 * style.label_scale : 13 * style.label_scale, 0.01) << l.text;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, DrawingGeometry, ::testing::ValuesIn(style_cases),
+                         test_support::case_names(&style_case::name));
+
+// The second triangle of a 5, b 7, alpha 30: beta is 135.57 degrees. Its
+// value stands by B, above side b, not under it beside b's own value.
+TEST_P(DrawingGeometry, AnObtuseAnglesValueStandsBesideItsVertex)
+{
+    const solve_request rq = test::typed_request(1, {"5", "7", "", "30", "", ""});
+    const std::optional<triangle_facts> facts = facts_of(rq, solve_triangle(rq));
+    ASSERT_TRUE(facts && facts->second);
+    const std::vector<shown_triangle> triangles{facts->first, *facts->second};
+    const std::vector<panel> panels =
+        panels_of(triangle_svg(triangles, 1, 0, drawing_colours{}, {"First triangle", "Second triangle"}, GetParam().style));
+    ASSERT_EQ(panels.size(), 2u);
+    const panel& second = panels[1];
+    const auto beta = std::find_if(second.labels.begin(), second.labels.end(),
+                                   [](const text_box& l) { return l.text == "\xCE\xB2 = 135.57\xCB\x9A"; });
+    ASSERT_NE(beta, second.labels.end());
+    const double base = std::max(second.v[0].y, second.v[2].y);  // side b lies level, B above it
+    EXPECT_LT(beta->bottom, base) << "under side b";
+    check_panel(second, 1);
 }
 
 }  // namespace

@@ -35,6 +35,35 @@ std::string readable_colour(std::uint32_t colour, std::uint32_t background)
     return text;
 }
 
+// The drawing's size in the panel and how it is drawn.
+struct panel_drawing {
+    int width = 0, height = 0;
+    drawing_style style;
+};
+
+// Its values lettered nearly as large as the panel's text (its vertex
+// letters are larger, and bold).
+constexpr double value_share = 0.85;
+
+// The drawing fills the panel's width inside the body's margins and the room
+// of a scroll bar, and at most the panel's height: the text follows below
+// it. Two triangles stand one above the other in a panel taller than wide,
+// so that each is drawn larger; they may then run past the panel's bottom,
+// as the text does. Each triangle takes a square of the drawing.
+panel_drawing drawing_fit(const solve_details& details, const platform::rect& panel, double text_size)
+{
+    panel_drawing out;
+    out.style.stacked = details.facts.second.has_value() && panel.height > panel.width;
+    const double aspect = details_drawing_aspect(details, out.style);
+    const double widest = std::max(40.0, panel.width - 60);
+    const double highest = std::max(40.0, out.style.stacked ? panel.height * 1.2 : panel.height - 16);
+    out.width = static_cast<int>(std::min(widest, highest * aspect));
+    out.height = static_cast<int>(out.width / aspect);
+    const double square = std::max(1, std::min(out.width, out.height));
+    out.style.label_scale = std::max(1.0, value_share * text_size * drawing_panel / square / drawing_value_size);
+    return out;
+}
+
 }  // namespace
 
 std::optional<solve_details> calculator_screen::shown_details() const
@@ -72,20 +101,13 @@ void calculator_screen::show_details(const solve_details& details)
 {
     const theme_colors& theme = current_theme();
     const drawing_colours colours = drawing_colours_of(theme);
-    // The drawing fills the panel's width inside the body's margins and the
-    // room of a scroll bar, and leaves at least a third of a low panel (a
-    // landscape one) for the text below it.
-    const platform::rect panel = panel_rect();
-    const double aspect = details_drawing_aspect(details);
-    const double widest = std::max(40.0, panel.width - 60);
-    const double highest = std::max(40.0, panel.height * 2 / 3);
-    const int width = static_cast<int>(std::min(widest, highest * aspect));
-    const int height = static_cast<int>(width / aspect);
-    const std::vector<platform::web_image> drawing{
-        {std::string(details_drawing_name), details_svg(details, colours, doc.display.mg_language), static_cast<double>(width),
-         static_cast<double>(height)}};
+    const double text = result_webview && result_webview->text_size() > 0 ? result_webview->text_size() : 16.0;
+    const panel_drawing fit = drawing_fit(details, panel_rect(), text);
+    const std::vector<platform::web_image> drawing{{std::string(details_drawing_name),
+                                                    details_svg(details, colours, doc.display.mg_language, fit.style),
+                                                    static_cast<double>(fit.width), static_cast<double>(fit.height)}};
     const std::string link = readable_colour(theme_colour(theme.textcolor), results_background);
-    show_results(details_text(details, doc.display.mg_language, width, height, link), result_kind::details, drawing);
+    show_results(details_text(details, doc.display.mg_language, fit.width, fit.height, link), result_kind::details, drawing);
 }
 
 void calculator_screen::show_triangle(int which)

@@ -93,16 +93,17 @@ TEST(DetailsView, TheFigureTellsThatTwoTrianglesFitAndOpensBoth)
                              "How it was solved", "Two triangles fit: b·sin α = 7·sin 30˚ = 3.5 < a = 5 < b = 7"})
         EXPECT_TRUE(contains(text, part)) << part << "\n"
                                           << text;
-    // The drawing is in the document, drawn: the figure's fill colour shows
-    // in the top of the panel.
+    // The drawing is in the document, drawn: the figure's fill colour, at
+    // the drawing's faint opacity over white, shows in the top of the panel.
     const QImage picture = screen.picture();
     const platform::rect panel = testing::panel_box(screen);
-    const QColor fill(0xd5, 0x13, 0x20);
+    const QColor tint(250, 226, 227);  // 0xd51320 at 0.12 over white
     int tinted = 0;
     for (int y = static_cast<int>(panel.y); y < static_cast<int>(panel.y + panel.width / 2); y += 2)
         for (int x = static_cast<int>(panel.x); x < static_cast<int>(panel.x + panel.width); x += 2) {
             const QColor c = picture.pixelColor(x, y);
-            tinted += c.red() > 200 && c.green() < 200 && c.blue() < 200 && c != QColor(Qt::white);
+            tinted += std::abs(c.red() - tint.red()) <= 3 && std::abs(c.green() - tint.green()) <= 3 &&
+                      std::abs(c.blue() - tint.blue()) <= 3;
         }
     EXPECT_GT(tinted, 50) << "the drawing is not drawn";
 }
