@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "platform/qt/accessible_impl.h"
 #include "platform/qt/object_impl.h"
@@ -103,6 +104,13 @@ void surface_view::wheelEvent(QWheelEvent* event)
 {
     QGraphicsView::wheelEvent(event);
     owner_.run_pending();
+}
+
+void surface_view::paintEvent(QPaintEvent* event)
+{
+    if (owner_.ring_stale)
+        owner_.refresh_focus_ring();
+    QGraphicsView::paintEvent(event);
 }
 
 // ---- the stage's Qt side ----
@@ -338,16 +346,18 @@ std::optional<QPointF> stage::impl::free_point(const display_object& object) con
     const stage::impl& s = *this;
     const QGraphicsItem& item = object.impl().item();
     const QRectF box = object.impl().box();
-    std::vector<QPointF> points{box.center()};
+    // Each point with its distance from the centre, measured once.
+    std::vector<std::pair<double, QPointF>> points{{0.0, box.center()}};
     constexpr int steps = 9;
     for (int j = 0; j < steps; ++j)
-        for (int i = 0; i < steps; ++i)
-            points.emplace_back(box.left() + box.width() * (i + 0.5) / steps,
-                                box.top() + box.height() * (j + 0.5) / steps);
-    std::stable_sort(points.begin() + 1, points.end(), [&](const QPointF& a, const QPointF& b) {
-        return QLineF(a, box.center()).length() < QLineF(b, box.center()).length();
-    });
-    for (const QPointF& local : points) {
+        for (int i = 0; i < steps; ++i) {
+            const QPointF p(box.left() + box.width() * (i + 0.5) / steps, box.top() + box.height() * (j + 0.5) / steps);
+            points.emplace_back(QLineF(p, box.center()).length(), p);
+        }
+    std::stable_sort(points.begin() + 1, points.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& point : points) {
+        const QPointF& local = point.second;
         if (!item.contains(local))
             continue;
         const QPointF at = item.mapToScene(local);

@@ -109,15 +109,36 @@ void stage::impl::focus_on(display_object* object)
     focus = object;
     focus_alive = object ? std::weak_ptr<int>(object->impl().alive) : std::weak_ptr<int>();
     focus_id = object ? (object->field().empty() ? object->name() : object->field()) : std::string();
-    refresh_focus_ring();
+    ring_changed();
     if (object)
         announce_focus(*object);
 }
 
 void stage::impl::settle()
 {
-    refresh_focus_ring();
+    ring_changed();
     announce_settled(*this);
+}
+
+// Working out the ring's colours draws what lies under it, so it is done once
+// for all that happened before the event loop comes round again (a tap is a
+// move, a press and a release), and before any picture of the surface.
+void stage::impl::ring_changed()
+{
+    if (ring_stale)
+        return;
+    ring_stale = true;
+    if (!view) {
+        refresh_focus_ring();
+        return;
+    }
+    QMetaObject::invokeMethod(
+        view,
+        [this] {
+            if (ring_stale)
+                refresh_focus_ring();
+        },
+        Qt::QueuedConnection);
 }
 
 namespace {
@@ -126,13 +147,22 @@ namespace {
 // beyond it and still count as part of it: the ring goes round the frame.
 constexpr double frame_reach = 8;
 
+// The picture is RGB32: read straight from its lines, a run of one colour at a time.
 std::map<std::uint32_t, int> colour_counts(const QImage& picture, const QRect& area)
 {
     std::map<std::uint32_t, int> counts;
     const QRect inside = area.intersected(picture.rect());
-    for (int y = inside.top(); y <= inside.bottom(); ++y)
-        for (int x = inside.left(); x <= inside.right(); ++x)
-            ++counts[picture.pixel(x, y) & 0xffffff];
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        for (int x = inside.left(); x <= inside.right();) {
+            const std::uint32_t colour = line[x] & 0xffffff;
+            int run = 1;
+            while (x + run <= inside.right() && (line[x + run] & 0xffffff) == colour)
+                ++run;
+            counts[colour] += run;
+            x += run;
+        }
+    }
     return counts;
 }
 
@@ -183,6 +213,7 @@ QRectF stage::impl::focus_box(const display_object& target) const
 
 void stage::impl::refresh_focus_ring()
 {
+    ring_stale = false;
     if (!ring)
         return;
     const display_object* target = focused();
@@ -319,7 +350,7 @@ bool stage::impl::focus_key(const QKeyEvent& event)
 void stage::set_focus_colour(std::uint32_t colour)
 {
     impl_->focus_colour = colour;
-    impl_->refresh_focus_ring();
+    impl_->ring_changed();
     if (impl_->ring)
         impl_->ring->update();
 }

@@ -45,6 +45,7 @@ private:
 struct text_impl : object_impl {
     text_impl() : object_impl(object_kind::text), item_(*this)
     {
+        document.setUndoRedoEnabled(false);  // nothing edits a display text back
         document.setDocumentMargin(gutter);
         // Paragraphs of a display text sit flush, as the app lays its boxes out.
         document.setDefaultStyleSheet(QStringLiteral("p { margin-top: 0px; margin-bottom: 0px; }"));
@@ -69,25 +70,52 @@ struct text_impl : object_impl {
         paint_area_changed();
     }
 
+    // Each of these settings lays the whole text out again, so one that
+    // would not change is not set.
     void layout_width()
     {
-        QTextOption option = document.defaultTextOption();
-        option.setWrapMode(multiline ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
-        document.setDefaultTextOption(option);
+        const QTextOption::WrapMode wrap = multiline ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap;
+        if (document.defaultTextOption().wrapMode() != wrap) {
+            QTextOption option = document.defaultTextOption();
+            option.setWrapMode(wrap);
+            document.setDefaultTextOption(option);
+        }
         // A line wider than the box by less than half a pixel stays one line:
         // it still ends inside the right gutter, while a wrap would hide its last word.
-        document.setTextWidth(width + sub_pixel);
+        if (document.textWidth() != width + sub_pixel)
+            document.setTextWidth(width + sub_pixel);
     }
 
     // What new text starts with: the default format's face, size, colour and alignment.
     void layout_defaults()
     {
         const text_format f = complete(defaults);
-        document.setDefaultFont(qt_font(f));
-        QTextOption option = document.defaultTextOption();
-        option.setAlignment(qt_align(*f.align));
-        document.setDefaultTextOption(option);
+        const QFont font = qt_font(f);
+        const QFont now = document.defaultFont();
+        if (!(now == font) || now.resolveMask() != font.resolveMask() || now.families() != font.families())
+            document.setDefaultFont(font);
+        const Qt::Alignment align = qt_align(*f.align);
+        if (document.defaultTextOption().alignment() != align) {
+            QTextOption option = document.defaultTextOption();
+            option.setAlignment(align);
+            document.setDefaultTextOption(option);
+        }
         layout_width();
+    }
+
+    // The document holds just what setting this text (as HTML or as plain
+    // text) under the present defaults makes of it: setting it again would
+    // change nothing.
+    bool holds(bool as_html, const std::string& source) const
+    {
+        return set_afresh && set_as_html == as_html && set_source == source && set_defaults == defaults;
+    }
+    void remember(bool as_html, const std::string& source)
+    {
+        set_afresh = true;
+        set_as_html = as_html;
+        set_source = source;
+        set_defaults = defaults;
     }
 
     // New text takes the default colour and alignment wherever its markup names none.
@@ -210,6 +238,10 @@ struct text_impl : object_impl {
     mutable QRectF paint_area_;
     mutable bool paint_area_stale = true;
     std::string html;
+    bool set_afresh = false;  // nothing changed the text since it was set from set_source
+    bool set_as_html = false;
+    std::string set_source;
+    text_format set_defaults;
     text_format defaults;
     text_format present;  // what was applied to the present text
     bool selectable = false;
@@ -262,6 +294,8 @@ text_field::text_field() : display_object(std::make_unique<text_impl>()) {}
 void text_field::set_html(const std::string& html)
 {
     text_impl& t = self(*this);
+    if (t.holds(true, html))
+        return;
     const std::string before = t.plain_text();
     t.html = html;
     t.present = {};
@@ -270,12 +304,15 @@ void text_field::set_html(const std::string& html)
     t.fill_defaults();
     t.fit_face();
     t.paint_area_changed();
+    t.remember(true, html);
     announce_text_change(*this, before, t.plain_text());
 }
 
 void text_field::set_text(const std::string& text)
 {
     text_impl& t = self(*this);
+    if (t.holds(false, text))
+        return;
     const std::string before = t.plain_text();
     t.html = QString::fromStdString(text).toHtmlEscaped().toStdString();
     t.present = {};
@@ -284,6 +321,7 @@ void text_field::set_text(const std::string& text)
     t.fill_defaults();
     t.fit_face();
     t.paint_area_changed();
+    t.remember(false, text);
     announce_text_change(*this, before, t.plain_text());
 }
 
@@ -301,6 +339,7 @@ void text_field::set_format(const text_format& format)
 {
     text_impl& t = self(*this);
     t.present = t.present.merged(format);
+    t.set_afresh = false;
     t.apply(format);
     t.fit_face();
     t.paint_area_changed();

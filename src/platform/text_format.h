@@ -24,6 +24,7 @@ struct text_format {
 
     // This format with every property that `over` names taken from `over`.
     text_format merged(const text_format& over) const;
+    bool operator==(const text_format&) const = default;
 };
 
 // Colour of an app colour text "0x" + six hex digits (also "#" + six); 0 when malformed.

@@ -65,6 +65,10 @@ struct stage::impl {
     display_object* focused();  // found again by its id when it left the stage
     void focus_on(display_object* object);
     void refresh_focus_ring();
+    // The ring to be worked out again once the event in hand is done (or
+    // before the surface is drawn, whichever comes first).
+    void ring_changed();
+    bool ring_stale = false;
     QRectF focus_box(const display_object& target) const;  // what the ring goes round
     // Objects that came on since the last settle: those still here then are
     // announced to a listening screen reader, once the event in hand is done.
