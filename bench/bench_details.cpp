@@ -4,7 +4,8 @@
 // against a bare QTextBrowser loading the same document with the same SVG
 // rendered into its image and painting it, in one run. Run: bench_details.
 // Targets: the tap under 8 ms, and within 2x of the bare browser; the
-// counters print each figure beside its target.
+// counters print each figure beside its target. Qt's queued work is done
+// between the timed parts, untimed.
 
 #include <benchmark/benchmark.h>
 
@@ -124,12 +125,14 @@ void BM_figure_tap_against_bare_browser(benchmark::State& state)
     for (auto _ : state) {
         // Back to the fields view, untimed.
         must_tap_element(s.stage, "show_hide");
+        settle();
         const auto t0 = clock_type::now();
         must_tap_element(s.stage, "m_Triangle");
         paint(*ours, ours_painted);
         const auto t1 = clock_type::now();
         bare.load_and_paint(bare_painted);
         const auto t2 = clock_type::now();
+        settle();
         tap += micros(t0, t1);
         bare_time += micros(t1, t2);
         benchmark::DoNotOptimize(ours_painted.constBits());

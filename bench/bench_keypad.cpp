@@ -4,7 +4,7 @@
 // that appends the digit to a bare text item; the calculate key on a right
 // triangle (solve, history entry, the results document into the web view)
 // against loading the same document into a bare QTextBrowser.
-// Run: bench_keypad. The *_per_bare counters give the ratios.
+// Run: bench_keypad. The *_per_bare counters give the ratios, each beside its target.
 
 #include <benchmark/benchmark.h>
 
@@ -18,8 +18,8 @@
 #include <QTextBrowser>
 
 #include <chrono>
-#include <tuple>
 #include <string>
+#include <tuple>
 
 #include "platform/push_button.h"
 #include "platform/qt_app.h"
@@ -248,9 +248,11 @@ void BM_taps_against_bare(benchmark::State& state)
     state.counters["digit_us"] = digit / n;
     state.counters["bare_tap_us"] = bare_digit / n;
     state.counters["digit_per_bare"] = bare_digit > 0 ? digit / bare_digit : 0;
+    state.counters["digit_per_bare_target"] = 1.2;
     state.counters["calculate_us"] = calculate / n;
     state.counters["bare_load_us"] = bare_load / n;
     state.counters["calculate_per_bare"] = bare_load > 0 ? calculate / bare_load : 0;
+    state.counters["calculate_per_bare_target"] = 1.5;
 }
 BENCHMARK(BM_taps_against_bare)->Unit(benchmark::kMicrosecond);
 

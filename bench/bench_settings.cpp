@@ -1,8 +1,9 @@
 // The settings round trip, offscreen: the info button to the settings screen
 // drawn, and OK back to the calculator screen drawn with its silent re-solve,
 // each against creating, drawing and removing the same number and kinds of
-// bare Qt scene items in the same run. Run: bench_settings. The counters give
-// the times in microseconds and the ratios to the bare items.
+// bare Qt scene items in the same run, Qt's queued work done between them,
+// untimed. Run: bench_settings. The counters give the times in microseconds
+// and the ratios to the bare items.
 
 #include <benchmark/benchmark.h>
 
@@ -108,11 +109,14 @@ void BM_settings_round_trip(benchmark::State& state)
 
     double info = 0, info_bare = 0, ok = 0, ok_bare = 0, save = 0;
     for (auto _ : state) {
+        settle();
         const auto t0 = clock_type::now();
         must_tap(a.stage, "btn_info");
         a.draw_stage();
         const auto t1 = clock_type::now();
         settings_bare.build_draw_remove();
+        const auto t1_bare = clock_type::now();
+        settle();
         const auto t2 = clock_type::now();
         must_tap(a.stage, "btn_ok");
         a.draw_stage();
@@ -127,7 +131,7 @@ void BM_settings_round_trip(benchmark::State& state)
         if (!a.shell.doc.solving.mg_is_solved || a.shell.doc.device.mg_current_screen != 0)
             state.SkipWithError("the round trip did not come back solved");
         info += micros(t0, t1);
-        info_bare += micros(t1, t2);
+        info_bare += micros(t1, t1_bare);
         ok += micros(t2, t3);
         ok_bare += micros(t3, t4);
     }
