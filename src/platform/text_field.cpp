@@ -103,6 +103,19 @@ struct text_impl : object_impl {
         layout_width();
     }
 
+    // The edits made while one lives are laid out once, when it goes: each
+    // edit on its own would lay the whole text out again.
+    class one_layout {
+    public:
+        explicit one_layout(QTextDocument& document) : cursor_(&document) { cursor_.beginEditBlock(); }
+        ~one_layout() { cursor_.endEditBlock(); }
+        one_layout(const one_layout&) = delete;
+        one_layout& operator=(const one_layout&) = delete;
+
+    private:
+        QTextCursor cursor_;
+    };
+
     // The document holds just what setting this text (as HTML or as plain
     // text) under the present defaults makes of it: setting it again would
     // change nothing.
@@ -317,9 +330,12 @@ void text_field::set_text(const std::string& text)
     t.html = QString::fromStdString(text).toHtmlEscaped().toStdString();
     t.present = {};
     t.layout_defaults();
-    t.document.setPlainText(QString::fromStdString(text));
-    t.fill_defaults();
-    t.fit_face();
+    {
+        const text_impl::one_layout batch(t.document);
+        t.document.setPlainText(QString::fromStdString(text));
+        t.fill_defaults();
+        t.fit_face();
+    }
     t.paint_area_changed();
     t.remember(false, text);
     announce_text_change(*this, before, t.plain_text());
@@ -340,8 +356,11 @@ void text_field::set_format(const text_format& format)
     text_impl& t = self(*this);
     t.present = t.present.merged(format);
     t.set_afresh = false;
-    t.apply(format);
-    t.fit_face();
+    {
+        const text_impl::one_layout batch(t.document);
+        t.apply(format);
+        t.fit_face();
+    }
     t.paint_area_changed();
 }
 
