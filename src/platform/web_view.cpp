@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -162,6 +163,31 @@ web_view::~web_view()
     forget_accessible(impl_->accessible_id);
 }
 
+namespace {
+
+// A document's own style sheet, the first thing in its head, is parsed again
+// with every load, while documents loaded one after another carry the same
+// one: it goes to the browser's default style sheet, set only when it
+// changes, and the document is read without it. Any other document is read
+// as it stands.
+void read_into(closed_browser& b, const std::string& html)
+{
+    static constexpr std::string_view open = "<head><style type=\"text/css\">";
+    static constexpr std::string_view close = "</style></head>";
+    const std::size_t head = html.find(open);
+    const std::size_t end = head == std::string::npos ? head : html.find(close, head + open.size());
+    const bool split = end != std::string::npos && html.compare(0, head, "<!DOCTYPE HTML>") == 0 &&
+                       html.find("<style", head + open.size()) > end;
+    const QString sheet =
+        split ? QString::fromStdString(html.substr(head + open.size(), end - head - open.size())) : QString();
+    if (b.document()->defaultStyleSheet() != sheet)
+        b.document()->setDefaultStyleSheet(sheet);
+    b.setHtml(QString::fromStdString(split ? html.substr(0, head) + "<head></head>" + html.substr(end + close.size())
+                                           : html));
+}
+
+}  // namespace
+
 void web_view::load_html(const std::string& html) { load_html(html, {}); }
 
 void web_view::load_html(const std::string& html, const std::vector<web_image>& images)
@@ -172,7 +198,7 @@ void web_view::load_html(const std::string& html, const std::vector<web_image>& 
     for (const web_image& image : images)
         b.images[QString::fromStdString(image.name)] = rendered(image, ratio);
     impl_->html = html;
-    b.setHtml(QString::fromStdString(html));
+    read_into(b, html);
     fit_faces(*b.document());
     impl_->fit_scroll_bars();
 }
@@ -258,7 +284,7 @@ void web_view::set_text_size(double pixels)
     // The document's sizes were resolved against the old size when it was
     // read; its drawings stay as they were rendered.
     if (!impl_->html.empty()) {
-        b.setHtml(QString::fromStdString(impl_->html));
+        read_into(b, impl_->html);
         fit_faces(*b.document());
         impl_->fit_scroll_bars();
     }

@@ -72,6 +72,42 @@ TEST_F(WebView, IsDrawnInTheScreenshotAboveTheDisplayList)
     EXPECT_EQ(taps, 1);
 }
 
+// Documents loaded one after another, each drawn by its own style sheet
+// only: a sheet changed, dropped or not at the head's start never leaves
+// the last one's rules behind.
+TEST_F(WebView, EachDocumentIsDrawnByItsOwnStyleSheet)
+{
+    const auto results = [](const std::string& colour) {
+        return "<!DOCTYPE HTML><head><style type=\"text/css\">body { background-color: " + colour +
+               "; }</style></head><body>&nbsp;</body>";
+    };
+    struct load {
+        std::string html;
+        QColor drawn;
+    };
+    const load loads[] = {
+        {results("#ff0000"), QColor(0xff, 0, 0)},
+        {results("#ff0000"), QColor(0xff, 0, 0)},  // the same sheet again
+        {results("#00ff00"), QColor(0, 0xff, 0)},
+        {"<body>&nbsp;</body>", QColor(0xff, 0xff, 0xff)},  // none
+        {results("#0000ff"), QColor(0, 0, 0xff)},
+        {"<html><head><style>body { background-color: #ff0000; }</style></head><body>&nbsp;</body></html>",
+         QColor(0xff, 0, 0)},  // a head of another shape, read as it stands
+        {"<!DOCTYPE HTML><head><style type=\"text/css\">body { background-color: #00ff00; }</style>"
+         "<style>p { color: #000000; }</style></head><body>&nbsp;</body>",
+         QColor(0, 0xff, 0)},  // a second sheet after the first: read whole
+    };
+    panel.put_on(screen, {0, 100, 410, 200});
+    for (std::size_t i = 0; i < std::size(loads); ++i) {
+        SCOPED_TRACE("load " + std::to_string(i));
+        panel.load_html(loads[i].html);
+        EXPECT_EQ(panel.html(), loads[i].html);
+        const QImage p = quilvane::testing::shot(screen);
+        EXPECT_TRUE(quilvane::testing::near(p.pixelColor(200, 200), loads[i].drawn, 10))
+            << p.pixelColor(200, 200).name().toStdString();
+    }
+}
+
 // A result line the document sets in Helvetica draws in the one face that has
 // all its characters, like the captions: "Ύψος(h) : 3" wholly in DejaVu, a
 // Japanese line wholly in the CJK face, a Latin line in the Helvetica design.
