@@ -59,6 +59,44 @@ TEST_F(TextField, MarkupColoursWinOverTheDefaultAndAnAppliedColourWinsOverBoth)
     EXPECT_TRUE(ink(p, p.rect(), blue).isEmpty());
 }
 
+// Setting the text a field already shows starts it from the default format
+// again, as any new text does: what was applied since, or a default changed
+// since, is not left as it was.
+TEST_F(TextField, TheSameTextSetAgainStartsFromTheDefaultAgain)
+{
+    struct step {
+        const char* name;
+        void (*between)(text_field&);
+        bool as_html;
+        QColor drawn;
+    };
+    const step steps[] = {
+        {"a colour applied", [](text_field& f) { f.set_format({.colour = 0x0000ff}); }, false, red},
+        {"a colour applied to markup", [](text_field& f) { f.set_format({.colour = 0x0000ff}); }, true, red},
+        {"the default changed",
+         [](text_field& f) { f.set_default_format({.face = "Helvetica", .size = 40, .colour = 0x00ff00}); }, false,
+         green},
+        {"the default changed, markup",
+         [](text_field& f) { f.set_default_format({.face = "Helvetica", .size = 40, .colour = 0x0000ff}); }, true,
+         blue},
+    };
+    for (const step& s : steps) {
+        SCOPED_TRACE(s.name);
+        field.set_default_format({.face = "Helvetica", .size = 40, .colour = 0xff0000, .bold = true});
+        const auto set = [&] { s.as_html ? field.set_html("WW") : field.set_text("WW"); };
+        set();
+        s.between(field);
+        set();
+        const QImage p = picture();
+        EXPECT_FALSE(ink(p, p.rect(), s.drawn).isEmpty());
+        for (const QColor& other : {red, green, blue}) {
+            if (other != s.drawn) {
+                EXPECT_TRUE(ink(p, p.rect(), other).isEmpty()) << other.name().toStdString();
+            }
+        }
+    }
+}
+
 TEST_F(TextField, AppliedSizeKeepsColourAndAlignment)
 {
     field.set_default_format({.size = 16, .colour = 0xff0000, .align = text_align::centre, .bold = true});
