@@ -83,7 +83,8 @@ private:
     void clear_data_in();  // empties the mode's coefficient row
     void clear_fields_text(int first);  // empties fields first..7 without a change event
     int update_field0_font(int length);  // value text size for a text length
-    void recolour_field(platform::text_field& field);  // the present text's colour for its selectability
+    // The present text's colour for its selectability, with `also` applied at the same time.
+    void recolour_field(platform::text_field& field, const platform::text_format& also = {});
     void field_changed(platform::display_object& field);
     int update_ml_num() const;  // number of value fields
 

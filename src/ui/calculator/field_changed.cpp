@@ -2,7 +2,6 @@
 // fields carry the unit mark, and the text is refitted to its length.
 
 #include "ui/calculator/calculator_screen.h"
-#include "ui/calculator/calculator_formats.h"
 #include "text/utf16.h"
 #include "solver/unit_mark.h"
 
@@ -30,8 +29,7 @@ void calculator_screen::field_changed(platform::display_object& changed)
 
     platform::text_format size;
     size.size = update_field0_font(static_cast<int>(utf16_length(field->text())));
-    restyle(*field, size);
-    recolour_field(*field);
+    recolour_field(*field, size);
 }
 
 }  // namespace quilvane

@@ -75,15 +75,17 @@ void calculator_screen::update_frames(bool recompute)
 
 // A field that takes input shows its text in the keys' grey, any other in
 // the theme's second text colour. Setting a text brings back the field's
-// default colour, so every change of the text comes through here.
-void calculator_screen::recolour_field(platform::text_field& field)
+// default colour, so every change of the text comes through here. What
+// else the text takes anew comes along: one change of the text's look, laid
+// out once.
+void calculator_screen::recolour_field(platform::text_field& field, const platform::text_format& also)
 {
     platform::text_format colour;
     const bool selectable = field.selectable();
     colour.colour = selectable ? key_text_colour : theme_colour(current_theme().textcolor2);
     if (selectable)
         colour.bold = false;
-    restyle(field, colour);
+    restyle(field, also.merged(colour));
 }
 
 int calculator_screen::update_field0_font(int length)
