@@ -84,12 +84,23 @@ std::vector<platform::object_info> screen_objects()
     return s.stage.objects();
 }
 
+// Untimed rounds before the timed ones: the first builds of a new screen
+// pay for what Qt then keeps (glyphs, font engines), which a short run would
+// otherwise count far more than a long one.
+constexpr int warm_up = 5;
+
 // A whole build: scale the tables and build the screen (the tear-down before
 // it is not timed).
 void BM_screen_build(benchmark::State& state)
 {
     qt();
     screen s;
+    for (int i = 0; i < warm_up; ++i) {
+        s.calculator.tear_down();
+        settle();
+        s.calculator.scale();
+        s.calculator.build(false);
+    }
     for (auto _ : state) {
         state.PauseTiming();
         s.calculator.tear_down();
@@ -110,6 +121,12 @@ void BM_screen_rotation(benchmark::State& state)
     qt();
     screen s;
     s.layout.detach_resize_handler();
+    for (int i = 0; i < warm_up; ++i) {
+        s.stage.detach_resize();
+        s.stage.turn();
+        settle();
+        s.serve_request();
+    }
     for (auto _ : state) {
         state.PauseTiming();
         s.stage.detach_resize();
@@ -126,6 +143,10 @@ void BM_bare_items(benchmark::State& state)
 {
     qt();
     bare_items bare(screen_objects());
+    for (int i = 0; i < warm_up; ++i) {
+        bare.build_and_remove();
+        settle();
+    }
     for (auto _ : state) {
         bare.build_and_remove();
         state.PauseTiming();
@@ -147,6 +168,18 @@ void BM_build_against_bare(benchmark::State& state)
     double build = 0;
     double items = 0;
     double rotation = 0;
+    for (int i = 0; i < warm_up; ++i) {
+        s.calculator.tear_down();
+        settle();
+        s.calculator.scale();
+        s.calculator.build(false);
+        bare.build_and_remove();
+        s.layout.detach_resize_handler();
+        s.stage.detach_resize();
+        s.stage.turn();
+        settle();
+        s.serve_request();
+    }
     for (auto _ : state) {
         s.calculator.tear_down();
         settle();
