@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QKeyEvent>
+#include <QPixmap>
 
 #include <cstdlib>
 #include <filesystem>
@@ -338,6 +339,28 @@ TEST_F(Stage, ScreenshotIsTheSurfaceAsDrawn)
     ASSERT_EQ(picture.size(), QSize(200, 100));
     EXPECT_EQ(picture.pixelColor(20, 20), QColor(0xff, 0, 0));
     EXPECT_EQ(picture.pixelColor(100, 50), QColor(0, 0, 0xff));
+}
+
+// The window's own drawing puts the focus ring where the focus is now, also
+// when nothing (the event loop, a screenshot) has brought the ring up to
+// date since the focus moved.
+TEST_F(Stage, TheWindowDrawsTheFocusRingWhereTheFocusIsNow)
+{
+    screen.set_background(0xffffff);
+    screen.set_focus_colour(0x0000ff);
+    auto first = button("first", 50, 50, 100, 40);
+    auto second = button("second", 50, 200, 100, 40);
+    screen.add(*first);
+    screen.add(*second);
+    screen.set_focus(first.get());
+    QCoreApplication::processEvents();
+    screen.set_focus(second.get());
+
+    const QImage painted = screen.self().view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QColor white(0xff, 0xff, 0xff);
+    EXPECT_NE(painted.pixelColor(46, 220), white) << "the ring's left side, round the focused button";
+    EXPECT_EQ(painted.pixelColor(46, 70), white) << "no ring left round the button that had the focus";
+    EXPECT_EQ(painted, quilvane::testing::shot(screen)) << "drawn as the screenshot shows it";
 }
 
 TEST_F(Stage, ShapesAreHitWhereTheyAreDrawnNotOverTheirWholeBox)
