@@ -7,7 +7,7 @@ CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
 PACKAGES := build-essential cmake pkg-config git \
-            qt6-base-dev qt6-svg-dev libgl-dev libdouble-conversion-dev nlohmann-json3-dev \
+            qt6-base-dev qt6-svg-dev libgl-dev libdouble-conversion-dev nlohmann-json3-dev libfontconfig-dev \
             libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev \
             fonts-texgyre fonts-dejavu-core fonts-wqy-microhei nodejs \
             librsvg2-bin xvfb xauth dbus at-spi2-core python3-pyatspi \

@@ -9,6 +9,8 @@
 #include <QResource>
 #include <QStringList>
 
+#include <fontconfig/fontconfig.h>
+
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -118,6 +120,36 @@ QString add_in_place(const char* resource_name, QByteArray* kept = nullptr)
                       kept);
 }
 
+// Whether the system has a face of this family at this weight, upright and
+// of normal width. Qt draws such a family from the system's file even when
+// a copy of the same name is registered too, so the copy would only cost its
+// character and language sets being computed at every start.
+bool system_has(const char* family, int weight)
+{
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
+    FcPatternAddInteger(pattern, FC_WEIGHT, weight);
+    FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
+    FcPatternAddInteger(pattern, FC_WIDTH, FC_WIDTH_NORMAL);
+    FcPatternAddBool(pattern, FC_OUTLINE, FcTrue);
+    FcObjectSet* file = FcObjectSetBuild(FC_FILE, nullptr);
+    FcFontSet* found = FcFontList(nullptr, pattern, file);
+    const bool has = found && found->nfont > 0;
+    if (found)
+        FcFontSetDestroy(found);
+    FcObjectSetDestroy(file);
+    FcPatternDestroy(pattern);
+    return has;
+}
+
+// The pictograms' DejaVu Sans: the system's where it has it, else the embedded copy.
+QString add_unless_installed(const char* resource_name, int weight)
+{
+    if (system_has("DejaVu Sans", weight))
+        return QStringLiteral("DejaVu Sans");
+    return add_in_place(resource_name);
+}
+
 // The copy of DejaVu Sans laid out like the Helvetica-like face, for texts
 // mostly in another script and for characters that face lacks.
 void load_fallback()
@@ -179,8 +211,8 @@ bool load_fonts()
     const QString heros = add_in_place(":/fonts/quilvane-heros-regular.otf", &state.helvetica_bytes);
     const QString heros_bold = add_in_place(":/fonts/quilvane-heros-bold.otf");
     // The pictograms keep DejaVu's own metrics, which centre them in their buttons.
-    const QString dejavu = add_in_place(":/fonts/DejaVuSans.ttf");
-    const QString dejavu_bold = add_in_place(":/fonts/DejaVuSans-Bold.ttf");
+    const QString dejavu = add_unless_installed(":/fonts/DejaVuSans.ttf", FC_WEIGHT_REGULAR);
+    const QString dejavu_bold = add_unless_installed(":/fonts/DejaVuSans-Bold.ttf", FC_WEIGHT_BOLD);
     state.ok = !heros.isEmpty() && !heros_bold.isEmpty() && !dejavu.isEmpty() && !dejavu_bold.isEmpty();
     if (!heros.isEmpty())
         state.helvetica = heros.toStdString();
