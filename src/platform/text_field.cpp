@@ -285,9 +285,10 @@ void text_item::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidge
     if (text_.background)
         painter->fillRect(box, qt_colour(text_.background_colour));
     painter->save();
-    painter->setClipRect(text_.paint_area());
     const double drop = text_.drop();
     painter->translate(0, drop);
+    // drawContents clips to the paint area itself; a clip of our own on top
+    // would be the same rectangle, and a rotated one costs a mask each time.
     text_.document.drawContents(painter, text_.paint_area().translated(0, -drop));
     painter->restore();
     if (text_.border) {
