@@ -196,6 +196,26 @@ TEST_F(TextField, ATapFindsARotatedLabelWhereItIsDrawn)
     EXPECT_EQ(taps, 2);
 }
 
+// A turned label is cut where its box ends, as an upright one is, and a
+// label that fits keeps its whole ink.
+TEST_F(TextField, ARotatedLabelTooLongForItsBoxIsCutAtTheBoxEnd)
+{
+    field.move(100, 250);
+    field.set_size(80, 20);
+    field.set_rotation(-90);  // the box stands from y 170 up to 250
+    field.set_default_format({.size = 20, .colour = 0xff0000});
+    field.set_text("MM");
+    const QRect fits = ink(picture(), QRect(0, 0, 400, 300), red);
+    field.set_text("one two three four five six");
+    const QRect cut = ink(picture(), QRect(0, 0, 400, 300), red);
+    ASSERT_FALSE(fits.isEmpty());
+    ASSERT_FALSE(cut.isEmpty());
+    EXPECT_GT(fits.top(), 190);
+    EXPECT_GE(cut.top(), 169);
+    EXPECT_LE(cut.top(), 172);  // drawn up to the end, not stopped short
+    EXPECT_LE(cut.bottom(), 250);
+}
+
 TEST_F(TextField, ParagraphsFollowEachOtherLikeLineBreaks)
 {
     field.set_multiline(true);
