@@ -1,5 +1,7 @@
 #include "ui/calculator/calculator_formats.h"
 
+#include "text/utf16.h"
+
 namespace quilvane {
 
 void restyle(platform::text_field& field, const platform::text_format& change)
@@ -10,6 +12,22 @@ void restyle(platform::text_field& field, const platform::text_format& change)
                       (!change.bold || change.bold == now.bold);
     if (!same)
         field.set_format(change);
+}
+
+void shrink_to_box(platform::text_field& field)
+{
+    // Shorter texts fit at every size their length is given; measuring lays
+    // the text out many times, so the typing of a short value skips it.
+    constexpr std::size_t shortest_to_measure = 7;
+    if (utf16_length(field.text()) < shortest_to_measure)
+        return;
+    double size = field.format().size.value_or(0);
+    while (size > 1 && field.natural_width() > field.width()) {
+        size -= 1;
+        platform::text_format smaller;
+        smaller.size = size;
+        field.set_format(smaller);
+    }
 }
 
 calculator_formats make_calculator_formats(const theme_colors& theme, const calculator_text_sizes& s)

@@ -25,6 +25,11 @@ struct calculator_text_sizes {
 // shows: every reformatting lays the whole text out again.
 void restyle(platform::text_field& field, const platform::text_format& change);
 
+// Makes a value field's text smaller, a point at a time, until it stands
+// whole on one line of its box: on tall screens the sizes for a text length
+// grow faster than the boxes, and a cut value reads as another number.
+void shrink_to_box(platform::text_field& field);
+
 calculator_formats make_calculator_formats(const theme_colors& theme, const calculator_text_sizes& sizes);
 
 }  // namespace quilvane

@@ -2,6 +2,7 @@
 // fields carry the unit mark, and the text is refitted to its length.
 
 #include "ui/calculator/calculator_screen.h"
+#include "ui/calculator/calculator_formats.h"
 #include "text/utf16.h"
 #include "solver/unit_mark.h"
 
@@ -30,6 +31,7 @@ void calculator_screen::field_changed(platform::display_object& changed)
     platform::text_format size;
     size.size = update_field0_font(static_cast<int>(utf16_length(field->text())));
     recolour_field(*field, size);
+    shrink_to_box(*field);
 }
 
 }  // namespace quilvane

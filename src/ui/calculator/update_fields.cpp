@@ -333,6 +333,7 @@ void calculator_screen::build_value_fields(const figure_layout& figure)
         field->move(row.x, row.y);
         field->set_size(row.width, row.height);
         field->set_text(entry.value);
+        shrink_to_box(*field);
         field->set_selectable(i <= 5 ? entry.selectable : false);
         field->on_click([this](platform::display_object& f) { field_select(f); });
         field->on_change([this](platform::display_object& f) { field_changed(f); });

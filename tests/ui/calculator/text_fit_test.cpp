@@ -8,6 +8,7 @@
 #include <QImage>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "support/screen_fixture.h"
 #include "support/screen_script.h"
 #include "support/screen_sizes.h"
+#include "support/screen_steps.h"
 #include "ui/calculator/calculator_design.h"
 #include "ui/calculator/triangle_figure.h"
 
@@ -208,6 +210,65 @@ TEST(BaseLabel, KeepsItsPlaceClearOfTheBaseWhereItsLettersFit)
             }
         }
 }
+
+}  // namespace
+}  // namespace quilvane
+
+namespace quilvane {
+namespace {
+using testing::solve;
+using testing::typed;
+using testing::value_field;
+
+// The values of a solve at 8 decimals stand whole in their fields: on a tall
+// phone the font grows faster than the field widths, and a field that cut its
+// text would show another number ("224.501670" for 224.50167037) or lose
+// the unit mark.
+struct long_values {
+    const char* name;
+    int mode;
+    int unit;
+    std::vector<typed> values;
+};
+
+const long_values long_value_cases[] = {
+    {"RightDegrees", 0, 0, {{0, "100"}, {1, "201"}}},
+    {"RightRadians", 0, 1, {{0, "100"}, {1, "201"}}},
+    {"GeneralDegrees", 1, 0, {{0, "5"}, {1, "7"}, {3, "30"}}},
+};
+
+void PrintTo(const long_values& c, std::ostream* out) { *out << c.name; }
+
+class ValueFit : public ::testing::TestWithParam<long_values> {};
+
+TEST_P(ValueFit, SolvedValuesStandWholeInTheirFields)
+{
+    const long_values& c = GetParam();
+    for (const screen_size& s : layout_sizes)
+        for (int input_mode = 0; input_mode < 2; ++input_mode) {
+            SCOPED_TRACE(where(s, c.mode, input_mode));
+            screen_setup setup;
+            setup.width = s.width;
+            setup.height = s.height;
+            setup.mode = c.mode;
+            setup.input_mode = input_mode;
+            setup.os = s.os;
+            screen_fixture screen(setup, [&](document_class& d) {
+                d.precision.mg_DP_max = 8;
+                d.solving.mg_format2 = c.unit;
+            });
+            ASSERT_TRUE(solve(screen, c.values));
+            for (int i = 0; i < 8; ++i) {
+                const platform::text_field* field = value_field(screen, i);
+                if (field && field->on_stage() && field->visible() && !field->text().empty()) {
+                    EXPECT_LE(field->natural_width(), field->width() + slack) << "field " << i << ": " << field->text();
+                }
+            }
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Solves, ValueFit, ::testing::ValuesIn(long_value_cases),
+                         test_support::case_names(&long_values::name));
 
 }  // namespace
 }  // namespace quilvane
