@@ -66,6 +66,7 @@ struct display_settings {
     bool mg_keyboard = false;
     bool mg_ishistory = false;
     bool mg_details = false;  // the panel is up with the details of the shown solution
+    bool mg_message = false;  // the panel is up with a rejected input's message
     bool mg_about = false;
 };
 

@@ -65,8 +65,10 @@ void calculator_screen::show_hide()
     update_show_hide_button();
     update_buttons_view();
     // The details go with the panel.
-    if (doc.display.mg_keyboard || !doc.display.mg_ishistory)
+    if (doc.display.mg_keyboard || !doc.display.mg_ishistory) {
         doc.display.mg_details = false;
+        doc.display.mg_message = false;
+    }
     update_figure_control();
 }
 

@@ -24,6 +24,7 @@ void calculator_screen::show_results(const std::string& text, result_kind kind, 
     if (kind == result_kind::message || kind == result_kind::details)
         doc.display.mg_ishistory = true;
     doc.display.mg_details = kind == result_kind::details;
+    doc.display.mg_message = kind == result_kind::message;
     const std::string tidied = tidy_results_text(text);
     update_header_font();
     if (result_webview)

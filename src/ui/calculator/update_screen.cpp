@@ -296,9 +296,11 @@ void calculator_screen::restore_view()
 
     update_show_hide_button();
     // The details are made again at the new panel's size.
+    // A message is up in list mode too: the panel, kept across the rebuild,
+    // still holds it, and the history list must not take its place.
     if (doc.display.mg_details)
         show_details();
-    else if (doc.display.mg_ishistory)
+    else if (doc.display.mg_ishistory && !doc.display.mg_message)
         show_results(doc.hist.mg_history, result_kind::history_list);
     update_toolbar();
     select_frame();

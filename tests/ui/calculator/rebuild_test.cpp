@@ -6,9 +6,13 @@
 
 #include <algorithm>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include <QImage>
+
+#include "support/case_names.h"
 #include "support/screen_fixture.h"
 #include "support/screen_script.h"
 #include "support/screen_steps.h"
@@ -193,6 +197,60 @@ TEST(Rebuild, AHandlerMayRebuildTheWholeScreenItRunsOn)
     EXPECT_TRUE(screen.shown("btn_info"));
     EXPECT_TRUE(screen.shown("field_0_0"));
 }
+
+}  // namespace
+}  // namespace quilvane
+
+namespace quilvane {
+namespace {
+using testing::run_steps;
+using testing::screen_fixture;
+
+// The panel up, as a user gets it there, and turned: it comes back with the
+// text it showed. A rejected input's message is in list mode as the history
+// is, and the rebuild must not put the history list in its place.
+struct panel_case {
+    const char* name;
+    int mode;
+    std::vector<std::string> steps;
+    const char* shown;  // a piece of the text the panel shows
+};
+
+const panel_case panel_cases[] = {
+    {"TooFewValues", 0, {"tap field_0_0", "type 3", "key ="}, "Please fill in all necessary values"},
+    {"NoTriangle",
+     1,
+     {"tap field_0_0", "type 1", "tap field_1_0", "type 10", "tap field_3_0", "type 30", "key ="},
+     "No triangle exists with these values"},
+    {"HistoryList", 0, {"tap field_0_0", "type 3", "tap field_1_0", "type 4", "key =", "tap btn_history"}, "Area : 6"},
+};
+
+void PrintTo(const panel_case& c, std::ostream* out) { *out << c.name; }
+
+class PanelTurn : public ::testing::TestWithParam<panel_case> {};
+
+TEST_P(PanelTurn, ComesBackWithTheTextItShowed)
+{
+    const panel_case& c = GetParam();
+    screen_fixture screen(testing::sized(410, 640, c.mode));
+    run_steps(screen, c.steps);
+    const calculator_screen& ui = *screen.screen;
+    ASSERT_TRUE(ui.results_panel().on_screen);
+    const std::string shown = ui.results_panel().html;
+    ASSERT_NE(shown.find(c.shown), std::string::npos) << shown;
+    const QImage before = screen.picture();
+
+    screen.stage->turn();
+    ASSERT_TRUE(ui.results_panel().on_screen);
+    EXPECT_EQ(ui.results_panel().html, shown);
+
+    screen.stage->turn();
+    ASSERT_TRUE(ui.results_panel().on_screen);
+    EXPECT_EQ(ui.results_panel().html, shown);
+    EXPECT_TRUE(screen.picture() == before) << "the screen is not as it was before the turns";
+}
+
+INSTANTIATE_TEST_SUITE_P(Panels, PanelTurn, ::testing::ValuesIn(panel_cases), test_support::case_names(&panel_case::name));
 
 }  // namespace
 }  // namespace quilvane
