@@ -36,6 +36,9 @@ struct solving_state {
     std::array<int, 2> mga_min_filledin{min_filled_of(0), min_filled_of(1)};
     bool mg_is_solved = false;
     bool m_recalculate = false;
+    // Of two triangles that fit, the fields showed the second when the
+    // settings screen was opened: the re-solve on return shows it again.
+    bool m_second_shown = false;
     std::string mg_result;  // text for the results panel
     std::string m_result;  // result text of the solve in progress
     int mg_selected_index1 = -1;

@@ -2,6 +2,7 @@
 // solver, and its outcome comes back into the coefficient table, the fields,
 // the history and the results panel.
 
+#include <optional>
 #include <utility>
 
 #include "ui/calculator/calculator_screen.h"
@@ -42,6 +43,8 @@ solve_status calculator_screen::calculate()
     const solve_request rq = request_for(doc, fields);
 
     solve_outcome outcome = solve_triangle(rq);
+    if (doc.solving.m_recalculate && outcome.status == solve_status::solved)
+        take_second_if_shown(outcome);
     row = outcome.entries;
 
     // Angles rewritten in the new unit stay so, whatever the solve says next.
@@ -67,6 +70,21 @@ solve_status calculator_screen::calculate()
 
     show_solution(std::move(outcome.text));
     return solve_status::solved;
+}
+
+void calculator_screen::take_second_if_shown(solve_outcome& outcome)
+{
+    const bool second = std::exchange(doc.solving.m_second_shown, false);
+    if (!second)
+        return;
+    // The solver answers with the first of the two; the details know the other.
+    solve_request rq = request_for(doc, outcome.entries);
+    rq.recalculate = false;
+    const std::optional<solve_details> details = details_of(rq, outcome.entries);
+    if (!details || !details->facts.second)
+        return;
+    outcome.entries = triangle_row(*details, 1);
+    outcome.text = result_text_of(details->request.titles, outcome.entries);
 }
 
 void calculator_screen::show_solution(std::string result)

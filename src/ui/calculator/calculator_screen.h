@@ -78,6 +78,8 @@ private:
     // The mode's coefficient row, solved, into the fields, the history and
     // the panel with its result text.
     void show_solution(std::string result);
+    // The silent re-solve's outcome becomes the second triangle when that one was shown.
+    void take_second_if_shown(solve_outcome& outcome);
     void clear_results();  // empties the fields the solver filled
     void update_data_out();  // the coefficient table into the value fields
     void clear_data_in();  // empties the mode's coefficient row

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "ui/calculator/calculator_screen.h"
@@ -288,6 +289,10 @@ void calculator_screen::process_button(const std::string& name, const std::strin
     if (doc.solving.mg_is_solved && command == "=") {
         button_hide();
         return;
+    }
+    if (command == "btn_info") {
+        const std::optional<solve_details> shown = shown_details();
+        doc.solving.m_second_shown = shown && shown->shown == 1;
     }
     // Any other command leaves the solution: its computed values go first.
     if (doc.solving.mg_is_solved && command != ":") {

@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "support/accessibility.h"
 #include "support/case_names.h"
 #include "support/screen_steps.h"
+#include "support/settings_steps.h"
 
 namespace quilvane::testing {
 namespace {
@@ -363,6 +365,51 @@ TEST_P(DetailsInTheme, TheDrawingIsInTheThemeInForce)
 
 INSTANTIATE_TEST_SUITE_P(Themes, DetailsInTheme, ::testing::Range(0, theme_count),
                          test_support::case_names([](int theme) { return "theme " + std::to_string(theme); }));
+
+// The second triangle, once in the fields, is the triangle the screen shows:
+// a trip to the settings solves it again in the new settings, not the first
+// one its three given values also fit.
+struct settings_trip {
+    const char* name;
+    const char* list;  // "" for a trip that changes nothing
+    const char* data;
+    std::vector<std::string> fields;
+    int new_entries;
+};
+
+void PrintTo(const settings_trip& t, std::ostream* out) { *out << t.name; }
+
+const settings_trip settings_trips[] = {
+    {"NothingChanged", "", "", second_fields, 0},
+    {"ThreeDecimals", "btn_DecimalPlaces", "3", {"5", "7", "2.491", "30˚", "135.573˚", "14.427˚", "14.491", "4.360"}, 1},
+    {"Radians", "btn_AnglesFormat", "1", {"5", "7", "2.48", "0.52 rad", "2.37 rad", "0.25 rad", "14.48", "4.32"}, 1},
+};
+
+class SecondTriangleTrip : public ::testing::TestWithParam<settings_trip> {};
+
+TEST_P(SecondTriangleTrip, ComesBackFromTheSettingsAsTheSecond)
+{
+    const settings_trip& trip = GetParam();
+    screen_fixture screen(general());
+    ASSERT_TRUE(solve(screen, two_triangles));
+    ASSERT_TRUE(tap(screen, "m_Triangle"));
+    ASSERT_TRUE(tap_link(screen, show_triangle_link(1)));
+    ASSERT_EQ(fields_shown(screen), second_fields);
+    const int entries = screen.doc->hist.mg_history_count;
+
+    open_settings(screen);
+    if (*trip.list)
+        choose(screen, trip.list, trip.data);
+    ASSERT_TRUE(tap(screen, "btn_ok"));
+    EXPECT_EQ(fields_shown(screen), trip.fields);
+    EXPECT_EQ(screen.doc->hist.mg_history_count, entries + trip.new_entries);
+    // Still the second of the two, as its details say.
+    ASSERT_TRUE(tap(screen, "m_Triangle"));
+    EXPECT_GT(results_view(screen)->link_rect(show_triangle_link(0)).width, 0) << "the link goes to the first";
+}
+
+INSTANTIATE_TEST_SUITE_P(Trips, SecondTriangleTrip, ::testing::ValuesIn(settings_trips),
+                         test_support::case_names(&settings_trip::name));
 
 }  // namespace
 }  // namespace quilvane::testing
