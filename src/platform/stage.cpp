@@ -346,28 +346,14 @@ std::optional<QPointF> stage::impl::free_point(const display_object& object) con
     const stage::impl& s = *this;
     const QGraphicsItem& item = object.impl().item();
     const QRectF box = object.impl().box();
-    // Each point with its distance from the centre, measured once.
-    std::vector<std::pair<double, QPointF>> points{{0.0, box.center()}};
-    constexpr int steps = 9;
-    for (int j = 0; j < steps; ++j)
-        for (int i = 0; i < steps; ++i) {
-            const QPointF p(box.left() + box.width() * (i + 0.5) / steps, box.top() + box.height() * (j + 0.5) / steps);
-            points.emplace_back(QLineF(p, box.center()).length(), p);
-        }
-    std::stable_sort(points.begin() + 1, points.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& point : points) {
-        const QPointF& local = point.second;
+    const auto lands = [&](const QPointF& local) -> std::optional<QPointF> {
         if (!item.contains(local))
-            continue;
+            return std::nullopt;
         const QPointF at = item.mapToScene(local);
         const QPoint in_view = s.view->mapFromScene(at);
-        bool under_web_view = false;
         for (const web_view* w : s.web_views)
             if (!w->self().browser->isHidden() && w->self().browser->geometry().contains(in_view))
-                under_web_view = true;
-        if (under_web_view)
-            continue;
+                return std::nullopt;
         for (QGraphicsItem* top : s.scene->items(at, Qt::IntersectsItemShape, Qt::DescendingOrder)) {
             if (!top->isVisible() || !(top->acceptedMouseButtons() & Qt::LeftButton))
                 continue;
@@ -379,7 +365,24 @@ std::optional<QPointF> stage::impl::free_point(const display_object& object) con
                 return at;
             break;
         }
-    }
+        return std::nullopt;
+    };
+    // Nearly every tap lands on the centre: the grid is measured only when it does not.
+    if (const std::optional<QPointF> at = lands(box.center()))
+        return at;
+    // Each point with its distance from the centre, measured once.
+    std::vector<std::pair<double, QPointF>> points;
+    constexpr int steps = 9;
+    points.reserve(steps * steps);
+    for (int j = 0; j < steps; ++j)
+        for (int i = 0; i < steps; ++i) {
+            const QPointF p(box.left() + box.width() * (i + 0.5) / steps, box.top() + box.height() * (j + 0.5) / steps);
+            points.emplace_back(QLineF(p, box.center()).length(), p);
+        }
+    std::stable_sort(points.begin(), points.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& point : points)
+        if (const std::optional<QPointF> at = lands(point.second))
+            return at;
     return std::nullopt;
 }
 
