@@ -88,6 +88,10 @@ double last_text_bottom(QTextDocument& document)
 
 void web_view::impl::fit_scroll_bars()
 {
+    // Off a stage nothing shows the browser, and putting it on decides for
+    // the document it then holds: a load behind the screen lays out nothing.
+    if (!on)
+        return;
     closed_browser& b = *browser;
     // Laid out on a copy at the view's width: the browser lays its own out
     // only once it is shown.
