@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QScrollBar>
 #include <QTextBrowser>
 
 #include <string>
@@ -152,6 +153,42 @@ TEST_F(WebView, FollowsNoLinkAndLoadsNothingTheDocumentNames)
     EXPECT_EQ(clicked, 1);  // the tap did land on the link
     EXPECT_EQ(panel.text().substr(0, 4), "link");
     EXPECT_EQ(panel.html().find("<a href"), 0u);
+}
+
+// A document loaded while the view is off the stage gets the scroll bar it
+// needs at the size the view is put back at, whatever the one before needed.
+TEST_F(WebView, ScrollBarFitsTheDocumentLoadedWhileOffTheStage)
+{
+    const auto lines = [](int count) {
+        std::string html = "<body>";
+        for (int i = 0; i < count; ++i)
+            html += "<p>line " + std::to_string(i) + "</p>";
+        return html + "</body>";
+    };
+    struct change {
+        const char* name;
+        int before, after;
+        double height_after;
+        bool scrolls;
+    };
+    const change changes[] = {
+        {"short, then long", 2, 40, 200, true},
+        {"long, then short", 40, 2, 200, false},
+        {"long, then long", 40, 40, 200, true},
+        {"long, then one that fits only the taller view", 40, 8, 600, false},
+    };
+    for (const change& c : changes) {
+        SCOPED_TRACE(c.name);
+        panel.load_html(lines(c.before));
+        panel.put_on(screen, {0, 0, 410, 200});
+        panel.take_off();
+        panel.load_html(lines(c.after));
+        panel.put_on(screen, {0, 0, 410, c.height_after});
+        const closed_browser& browser = *panel.self().browser;
+        EXPECT_EQ(browser.verticalScrollBarPolicy(), c.scrolls ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+        EXPECT_EQ(browser.verticalScrollBar()->value(), 0);
+        panel.take_off();
+    }
 }
 
 TEST_F(WebView, DestroyingTheStageFirstLeavesTheViewUsable)
