@@ -62,6 +62,9 @@ void with_facts(benchmark::State& state, const solve_request& rq)
 // arguments.
 void command(benchmark::State& state, quilvane::cli_solve_settings settings, quilvane::typed_fields texts, bool json)
 {
+    // Untimed: the first solve pays the one-time set-up, which a short run
+    // would otherwise spread over fewer iterations than a long one.
+    benchmark::DoNotOptimize(quilvane::cli_solve(settings, texts));
     for (auto _ : state) {
         const quilvane::cli_answer answer = quilvane::cli_solve(settings, texts);
         std::string printed = json ? quilvane::answer_json(answer) : quilvane::answer_plain(answer);
