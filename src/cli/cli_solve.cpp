@@ -95,11 +95,13 @@ cli_answer cli_solve(const cli_solve_settings& settings, const typed_fields& tex
     return answer;
 }
 
-std::string answer_json(const cli_answer& answer)
+void append_answer_json(std::string& text, const cli_answer& answer)
 {
     // Written directly, as json_line would write the object: a batch answers
     // every line with this.
-    std::string text = "{\"status\":" + std::to_string(static_cast<int>(answer.outcome.status)) + ",\"fields\":[";
+    text += "{\"status\":";
+    text += std::to_string(static_cast<int>(answer.outcome.status));
+    text += ",\"fields\":[";
     for (std::size_t i = 0; i < answer.fields.size(); ++i) {
         if (i > 0) text += ',';
         append_json_string(text, answer.fields[i]);
@@ -109,6 +111,12 @@ std::string answer_json(const cli_answer& answer)
     if (answer.facts_asked) text += ",\"facts\":" + facts_json(answer.facts);
     if (answer.steps) text += ",\"steps\":" + steps_json(*answer.steps, answer.language);
     text += '}';
+}
+
+std::string answer_json(const cli_answer& answer)
+{
+    std::string text;
+    append_answer_json(text, answer);
     return text;
 }
 

@@ -57,6 +57,9 @@ cli_answer cli_solve(const cli_solve_settings& settings, const typed_fields& tex
 // that failed before computing).
 std::string answer_json(const cli_answer& answer);
 
+// The same line appended to `text`, which a batch reuses from line to line.
+void append_answer_json(std::string& text, const cli_answer& answer);
+
 // The answer as plain text: the result text or the failure message with every
 // "<br>" as a line break and any other HTML tag left out (a message reads
 // "Incorrect value", not its colour markup), ending in one; with the facts

@@ -4,9 +4,10 @@
 #include <ostream>
 #include <streambuf>
 #include <string>
+#include <string_view>
 
-#include <nlohmann/json.hpp>
 
+#include "cli/batch_request.h"
 #include "cli/json_line.h"
 #include "cli/language_option.h"
 #include "cli/line_reader.h"
@@ -14,14 +15,12 @@
 namespace quilvane {
 namespace {
 
-using json = nlohmann::json;
-
-std::string error_line(std::string_view reason)
+// {"status":-2,"error":reason}, as json_line writes that object.
+void append_error_line(std::string& out, std::string_view reason)
 {
-    nlohmann::ordered_json line;
-    line["status"] = -2;
-    line["error"] = reason;
-    return json_line(line);
+    out += "{\"status\":-2,\"error\":";
+    append_json_string(out, reason);
+    out += '}';
 }
 
 // What a line would make of arrays and objects, counted outside strings:
@@ -67,107 +66,127 @@ request_shape shape_of(std::string_view line, int max_depth, std::size_t max_val
 }
 
 // An integer value in [low, high]; JSON booleans and fractions are not integers.
-bool read_int(const json& value, int low, int high, int& into)
+bool read_int(const request_member& value, int low, int high, int& into)
 {
-    if (!value.is_number_integer()) return false;
-    const auto v = value.get<long long>();
-    if (v < low || v > high) return false;
-    into = static_cast<int>(v);
+    if (value.held != request_member::kind::integer) return false;
+    if (value.integer < low || value.integer > high) return false;
+    into = static_cast<int>(value.integer);
     return true;
 }
 
-std::string answer_request(std::string_view line, const cli_solve_settings& defaults)
+bool given(const request_member& member) { return member.held != request_member::kind::absent; }
+
+// Why the request is refused, or nothing with `settings` and `request`
+// read from it.
+std::string_view read_request(std::string_view line, batch_request& request, cli_solve_settings& settings)
 {
     // A NUL would end the JSON text there and let junk after it through.
-    if (line.find('\0') != std::string_view::npos) return error_line("a request holds no NUL byte");
+    if (line.find('\0') != std::string_view::npos) return "a request holds no NUL byte";
     // Refused before parsing: a parse that runs out of memory on a huge
     // array cannot be unwound safely.
     const request_shape shape = shape_of(line, request_max_depth, request_max_values);
-    if (shape.too_deep) return error_line("a request nests arrays and objects at most 64 deep");
-    if (shape.too_many) return error_line("a request holds at most 1024 values in its arrays and objects");
-    const json request = json::parse(line.begin(), line.end(), nullptr, false);
-    if (request.is_discarded()) return error_line("not a JSON text");
-    if (!request.is_object()) return error_line("a request is a JSON object");
+    if (shape.too_deep) return "a request nests arrays and objects at most 64 deep";
+    if (shape.too_many) return "a request holds at most 1024 values in its arrays and objects";
+    if (!read_batch_request(line, request)) return "not a JSON text";
+    if (request.top != batch_request::root::object) return "a request is a JSON object";
 
-    cli_solve_settings settings = defaults;
-    if (const auto it = request.find("mode"); it != request.end() && !read_int(*it, 0, 1, settings.mode)) {
-        return error_line("\"mode\" must be 0 or 1");
+    if (given(request.mode) && !read_int(request.mode, 0, 1, settings.mode)) {
+        return "\"mode\" must be 0 or 1";
     }
-    if (const auto it = request.find("unit"); it != request.end() && !read_int(*it, 0, 1, settings.unit)) {
-        return error_line("\"unit\" must be 0 or 1");
+    if (given(request.unit) && !read_int(request.unit, 0, 1, settings.unit)) {
+        return "\"unit\" must be 0 or 1";
     }
-    if (const auto it = request.find("dp"); it != request.end() && !read_int(*it, 0, 8, settings.dp)) {
-        return error_line("\"dp\" must be an integer 0 to 8");
+    if (given(request.dp) && !read_int(request.dp, 0, 8, settings.dp)) {
+        return "\"dp\" must be an integer 0 to 8";
     }
-    if (const auto it = request.find("from_unit"); it != request.end()) {
+    if (given(request.from_unit)) {
         int from = 0;
-        if (it->is_null()) {
+        if (request.from_unit.held == request_member::kind::null) {
             settings.from_unit.reset();
-        } else if (read_int(*it, 0, 1, from)) {
+        } else if (read_int(request.from_unit, 0, 1, from)) {
             settings.from_unit = from;
         } else {
-            return error_line("\"from_unit\" must be null, 0 or 1");
+            return "\"from_unit\" must be null, 0 or 1";
         }
     }
 
-    if (const auto it = request.find("lang"); it != request.end()) {
+    if (given(request.lang)) {
         // A code or index as --lang takes it, or the index as a JSON integer.
         int index = 0;
-        if (it->is_string()) {
-            const std::optional<int> language = language_option(it->get<std::string>());
-            if (!language) return error_line("\"lang\" must be a language code or an index 0 to 18");
+        if (request.lang.held == request_member::kind::text) {
+            const std::optional<int> language = language_option(request.lang.text);
+            if (!language) return "\"lang\" must be a language code or an index 0 to 18";
             settings.language = *language;
-        } else if (read_int(*it, 0, language_count - 1, index)) {
+        } else if (read_int(request.lang, 0, language_count - 1, index)) {
             settings.language = index;
         } else {
-            return error_line("\"lang\" must be a language code or an index 0 to 18");
+            return "\"lang\" must be a language code or an index 0 to 18";
         }
     }
 
-    if (const auto it = request.find("facts"); it != request.end()) {
-        if (!it->is_boolean()) return error_line("\"facts\" must be true or false");
-        settings.facts = it->get<bool>();
+    if (given(request.facts)) {
+        if (request.facts.held != request_member::kind::boolean) return "\"facts\" must be true or false";
+        settings.facts = request.facts.truth;
     }
-    if (const auto it = request.find("steps"); it != request.end()) {
-        if (!it->is_boolean()) return error_line("\"steps\" must be true or false");
-        settings.steps = it->get<bool>();
+    if (given(request.steps)) {
+        if (request.steps.held != request_member::kind::boolean) return "\"steps\" must be true or false";
+        settings.steps = request.steps.truth;
     }
 
-    const auto fields = request.find("fields");
-    if (fields == request.end() || !fields->is_array() || fields->size() > 6) {
-        return error_line("\"fields\" must be an array of at most 6 texts");
+    if (request.fields.held != request_member::kind::array || request.field_count > request.field_texts.size() ||
+        !request.fields_all_texts) {
+        return "\"fields\" must be an array of at most 6 texts";
     }
-    typed_fields texts;
-    for (std::size_t i = 0; i < fields->size(); ++i) {
-        const json& text = (*fields)[i];
-        if (!text.is_string()) return error_line("\"fields\" must be an array of at most 6 texts");
-        texts[i] = text.get<std::string>();
+    return {};
+}
+
+void append_answer(std::string& out, std::string_view line, const cli_solve_settings& defaults)
+{
+    batch_request request;
+    cli_solve_settings settings = defaults;
+    const std::string_view refused = read_request(line, request, settings);
+    if (refused.empty()) {
+        append_answer_json(out, cli_solve(settings, request.field_texts));
+    } else {
+        append_error_line(out, refused);
     }
-    return answer_json(cli_solve(settings, texts));
+}
+
+// One answer line into `out`, which holds nothing else.
+void answer_into(std::string& out, std::string_view line, const cli_solve_settings& defaults)
+{
+    try {
+        append_answer(out, line, defaults);
+    } catch (...) {
+        // Out of memory; the next line may well fit.
+        out = R"({"status":-2,"error":"the request could not be answered"})";
+    }
 }
 
 }  // namespace
 
 std::string answer_request_line(std::string_view line, const cli_solve_settings& defaults)
 {
-    try {
-        return answer_request(line, defaults);
-    } catch (...) {
-        // Out of memory; the next line may well fit.
-        return R"({"status":-2,"error":"the request could not be answered"})";
-    }
+    std::string answer;
+    answer_into(answer, line, defaults);
+    return answer;
 }
 
 bool run_batch(std::istream& in, std::ostream& out, const cli_solve_settings& defaults)
 {
     std::string line;
+    std::string answer;  // reused: its capacity outlives the line
     while (true) {
         const line_read read = next_line(in, line, request_max_line, &out);
         if (read == line_read::end) return true;
-        const std::string answer = read == line_read::too_long
-                                       ? error_line("a request line is at most 1 MiB long")
-                                       : answer_request_line(line, defaults);
-        out << answer << '\n';  // flushed when no more input is waiting (next_line)
+        answer.clear();
+        if (read == line_read::too_long) {
+            append_error_line(answer, "a request line is at most 1 MiB long");
+        } else {
+            answer_into(answer, line, defaults);
+        }
+        answer += '\n';
+        out.write(answer.data(), static_cast<std::streamsize>(answer.size()));  // flushed when no more input is waiting (next_line)
         if (!out) return false;  // nobody reads the answers any more
     }
 }

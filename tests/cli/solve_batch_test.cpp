@@ -82,6 +82,60 @@ INSTANTIATE_TEST_SUITE_P(
         hostile_line{"empty", "", -2}),
     [](const auto& info) { return std::string(info.param.label); });
 
+// Requests whose keys come twice, nest, or hold values of the wrong kind:
+// the last of a repeated key counts, keys of inner objects do not, and each
+// refusal names the key it refuses.
+struct request_case {
+    const char* label;
+    std::string line;
+    std::string error;  // empty: the request is solved
+};
+
+class RequestKeys : public ::testing::TestWithParam<request_case> {};
+
+TEST_P(RequestKeys, AreReadAsTheLastValueOfEachTopLevelKey)
+{
+    const json answer = json::parse(answer_request_line(GetParam().line, {}));
+    if (GetParam().error.empty()) {
+        EXPECT_EQ(answer["status"], 1) << answer;
+    } else {
+        EXPECT_EQ(answer["status"], -2) << answer;
+        EXPECT_EQ(answer["error"], GetParam().error);
+    }
+}
+
+const std::string fields_error = "\"fields\" must be an array of at most 6 texts";
+const std::string mode_error = "\"mode\" must be 0 or 1";
+
+INSTANTIATE_TEST_SUITE_P(
+    Requests, RequestKeys,
+    ::testing::Values(
+        request_case{"last_mode_counts", R"({"mode":5,"mode":0,"fields":["3","4"]})", ""},
+        request_case{"last_mode_refused", R"({"mode":0,"mode":5,"fields":["3","4"]})", mode_error},
+        request_case{"fields_then_a_text", R"({"fields":["3","4"],"fields":"3"})", fields_error},
+        request_case{"a_text_then_fields", R"({"fields":"3","fields":["3","4"]})", ""},
+        request_case{"longer_fields_then_shorter", R"({"fields":["1","1","1","1","1","1","1"],"fields":["3","4"]})",
+                     ""},
+        request_case{"seven_fields", R"({"fields":["3","4","","","","",""]})", fields_error},
+        request_case{"an_array_among_fields", R"({"fields":[["3"],"4"]})", fields_error},
+        request_case{"a_number_among_fields", R"({"fields":["3",4]})", fields_error},
+        request_case{"an_object_as_fields", R"({"fields":{"0":"3"}})", fields_error},
+        request_case{"inner_keys_ignored", R"({"x":{"mode":5,"fields":3},"y":[{"dp":9}],"fields":["3","4"]})", ""},
+        request_case{"mode_past_long_long", R"({"mode":18446744073709551615,"fields":["3","4"]})", mode_error},
+        request_case{"mode_a_fraction", R"({"mode":1.0,"fields":["3","4"]})", mode_error},
+        request_case{"mode_a_boolean", R"({"mode":true,"fields":["3","4"]})", mode_error},
+        request_case{"mode_null", R"({"mode":null,"fields":["3","4"]})", mode_error},
+        request_case{"from_unit_null", R"({"from_unit":null,"fields":["3","4"]})", ""},
+        request_case{"lang_a_code", R"({"lang":"de","fields":["3","4"]})", ""},
+        request_case{"lang_an_array", R"({"lang":["de"],"fields":["3","4"]})",
+                     "\"lang\" must be a language code or an index 0 to 18"},
+        request_case{"facts_a_number", R"({"facts":1,"fields":["3","4"]})", "\"facts\" must be true or false"},
+        request_case{"an_array", R"([{"fields":["3","4"]}])", "a request is a JSON object"},
+        request_case{"a_text", R"("fields")", "a request is a JSON object"},
+        request_case{"junk_after_the_object", R"({"fields":["3","4"]} x)", "not a JSON text"},
+        request_case{"two_objects", R"({"fields":["3","4"]}{})", "not a JSON text"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
 std::vector<json> answers_of(const std::string& input, bool& written)
 {
     std::istringstream in(input);
