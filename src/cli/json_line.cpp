@@ -1,5 +1,7 @@
 #include "cli/json_line.h"
 
+#include <array>
+
 namespace quilvane {
 
 std::string json_line(const nlohmann::ordered_json& value)
@@ -37,6 +39,14 @@ int sequence_length(const unsigned char* p, const unsigned char* end)
     return more + 1;
 }
 
+// Which bytes a JSON string copies as they are: printable ASCII but the
+// quote and the backslash.
+constexpr std::array<bool, 256> plain_bytes = [] {
+    std::array<bool, 256> plain{};
+    for (int c = 0x20; c < 0x80; ++c) plain[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
+    return plain;
+}();
+
 }  // namespace
 
 void append_json_string(std::string& out, std::string_view text)
@@ -49,7 +59,10 @@ void append_json_string(std::string& out, std::string_view text)
     const auto* end = bytes + text.size();
     out += '"';
     std::size_t plain = 0;  // where the run of characters copied as they are starts
-    for (std::size_t i = 0; i < text.size();) {
+    const std::size_t size = text.size();
+    for (std::size_t i = 0; i < size;) {
+        while (i < size && plain_bytes[bytes[i]]) ++i;
+        if (i == size) break;
         const unsigned char c = bytes[i];
         if (c >= 0x80) {
             const int length = sequence_length(bytes + i, end);
@@ -60,10 +73,6 @@ void append_json_string(std::string& out, std::string_view text)
                 return;
             }
             i += static_cast<std::size_t>(length);
-            continue;
-        }
-        if (c >= 0x20 && c != '"' && c != '\\') {
-            ++i;
             continue;
         }
         out.append(text, plain, i - plain);
