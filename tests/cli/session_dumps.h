@@ -45,6 +45,30 @@ inline const nlohmann::ordered_json* element_of_field(const nlohmann::ordered_js
     return nullptr;
 }
 
+// The storage folders this test program made, removed when it ends: the
+// process id in their names means no later run would ever reuse them.
+class session_dirs {
+public:
+    static void keep(const std::filesystem::path& dir)
+    {
+        static session_dirs made;
+        made.m_dirs.push_back(dir);
+    }
+    session_dirs(const session_dirs&) = delete;
+    session_dirs& operator=(const session_dirs&) = delete;
+
+private:
+    session_dirs() = default;
+    ~session_dirs()
+    {
+        for (const std::filesystem::path& dir : m_dirs) {
+            std::error_code ec;
+            std::filesystem::remove_all(dir, ec);
+        }
+    }
+    std::vector<std::filesystem::path> m_dirs;
+};
+
 // An empty storage folder named for the test and this process, so that test
 // programs running side by side (two checkouts, two builds) never share one;
 // `data`, when given, becomes its data file.
@@ -54,6 +78,7 @@ inline std::string session_dir(const std::string& name, const std::string& data 
                                       ("quilvane_session_" + std::to_string(::getpid()) + "_" + name);
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
+    session_dirs::keep(dir);
     if (!data.empty())
         std::ofstream(dir / "quilvane_dat.txt", std::ios::binary) << data;
     return dir.string();
