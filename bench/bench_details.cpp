@@ -26,6 +26,7 @@
 #include "ui/calculator/solve_request_for.h"
 
 #include "bench_support.h"
+#include "ratio_report.h"
 
 namespace {
 
@@ -150,4 +151,9 @@ BENCHMARK(BM_figure_tap_against_bare_browser)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    return run_with_ratios(argc, argv,
+                           {{"details: figure tap / bare browser", "BM_figure_tap_against_bare_browser", "tap_per_bare",
+                             "at most 2.00x"}});
+}

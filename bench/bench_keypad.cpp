@@ -30,6 +30,7 @@
 #include "shell/app_shell.h"
 
 #include "bench_support.h"
+#include "ratio_report.h"
 
 namespace {
 
@@ -258,4 +259,10 @@ BENCHMARK(BM_taps_against_bare)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    return run_with_ratios(argc, argv,
+                           {{"digit tap: app / bare scene tap", "BM_taps_against_bare", "digit_per_bare", "at most 1.20x"},
+                            {"\"=\": app / bare document load", "BM_taps_against_bare", "calculate_per_bare",
+                             "at most 1.50x"}});
+}

@@ -1,9 +1,10 @@
 #pragma once
 // What the benchmarks that start programs share: one start, run to its end,
-// with its peak memory; two programs started in turn; and a console report
-// that prints, after the table, each ratio beside its target.
+// with its peak memory, and two programs started in turn.
 
 #include <benchmark/benchmark.h>
+
+#include "ratio_report.h"
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -12,9 +13,7 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -85,61 +84,6 @@ inline void started_in_turn(benchmark::State& state, const std::vector<std::stri
     state.counters["over_MiB"] = static_cast<double>(over_peak) / 1024.0;
     state.counters["under_MiB"] = static_cast<double>(under_peak) / 1024.0;
     state.counters["memory_ratio"] = under_peak > 0 ? static_cast<double>(over_peak) / static_cast<double>(under_peak) : 0;
-}
-
-// A ratio printed after the table: a counter of one benchmark (the median
-// of its repetitions when it is repeated), beside its target.
-struct ratio_line {
-    std::string label;
-    std::string benchmark;
-    std::string counter;
-    std::string target;
-};
-
-class ratio_reporter : public benchmark::ConsoleReporter {
-public:
-    explicit ratio_reporter(std::vector<ratio_line> lines) : lines_(std::move(lines)) {}
-
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.error_occurred) continue;
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if (run.run_type != Run::RT_Iteration && !median) continue;
-            const std::string name = run.run_name.function_name;  // without "/real_time"
-            if (!median && medians_.contains(name)) continue;
-            if (median) medians_[name] = true;
-            for (const auto& [counter, value] : run.counters) figures_[name + "#" + counter] = value.value;
-        }
-    }
-
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        for (const ratio_line& line : lines_) {
-            const auto figure = figures_.find(line.benchmark + "#" + line.counter);
-            if (figure == figures_.end()) continue;
-            std::printf("%-44s %6.2fx  (target %s)\n", line.label.c_str(), figure->second, line.target.c_str());
-        }
-        std::fflush(stdout);
-    }
-
-private:
-    std::vector<ratio_line> lines_;
-    std::map<std::string, bool> medians_;
-    std::map<std::string, double> figures_;
-};
-
-// The main of such a benchmark.
-inline int run_with_ratios(int argc, char** argv, std::vector<ratio_line> lines)
-{
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    ratio_reporter reporter(std::move(lines));
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
 }
 
 }  // namespace quilvane::bench
