@@ -44,11 +44,13 @@ constexpr const char* cjk_family_name = "Quilvane CJK Hei v1";
 
 // The Helvetica-like face and the pictograms' DejaVu are registered at
 // start; the fallback copy of DejaVu and the CJK face only once a text
-// needs them (most screens in most languages never do).
+// needs them (most screens in most languages never do), and the fallback's
+// bold face only once a bold text draws in it.
 struct font_state {
     bool tried = false;
     bool ok = false;
     bool fallback_tried = false;
+    bool fallback_bold_tried = false;
     bool cjk_tried = false;
     std::string helvetica = "TeX Gyre Heros";
     std::string pictograms = "DejaVu Sans";
@@ -159,10 +161,22 @@ void load_fallback()
         return;
     state.fallback_tried = true;
     const QString fallback = add_in_place(":/fonts/quilvane-dv.ttf", &state.fallback_bytes);
-    const QString fallback_bold = add_in_place(":/fonts/quilvane-dv-bold.ttf");
-    state.ok = state.ok && !fallback.isEmpty() && !fallback_bold.isEmpty();
+    state.ok = state.ok && !fallback.isEmpty();
     if (!fallback.isEmpty())
         state.fallback = fallback.toStdString();
+}
+
+// Its bold face: without it Qt would embolden the regular one, which looks
+// different. Registering a face drops Qt's font cache, so it is done before
+// the text that needs it is laid out, never after.
+void load_fallback_bold()
+{
+    load_fallback();
+    font_state& state = fonts();
+    if (state.fallback_bold_tried || !state.fallback_tried)
+        return;
+    state.fallback_bold_tried = true;
+    state.ok = state.ok && !add_in_place(":/fonts/quilvane-dv-bold.ttf").isEmpty();
 }
 
 // Not one of ours: without it, Qt finds what the system has for CJK.
@@ -236,7 +250,8 @@ std::string family_for_face(const std::string& face)
 
 std::string helvetica_fallback_family()
 {
-    load_fallback();
+    // Whoever asks for it by name may draw it in either weight.
+    load_fallback_bold();
     return fonts().fallback;
 }
 
@@ -288,8 +303,11 @@ QFont qt_font(const text_format& format, const QString& text)
             break;
         }
     QFont font = qt_font(format);
-    if (*complete(format).face == "Helvetica")
-        font.setFamilies(helvetica_families_for(text));
+    if (*complete(format).face == "Helvetica") {
+        const QStringList families = helvetica_families_for(text);
+        ready_for(families, font.bold());
+        font.setFamilies(families);
+    }
     return font;
 }
 
@@ -355,6 +373,15 @@ const text_face& face_in(face_slot slot)
     return faces[slot];
 }
 
+// Whether a part of a text draws bold: by its own weight, else by the document's.
+bool bold_in(const QTextFragment& fragment, bool bold_by_default)
+{
+    if (!fragment.isValid())
+        return false;
+    const QTextCharFormat format = fragment.charFormat();
+    return format.hasProperty(QTextFormat::FontWeight) ? format.fontWeight() > QFont::Normal : bold_by_default;
+}
+
 }  // namespace
 
 QStringList helvetica_families_for(const QString& text)
@@ -397,16 +424,38 @@ QStringList helvetica_families_for(const QString& text)
     return families;
 }
 
+void ready_for(const QStringList& families, bool bold)
+{
+    const font_state& state = fonts();
+    if (bold && state.fallback_tried && families.contains(QString::fromStdString(state.fallback)))
+        load_fallback_bold();
+}
+
+bool draws_bold(const QTextDocument& document)
+{
+    const bool bold_by_default = document.defaultFont().weight() > QFont::Normal;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            if (bold_in(it.fragment(), bold_by_default))
+                return true;
+    return false;
+}
+
 void set_families_on(QTextDocument& document, QTextBlock first, const QTextBlock& end, const QStringList& families,
                      const std::function<bool(const QStringList& named)>& takes_face)
 {
     std::vector<std::pair<int, int>> parts;  // collected first: merging splits fragments
+    const bool bold_by_default = document.defaultFont().weight() > QFont::Normal;
+    bool bold = false;
     for (QTextBlock block = std::move(first); block.isValid() && block != end; block = block.next())
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
-            if (fragment.isValid() && takes_face(fragment.charFormat().fontFamilies().toStringList()))
+            if (fragment.isValid() && takes_face(fragment.charFormat().fontFamilies().toStringList())) {
                 parts.emplace_back(fragment.position(), fragment.position() + fragment.length());
+                bold = bold || bold_in(fragment, bold_by_default);
+            }
         }
+    ready_for(families, bold);
     QTextCharFormat face;
     face.setFontFamilies(families);
     for (const auto& [from, to] : parts) {

@@ -169,6 +169,7 @@ struct text_impl : object_impl {
         const QStringList families = helvetica_families_for(document.toPlainText());
         if (families == QStringList{helvetica})
             return;
+        ready_for(families, draws_bold(document));
         QFont base = document.defaultFont();
         base.setFamilies(families);
         document.setDefaultFont(base);

@@ -4,18 +4,24 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QImage>
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontInfo>
+#include <QImage>
 #include <QRawFont>
 
+#include <memory>
 #include <string>
 
 #include "platform/fonts.h"
 #include "platform/pictogram.h"
+#include "platform/push_button.h"
+#include "platform/qt/qt_font.h"
 #include "platform/stage.h"
 #include "platform/text_field.h"
+#include "platform/web_view.h"
 #include "qt_env.h"
+#include "support/case_names.h"
 
 namespace {
 
@@ -89,5 +95,100 @@ TEST_F(Fonts, EveryScriptOfTheLanguagesDraws)
         EXPECT_GT(box.width() * box.height(), 20) << text << ": nothing drawn; is a CJK font installed?";
     }
 }
+
+// The fallback's bold face is registered only once a bold text draws in it
+// (no start needs it), and before that text is laid out: a text that was
+// on the screen already and turns to bold Greek shows the same ink as one
+// made after the face was there, not Qt's emboldened regular face.
+struct bold_path {
+    const char* name;
+    // Shows `text` in bold Helvetica on `screen` through one kind of object.
+    std::unique_ptr<platform::display_object> (*show)(platform::stage& screen, const char* text,
+                                                      std::unique_ptr<platform::display_object> on);
+};
+
+void PrintTo(const bold_path& p, std::ostream* os) { *os << p.name; }
+
+template <typename Object>
+Object& reuse(std::unique_ptr<platform::display_object>& on, platform::stage& screen)
+{
+    if (!on) {
+        on = std::make_unique<Object>();
+        on->set_size(300, 80);
+        screen.add(*on);
+    }
+    return static_cast<Object&>(*on);
+}
+
+const bold_path bold_paths[] = {
+    {"FieldInABoldFormat",
+     [](platform::stage& screen, const char* text, std::unique_ptr<platform::display_object> on) {
+         auto& field = reuse<platform::text_field>(on, screen);
+         field.set_default_format({.face = "Helvetica", .size = 30, .colour = 0x000000, .bold = true});
+         field.set_text(text);
+         return on;
+     }},
+    {"FieldWithBoldMarkup",
+     [](platform::stage& screen, const char* text, std::unique_ptr<platform::display_object> on) {
+         auto& field = reuse<platform::text_field>(on, screen);
+         field.set_default_format({.face = "Helvetica", .size = 30, .colour = 0x000000});
+         field.set_html(std::string("<b>") + text + "</b>");
+         return on;
+     }},
+    {"FieldTurnedBold",
+     [](platform::stage& screen, const char* text, std::unique_ptr<platform::display_object> on) {
+         auto& field = reuse<platform::text_field>(on, screen);
+         field.set_default_format({.face = "Helvetica", .size = 30, .colour = 0x000000});
+         field.set_text(text);
+         field.set_format({.bold = true});
+         return on;
+     }},
+    {"ButtonLabel",
+     [](platform::stage& screen, const char* text, std::unique_ptr<platform::display_object> on) {
+         auto& key = reuse<platform::push_button>(on, screen);
+         key.set_skins({.fill = 0xffffff});
+         key.set_label(text);
+         key.set_label_format({.face = "Helvetica", .size = 30, .colour = 0x000000, .bold = true});
+         return on;
+     }},
+};
+
+class FallbackBold : public ::testing::TestWithParam<bold_path> {
+protected:
+    platform::qt_app& app = quilvane::testing::qt();
+    platform::stage screen{300, 80};
+
+    void SetUp() override { screen.set_background(0xffffff); }
+    static bool registered()
+    {
+        const QString fallback = platform::helvetica_families_for(QStringLiteral("Ύψος")).front();
+        return QFontDatabase::styles(fallback).contains(QStringLiteral("Bold"));
+    }
+};
+
+TEST_P(FallbackBold, IsRegisteredBeforeTheFirstBoldTextInItIsLaidOut)
+{
+    ASSERT_TRUE(platform::load_fonts());
+    if (registered())
+        GTEST_SKIP() << "the face is registered once a process; run each case alone, as ctest does";
+    platform::text_field regular;
+    regular.set_default_format({.face = "Helvetica", .size = 30});
+    regular.set_text("Ύψος");
+    screen.add(regular);
+    auto latin = GetParam().show(screen, "Height", nullptr);
+    static_cast<void>(quilvane::testing::shot(screen));  // laid out and drawn once
+    screen.remove(regular);
+    EXPECT_FALSE(registered()) << "a regular Greek text or a bold Latin one needs no bold fallback";
+
+    auto greek = GetParam().show(screen, "Ύψος", std::move(latin));
+    const QImage turned = quilvane::testing::shot(screen);
+    EXPECT_TRUE(registered());
+    screen.remove(*greek);
+    const auto afresh = GetParam().show(screen, "Ύψος", nullptr);
+    EXPECT_TRUE(turned == quilvane::testing::shot(screen));
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, FallbackBold, ::testing::ValuesIn(bold_paths),
+                         quilvane::test_support::case_names(&bold_path::name));
 
 }  // namespace

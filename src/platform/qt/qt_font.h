@@ -32,8 +32,18 @@ QFont qt_font(const text_format& format, const QString& text);
 // rest follow only for characters that none of them has.
 QStringList helvetica_families_for(const QString& text);
 
+// Registers what a text in `families` needs besides the faces registered at
+// start: the fallback's bold face when the text draws bold. Call it before
+// the text is laid out in those families.
+void ready_for(const QStringList& families, bool bold);
+
+// Whether any part of `document` draws bold, by its own weight or the
+// document's default font.
+bool draws_bold(const QTextDocument& document);
+
 // Puts `families` on every fragment of the blocks from `first` up to (not
 // including) `end` whose own families `takes_face` picks.
+// Readies the faces the bold ones of them need first (see ready_for).
 void set_families_on(QTextDocument& document, QTextBlock first, const QTextBlock& end, const QStringList& families,
                      const std::function<bool(const QStringList& named)>& takes_face);
 
