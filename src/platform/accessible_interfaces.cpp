@@ -401,7 +401,7 @@ public:
     {
         if (!view_.self().browser)
             return {};  // no document loaded yet
-        const closed_browser& b = *view_.self().browser;
+        const closed_browser& b = view_.self().read();
         // The browser's own caret boxes: from before the character to after it, scrolled as shown.
         QTextCursor at(b.document());
         at.setPosition(offset);
@@ -416,7 +416,7 @@ public:
     {
         if (!view_.self().browser)
             return -1;  // no document loaded yet
-        const closed_browser& b = *view_.self().browser;
+        const closed_browser& b = view_.self().read();
         return b.cursorForPosition(b.viewport()->mapFromGlobal(global)).position();
     }
 

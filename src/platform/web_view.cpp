@@ -202,9 +202,22 @@ void web_view::load_html(const std::string& html, const std::vector<web_image>& 
     for (const web_image& image : images)
         b.images[QString::fromStdString(image.name)] = rendered(image, ratio);
     impl_->html = html;
-    read_into(b, html);
-    fit_faces(*b.document());
-    impl_->fit_scroll_bars();
+    impl_->unread = true;
+    if (impl_->on) {
+        impl_->read();
+        impl_->fit_scroll_bars();
+    }
+}
+
+closed_browser& web_view::impl::read()
+{
+    closed_browser& b = made();
+    if (unread) {
+        unread = false;
+        read_into(b, html);
+        fit_faces(*b.document());
+    }
+    return b;
 }
 
 void web_view::on_link(std::function<void(const std::string& href)> handler)
@@ -287,10 +300,12 @@ void web_view::set_text_size(double pixels)
     b.document()->setDefaultFont(sized);
     // The document's sizes were resolved against the old size when it was
     // read; its drawings stay as they were rendered.
-    if (!impl_->html.empty()) {
-        read_into(b, impl_->html);
-        fit_faces(*b.document());
-        impl_->fit_scroll_bars();
+    if (!impl_->html.empty() && !impl_->unread) {
+        impl_->unread = true;
+        if (impl_->on) {
+            impl_->read();
+            impl_->fit_scroll_bars();
+        }
     }
 }
 
@@ -300,7 +315,7 @@ const std::string& web_view::html() const { return impl_->html; }
 
 std::string web_view::text() const
 {
-    return impl_->browser ? impl_->browser->toPlainText().toStdString() : std::string();
+    return impl_->browser ? impl_->read().toPlainText().toStdString() : std::string();
 }
 
 void web_view::put_on(stage& s, const rect& viewport)
@@ -308,7 +323,8 @@ void web_view::put_on(stage& s, const rect& viewport)
     if (impl_->on && impl_->on != &s)
         take_off();
     impl_->viewport = viewport;
-    closed_browser& b = impl_->made();
+    // Read as a load behind the screen always was: before the browser joins the stage.
+    closed_browser& b = impl_->read();
     if (!impl_->on) {
         b.setParent(s.self().viewport());
         s.self().web_views.push_back(this);

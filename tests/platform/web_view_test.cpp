@@ -191,6 +191,61 @@ TEST_F(WebView, ScrollBarFitsTheDocumentLoadedWhileOffTheStage)
     }
 }
 
+// Documents loaded while the view is off the stage: the last one is what the
+// view reads out meanwhile, and what it draws once put on, at the text size
+// set last, as a document loaded while it shows.
+TEST_F(WebView, TheLastDocumentLoadedOffTheStageIsTheOneShown)
+{
+    const std::string first = "<body><p style='color:#ff0000; font-size:3em'>a = 3</p></body>";
+    const std::string last = "<body><p style='color:#0000ff; font-size:2em'>b = 4</p><p>W</p></body>";
+    struct order {
+        const char* name;
+        void (*steps)(web_view&, stage&, const std::string&, const std::string&);
+    };
+    const order orders[] = {
+        {"two loads", [](web_view& v, stage&, const std::string& a, const std::string& b) {
+             v.load_html(a);
+             v.load_html(b);
+         }},
+        {"the size changed after the load", [](web_view& v, stage&, const std::string&, const std::string& b) {
+             v.set_text_size(10);
+             v.load_html(b);
+             EXPECT_EQ(v.text(), "b = 4\nW");  // read at the old size
+             v.set_text_size(18);
+         }},
+        {"shown, then loaded off", [](web_view& v, stage& s, const std::string& a, const std::string& b) {
+             v.load_html(a);
+             v.put_on(s, {0, 0, 410, 300});
+             v.take_off();
+             v.load_html(b);
+         }},
+        {"its text read off the stage", [](web_view& v, stage&, const std::string& a, const std::string& b) {
+             v.load_html(a);
+             v.load_html(b);
+             EXPECT_EQ(v.text(), "b = 4\nW");
+         }},
+    };
+    for (const order& o : orders) {
+        SCOPED_TRACE(o.name);
+        stage shown_screen{410, 640};
+        web_view shown;
+        shown.set_text_size(18);
+        shown.put_on(shown_screen, {0, 100, 410, 300});
+        shown.load_html(last);
+
+        web_view off;
+        off.set_text_size(18);
+        o.steps(off, screen, first, last);
+        EXPECT_EQ(off.html(), last);
+        EXPECT_EQ(off.text(), "b = 4\nW");
+        off.put_on(screen, {0, 100, 410, 300});
+        EXPECT_EQ(off.text(), shown.text());
+        EXPECT_EQ(off.text_rect("W").y, shown.text_rect("W").y);
+        EXPECT_TRUE(quilvane::testing::shot(screen) == quilvane::testing::shot(shown_screen));
+        off.take_off();
+    }
+}
+
 TEST_F(WebView, DestroyingTheStageFirstLeavesTheViewUsable)
 {
     panel.load_html("<p>kept</p>");

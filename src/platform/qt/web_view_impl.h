@@ -32,6 +32,11 @@ struct web_view::impl {
     std::unique_ptr<closed_browser> browser;
     closed_browser& made();
     std::string html;
+    // A document loaded while the view is off the stage waits unread until
+    // something needs it (putting the view on, its text, a screen reader):
+    // after "=" the fields view shows and nothing reads the panel.
+    bool unread = false;
+    closed_browser& read();  // the browser, holding the document last loaded
     std::string name, field;
     std::string accessible_name;
     unsigned accessible_id = 0;  // the QAccessible::Id of its interface, once asked for
