@@ -131,6 +131,26 @@ struct text_impl : object_impl {
         set_defaults = defaults;
     }
 
+    // Puts plain text in place of the present text, within an open edit:
+    // setPlainText would clear the document first, and a clear lays the
+    // empty document out at once, outside the edit. What is left is what
+    // setPlainText leaves: the text in default block and character formats.
+    // A text set as HTML may hold frames and tables, so it is cleared.
+    void replace_with_plain(const QString& text)
+    {
+        if (!holds_plain) {
+            document.setPlainText(text);
+            holds_plain = true;
+            return;
+        }
+        QTextCursor all(&document);
+        all.select(QTextCursor::Document);
+        all.removeSelectedText();
+        all.setBlockFormat(QTextBlockFormat());
+        all.setBlockCharFormat(QTextCharFormat());
+        all.insertText(text, QTextCharFormat());
+    }
+
     // New text takes the default colour and alignment wherever its markup names none.
     void fill_defaults()
     {
@@ -252,6 +272,7 @@ struct text_impl : object_impl {
     mutable QRectF paint_area_;
     mutable bool paint_area_stale = true;
     std::string html;
+    bool holds_plain = true;  // the text was set as plain text (or is the first, empty one)
     bool set_afresh = false;  // nothing changed the text since it was set from set_source
     bool set_as_html = false;
     std::string set_source;
@@ -316,6 +337,7 @@ void text_field::set_html(const std::string& html)
     t.present = {};
     t.layout_defaults();
     t.document.setHtml(QString::fromStdString(html));
+    t.holds_plain = false;
     t.fill_defaults();
     t.fit_face();
     t.paint_area_changed();
@@ -334,12 +356,42 @@ void text_field::set_text(const std::string& text)
     t.layout_defaults();
     {
         const text_impl::one_layout batch(t.document);
-        t.document.setPlainText(QString::fromStdString(text));
+        t.replace_with_plain(QString::fromStdString(text));
         t.fill_defaults();
         t.fit_face();
     }
     t.paint_area_changed();
     t.remember(false, text);
+    announce_text_change(*this, before, t.plain_text());
+}
+
+void text_field::set_text(const std::string& text, const text_format& look)
+{
+    text_impl& t = self(*this);
+    const text_format shown = complete(t.defaults);
+    const bool same = (!look.face || look.face == shown.face) && (!look.size || look.size == shown.size) &&
+                      (!look.colour || look.colour == shown.colour) && (!look.align || look.align == shown.align) &&
+                      (!look.bold || look.bold == shown.bold);
+    if (same) {
+        set_text(text);
+        return;
+    }
+    const std::string before = t.plain_text();
+    t.html = QString::fromStdString(text).toHtmlEscaped().toStdString();
+    t.present = {};
+    t.layout_defaults();
+    {
+        // What set_text and set_format do one after the other, in one edit.
+        const text_impl::one_layout batch(t.document);
+        t.replace_with_plain(QString::fromStdString(text));
+        t.fill_defaults();
+        t.fit_face();
+        t.present = look;
+        t.apply(look);
+        t.fit_face();
+    }
+    t.paint_area_changed();
+    t.set_afresh = false;
     announce_text_change(*this, before, t.plain_text());
 }
 

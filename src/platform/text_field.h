@@ -16,6 +16,10 @@ public:
 
     void set_html(const std::string& html);  // replaces the text; takes the default format
     void set_text(const std::string& text);  // plain text, no markup; takes the default format
+    // set_text, then set_format(look) unless the new text shows `look`
+    // already (each property it names as the default format gives it): the
+    // text and its look laid out once, not twice.
+    void set_text(const std::string& text, const text_format& look);
     std::string text() const;  // the present text without markup
     std::string html() const;  // the HTML last set (or the escaped plain text)
 

@@ -257,6 +257,104 @@ TEST_F(TextField, MultiLineWrapsAtTheBoxAndOneLineDoesNot)
     EXPECT_GT(wrapped.height(), 2 * one_line.height());
 }
 
+// A field that had other text before, set with a new text, is drawn and
+// measured as a field that only ever held the new one: nothing of the old
+// text's formats, blocks or markup is left behind when the text is replaced.
+TEST_F(TextField, ANewTextLeavesNothingOfTheTextBefore)
+{
+    struct before {
+        const char* name;
+        void (*set)(text_field&);
+    };
+    const before befores[] = {
+        {"a bigger size applied", [](text_field& f) {
+             f.set_text("WWW");
+             f.set_format({.size = 60, .colour = 0x0000ff, .align = text_align::right});
+         }},
+        {"markup with a table", [](text_field& f) {
+             f.set_html("<table><tr><td><b>big</b></td></tr></table><p align='center'><font "
+                        "color='#00ff00'>WW</font></p>");
+         }},
+        {"three lines", [](text_field& f) { f.set_text("one\ntwo\nthree"); }},
+        {"a Greek text", [](text_field& f) { f.set_text("\u0391\u03b2\u03b3"); }},
+        {"an empty text coloured", [](text_field& f) {
+             f.set_text("");
+             f.set_format({.size = 12, .colour = 0x00ff00});
+         }},
+    };
+    struct after {
+        const char* name;
+        void (*set)(text_field&);
+    };
+    const after afters[] = {
+        {"plain", [](text_field& f) { f.set_text("W4.5"); }},
+        {"plain, two lines", [](text_field& f) { f.set_text("W4\n5"); }},
+        {"with its look", [](text_field& f) { f.set_text("W4.5", {.size = 30, .colour = 0x0000ff}); }},
+        {"empty", [](text_field& f) { f.set_text(""); }},
+    };
+    for (const before& b : befores) {
+        for (const after& a : afters) {
+            SCOPED_TRACE(std::string(b.name) + ", then " + a.name);
+            stage fresh_screen{400, 300};
+            fresh_screen.set_background(0xffffff);
+            text_field fresh;
+            fresh.move(0, 0);
+            fresh.set_size(400, 100);
+            fresh.set_default_format(field.default_format());
+            fresh_screen.add(fresh);
+
+            b.set(field);
+            a.set(field);
+            a.set(fresh);
+            EXPECT_EQ(field.text(), fresh.text());
+            EXPECT_EQ(field.format(), fresh.format());
+            EXPECT_DOUBLE_EQ(field.text_height(), fresh.text_height());
+            EXPECT_EQ(field.line_count(), fresh.line_count());
+            EXPECT_TRUE(picture() == quilvane::testing::shot(fresh_screen));
+        }
+    }
+}
+
+// A text set with its look is drawn as the text set and then the look
+// applied, and a look the text has already changes nothing.
+TEST_F(TextField, ATextSetWithItsLookIsTheTextThenTheLook)
+{
+    struct look_case {
+        const char* name;
+        std::string text;
+        text_format look;
+    };
+    const look_case cases[] = {
+        {"what the default gives", "45.5", {.size = 40, .colour = 0xff0000, .bold = true}},
+        {"a colour", "45.5", {.colour = 0x0000ff}},
+        {"a size and a colour", "12345.678", {.size = 22, .colour = 0x00ff00}},
+        {"not bold", "45.5", {.bold = false}},
+        {"centred", "45.5", {.align = text_align::centre}},
+        {"a Greek text, smaller", "\u0391\u03b2 3", {.size = 30, .colour = 0x0000ff}},
+        {"empty", "", {.colour = 0x0000ff}},
+    };
+    for (const look_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        stage two_step_screen{400, 300};
+        two_step_screen.set_background(0xffffff);
+        text_field two_step;
+        two_step.move(0, 0);
+        two_step.set_size(400, 100);
+        two_step.set_default_format(field.default_format());
+        two_step_screen.add(two_step);
+
+        field.set_text("old");
+        field.set_text(c.text, c.look);
+        two_step.set_text(c.text);
+        if (!(two_step.format().merged(c.look) == two_step.format()))
+            two_step.set_format(c.look);
+        EXPECT_EQ(field.text(), c.text);
+        EXPECT_EQ(field.format(), two_step.format());
+        EXPECT_DOUBLE_EQ(field.text_height(), two_step.text_height());
+        EXPECT_TRUE(picture() == quilvane::testing::shot(two_step_screen));
+    }
+}
+
 TEST_F(TextField, TheChangeEventRunsOnlyWhenTheAppRaisesIt)
 {
     std::vector<std::string> seen;
