@@ -27,9 +27,11 @@ solve_status calculator_screen::calculate()
     coefficient_row& row = doc.solving.ma_mg_Coefficients[mode];
     auto field_at = [this](int i) { return ma_textFields[static_cast<std::size_t>(i)].get(); };
 
-    // The previous solution's outputs go, and no field stays selected.
+    // The previous solution's outputs go, and no field stays selected. A
+    // solution writes every field anew, so the outputs are emptied on the
+    // fields only when the solve fails: emptied first, each would be laid
+    // out twice.
     doc.solving.mg_result.clear();
-    clear_results();
     doc.solving.mg_selected_index1 = -1;
     update_frames(false);
 
@@ -38,7 +40,8 @@ solve_status calculator_screen::calculate()
         const std::size_t at = static_cast<std::size_t>(i);
         // Without a built screen the table stands in for the fields.
         const platform::text_field* field = field_at(i);
-        fields[at] = field ? coefficient{field->text(), field->selectable()} : row[at];
+        const bool output = field && !field->selectable() && i < update_ml_num();
+        fields[at] = field ? coefficient{output ? std::string() : field->text(), field->selectable()} : row[at];
     }
     const solve_request rq = request_for(doc, fields);
 
@@ -60,6 +63,9 @@ solve_status calculator_screen::calculate()
     }
 
     if (outcome.status != solve_status::solved) {
+        // As they would have looked emptied before the solve.
+        clear_results();
+        update_frames(false);
         // The silent re-solve after a rebuild shows nothing.
         if (!doc.solving.m_recalculate) {
             doc.solving.mg_result = outcome.text;
@@ -91,12 +97,15 @@ void calculator_screen::show_solution(std::string result)
 {
     const coefficient_row& row = doc.solving.ma_mg_Coefficients[static_cast<std::size_t>(doc.solving.mg_format)];
     auto field_at = [this](int i) { return ma_textFields[static_cast<std::size_t>(i)].get(); };
-    // The angle fields get their unit marks at once, which their change
-    // handler below would add anyway: one layout of each text instead of two.
+    // The angle fields get their unit marks at once, and every field the
+    // colour and size, which their change handler below would give them
+    // anyway: one layout of each text instead of three.
     for (int i = 0; i < field_count; ++i) {
         const std::string& value = row[static_cast<std::size_t>(i)].value;
-        if (platform::text_field* field = field_at(i))
-            field->set_text(i >= 3 && i <= 5 ? with_unit_mark(value, doc.solving.mg_format2) : value);
+        if (platform::text_field* field = field_at(i)) {
+            const std::string text = i >= 3 && i <= 5 ? with_unit_mark(value, doc.solving.mg_format2) : value;
+            field->set_text(text, changed_look(*field, text));
+        }
     }
     doc.solving.mg_result = std::move(result);
     doc.solving.m_result = doc.solving.mg_result;

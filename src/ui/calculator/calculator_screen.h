@@ -87,6 +87,10 @@ private:
     int update_field0_font(int length);  // value text size for a text length
     // The present text's colour for its selectability, with `also` applied at the same time.
     void recolour_field(platform::text_field& field, const platform::text_format& also = {});
+    // That colour (and weight) with `also`: what recolour_field applies.
+    platform::text_format field_look(const platform::text_field& field, const platform::text_format& also) const;
+    // What the change event gives a value field holding `text`: its colour and size.
+    platform::text_format changed_look(const platform::text_field& field, const std::string& text);
     void field_changed(platform::display_object& field);
     int update_ml_num() const;  // number of value fields
 

@@ -28,10 +28,15 @@ void calculator_screen::field_changed(platform::display_object& changed)
             field->set_text(marked);
     }
 
-    platform::text_format size;
-    size.size = update_field0_font(static_cast<int>(utf16_length(field->text())));
-    recolour_field(*field, size);
+    restyle(*field, changed_look(*field, field->text()));
     shrink_to_box(*field);
+}
+
+platform::text_format calculator_screen::changed_look(const platform::text_field& field, const std::string& text)
+{
+    platform::text_format size;
+    size.size = update_field0_font(static_cast<int>(utf16_length(text)));
+    return field_look(field, size);
 }
 
 }  // namespace quilvane

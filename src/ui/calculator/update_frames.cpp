@@ -80,12 +80,18 @@ void calculator_screen::update_frames(bool recompute)
 // out once.
 void calculator_screen::recolour_field(platform::text_field& field, const platform::text_format& also)
 {
+    restyle(field, field_look(field, also));
+}
+
+platform::text_format calculator_screen::field_look(const platform::text_field& field,
+                                                    const platform::text_format& also) const
+{
     platform::text_format colour;
     const bool selectable = field.selectable();
     colour.colour = selectable ? key_text_colour : theme_colour(current_theme().textcolor2);
     if (selectable)
         colour.bold = false;
-    restyle(field, also.merged(colour));
+    return also.merged(colour);
 }
 
 int calculator_screen::update_field0_font(int length)
