@@ -204,6 +204,14 @@ private:
     };
     std::array<frame_look, 8> m_frame_looks{};
 
+    // The value text size steps, scaled in exact fractions for the screen
+    // they were scaled for: every change event of a field asks for one.
+    struct field_font_steps {
+        int width = -1, height = -1, orientation = -1;
+        int two = 0, four = 0, six = 0;
+    };
+    field_font_steps m_field_font_steps;
+
     // Back or forward: the fields view with no selection, the position moved, the entry shown.
     void browse_history(bool forward);
     // The document's state record with the eight fields' values.

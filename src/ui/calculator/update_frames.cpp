@@ -99,15 +99,21 @@ int calculator_screen::update_field0_font(int length)
     const int base = layout.mgla_fields[static_cast<std::size_t>(field_variant(0, doc.solving.mg_format3))]
                                        [static_cast<std::size_t>(doc.device.mg_orientation)][0]
                                            .font;
-    auto F = [this](int v) { return recalculate(v, scale_axis::font, false); };
+    field_font_steps& steps = m_field_font_steps;
+    const device_screen& device = doc.device;
+    if (steps.width != device.mg_screen_width || steps.height != device.mg_screen_height ||
+        steps.orientation != device.mg_orientation) {
+        auto F = [this](int v) { return recalculate(v, scale_axis::font, false); };
+        steps = {device.mg_screen_width, device.mg_screen_height, device.mg_orientation, F(2), F(4), F(6)};
+    }
     const bool portrait = doc.device.mg_orientation == 0;
     if (length > 12)
-        return base - F(4);
+        return base - steps.four;
     if (portrait && length >= 8)
-        return base + F(2);
+        return base + steps.two;
     if (!portrait && length >= 7)
-        return base - F(2);
-    return base + F(6);
+        return base - steps.two;
+    return base + steps.six;
 }
 
 int calculator_screen::update_ml_num() const

@@ -153,5 +153,51 @@ INSTANTIATE_TEST_SUITE_P(Screens, LongValue,
                                            centred_case{"tablet_2732x2048", 2732, 2048, "iPad"}),
                          test_support::case_names(&centred_case::name));
 
+struct resize_case {
+    const char* name;
+    int width, height;  // at start
+    int to_width, to_height;  // then resized to
+};
+
+void PrintTo(const resize_case& c, std::ostream* out) { *out << c.name; }
+
+class ValueSizeAfterResize : public ::testing::TestWithParam<resize_case> {};
+
+// The sizes of the value texts follow the screen: solved after a resize (or
+// a turn), each value has the size it has on a screen started at that size.
+TEST_P(ValueSizeAfterResize, IsTheSizeOfAScreenStartedAtThatSize)
+{
+    const resize_case& c = GetParam();
+    const std::vector<std::string> solve = {"tap field_0_0", "type 3", "tap field_1_0", "type 4.25", "key ="};
+    screen_setup start;
+    start.width = c.width;
+    start.height = c.height;
+    screen_fixture resized(start);
+    run_steps(resized, solve);
+    resized.stage->resize(c.to_width, c.to_height);
+    run_steps(resized, {"tap field_1_0", "key ←", "type 5", "key ="});
+
+    screen_setup at;
+    at.width = c.to_width;
+    at.height = c.to_height;
+    screen_fixture started(at);
+    run_steps(started, {"tap field_0_0", "type 3", "tap field_1_0", "type 4.25"});
+    run_steps(started, {"key ←", "type 5", "key ="});
+    for (int i = 0; i < 8; ++i) {
+        SCOPED_TRACE("field " + std::to_string(i));
+        ASSERT_EQ(value_field(resized, i) != nullptr, value_field(started, i) != nullptr);
+        if (!value_field(started, i))
+            continue;
+        ASSERT_EQ(value_field(resized, i)->text(), value_field(started, i)->text());
+        EXPECT_EQ(value_field(resized, i)->format().size, value_field(started, i)->format().size);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ValueSizeAfterResize,
+                         ::testing::Values(resize_case{"turned", 410, 640, 640, 410},
+                                           resize_case{"phone_to_tablet", 410, 640, 1024, 1366},
+                                           resize_case{"tablet_to_phone", 1024, 1366, 410, 640}),
+                         test_support::case_names(&resize_case::name));
+
 }  // namespace
 }  // namespace quilvane
