@@ -385,7 +385,10 @@ void text_field::set_text(const std::string& text, const text_format& look)
         const text_impl::one_layout batch(t.document);
         t.replace_with_plain(QString::fromStdString(text));
         t.fill_defaults();
-        t.fit_face();
+        // The faces a text draws in follow its letters and its face only: a
+        // look that names no face leaves them, and they are fitted once.
+        if (look.face)
+            t.fit_face();
         t.present = look;
         t.apply(look);
         t.fit_face();
