@@ -18,7 +18,8 @@ void calculator_screen::show_results(const std::string& text, result_kind kind, 
 {
     if (kind != result_kind::history_list)
         doc.solving.mg_selected_index1 = -1;
-    button_hide();
+    // The keypad goes with the view this text opens, applied once below.
+    doc.display.mg_keyboard = false;
     // A message and the details open the panel; the details stay in it
     // until it closes or another text is loaded.
     if (kind == result_kind::message || kind == result_kind::details)
