@@ -117,11 +117,14 @@ struct text_impl : object_impl {
     };
 
     // The document holds just what setting this text (as HTML or as plain
-    // text) under the present defaults makes of it: setting it again would
-    // change nothing.
-    bool holds(bool as_html, const std::string& source) const
+    // text) under the present defaults and then applying `applied` makes of
+    // it: doing that again would change nothing. Formats applied one after
+    // another to a text come to their merge, as long as none names a face
+    // (fitting the faces to a face leaves the default font changed).
+    bool holds(bool as_html, const std::string& source, const text_format& applied = {}) const
     {
-        return set_afresh && set_as_html == as_html && set_source == source && set_defaults == defaults;
+        return set_afresh && set_as_html == as_html && set_source == source && set_defaults == defaults &&
+               present == applied;
     }
     void remember(bool as_html, const std::string& source)
     {
@@ -273,7 +276,7 @@ struct text_impl : object_impl {
     mutable bool paint_area_stale = true;
     std::string html;
     bool holds_plain = true;  // the text was set as plain text (or is the first, empty one)
-    bool set_afresh = false;  // nothing changed the text since it was set from set_source
+    bool set_afresh = false;  // the text is as set from set_source, with only faceless formats applied since
     bool set_as_html = false;
     std::string set_source;
     text_format set_defaults;
@@ -376,6 +379,8 @@ void text_field::set_text(const std::string& text, const text_format& look)
         set_text(text);
         return;
     }
+    if (t.holds(false, text, look))
+        return;
     const std::string before = t.plain_text();
     t.html = QString::fromStdString(text).toHtmlEscaped().toStdString();
     t.present = {};
@@ -394,7 +399,8 @@ void text_field::set_text(const std::string& text, const text_format& look)
         t.fit_face();
     }
     t.paint_area_changed();
-    t.set_afresh = false;
+    t.remember(false, text);
+    t.set_afresh = !look.face;
     announce_text_change(*this, before, t.plain_text());
 }
 
@@ -412,7 +418,8 @@ void text_field::set_format(const text_format& format)
 {
     text_impl& t = self(*this);
     t.present = t.present.merged(format);
-    t.set_afresh = false;
+    if (format.face)
+        t.set_afresh = false;
     {
         const text_impl::one_layout batch(t.document);
         t.apply(format);

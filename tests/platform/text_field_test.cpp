@@ -355,6 +355,50 @@ TEST_F(TextField, ATextSetWithItsLookIsTheTextThenTheLook)
     }
 }
 
+// The same text and look set again draw as they did the first time, whatever
+// was applied to the field in between.
+TEST_F(TextField, TheSameTextAndLookSetAgainUndoWhatCameBetween)
+{
+    const text_format look{.size = 30, .colour = 0x0000ff};
+    struct step {
+        const char* name;
+        void (*between)(text_field&);
+    };
+    const step steps[] = {
+        {"nothing", [](text_field&) {}},
+        {"a colour applied", [](text_field& f) { f.set_format({.colour = 0x00ff00}); }},
+        {"the same look applied", [](text_field& f) { f.set_format({.size = 30, .colour = 0x0000ff}); }},
+        {"a size applied", [](text_field& f) { f.set_format({.size = 50}); }},
+        {"another face applied", [](text_field& f) { f.set_format({.face = "Webdings"}); }},
+        {"another face and back", [](text_field& f) {
+             f.set_format({.face = "Webdings"});
+             f.set_format({.face = "Helvetica"});
+         }},
+        {"the default changed", [](text_field& f) {
+             f.set_default_format({.face = "Helvetica", .size = 40, .colour = 0x00ff00, .bold = true});
+         }},
+        {"another text", [](text_field& f) { f.set_text("other", {.size = 30, .colour = 0x0000ff}); }},
+    };
+    for (const step& s : steps) {
+        SCOPED_TRACE(s.name);
+        field.set_default_format({.face = "Helvetica", .size = 40, .colour = 0xff0000, .bold = true});
+        stage once_screen{400, 300};
+        once_screen.set_background(0xffffff);
+        text_field once;
+        once.move(0, 0);
+        once.set_size(400, 100);
+        once_screen.add(once);
+
+        field.set_text("W4.5\u02DA", look);
+        s.between(field);
+        field.set_text("W4.5\u02DA", look);
+        once.set_default_format(field.default_format());
+        once.set_text("W4.5\u02DA", look);
+        EXPECT_EQ(field.format(), once.format());
+        EXPECT_TRUE(picture() == quilvane::testing::shot(once_screen));
+    }
+}
+
 TEST_F(TextField, TheChangeEventRunsOnlyWhenTheAppRaisesIt)
 {
     std::vector<std::string> seen;
