@@ -24,10 +24,7 @@ const char* kind_name(object_kind kind)
 
 // ---- the item ----
 
-object_item::object_item(object_impl& o) : object(o)
-{
-    setAcceptHoverEvents(true);
-}
+object_item::object_item(object_impl& o) : object(o) {}
 
 void object_item::mousePressEvent(QGraphicsSceneMouseEvent* event)
 {
@@ -58,16 +55,6 @@ void object_item::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
         if (inside && !alive.expired())
             o->bubble(&object_impl::click);
     });
-}
-
-void object_item::hoverEnterEvent(QGraphicsSceneHoverEvent*)
-{
-    object.hovered(true);
-}
-
-void object_item::hoverLeaveEvent(QGraphicsSceneHoverEvent*)
-{
-    object.hovered(false);
 }
 
 // ---- the object's Qt side ----
@@ -122,8 +109,8 @@ void object_impl::update_hit_testing()
     bool takes = enabled;
     for (const display_object* p = parent; p && takes; p = p->parent())
         takes = p->enabled();
+    // It takes hover too (the stage's own, see stage_hover.cpp) exactly when it takes presses.
     item().setAcceptedMouseButtons(takes ? Qt::LeftButton : Qt::NoButton);
-    item().setAcceptHoverEvents(takes);
     for (display_object* child : children)
         child->impl().update_hit_testing();
 }
@@ -239,6 +226,8 @@ void display_object::remove_child(display_object& child)
     if (at == kids.end())
         return;
     announce_departure(child);  // while it still answers
+    if (stage::impl* s = impl_->shown_on())
+        s->forget_hover(child);
     kids.erase(at);
     object_impl& c = child.impl();
     c.parent = nullptr;

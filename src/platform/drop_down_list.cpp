@@ -74,9 +74,11 @@ public:
 protected:
     void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
-    void hoverMoveEvent(QGraphicsSceneHoverEvent* event) override;
-    void hoverLeaveEvent(QGraphicsSceneHoverEvent* event) override;
     void wheelEvent(QGraphicsSceneWheelEvent* event) override;
+
+public:
+    // The stage's hover: the pointer at that point of the rows, or off them.
+    void pointed_at(std::optional<QPointF> at);
 
 private:
     int row_at(QPointF p) const;
@@ -146,6 +148,13 @@ struct list_impl : object_impl {
     int selected_item() const override { return selected; }
     bool items_open() const override { return popup != nullptr; }
     int pointed_item() const override { return popup ? popup->hover() : -1; }
+    QGraphicsItem* open_rows() const override { return popup.get(); }
+    QGraphicsItem* open_catcher() const override { return catcher.get(); }
+    void point_rows(std::optional<QPointF> at) override
+    {
+        if (popup)
+            popup->pointed_at(at);
+    }
     bool item_shown(int index) const override
     {
         return popup && index >= first_row && index < first_row + shown_rows();
@@ -189,7 +198,6 @@ void list_face::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidge
 
 list_rows::list_rows(list_impl& l) : list_(l)
 {
-    setAcceptHoverEvents(true);
     setAcceptedMouseButtons(Qt::LeftButton);
 }
 
@@ -236,15 +244,9 @@ void list_rows::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     }
 }
 
-void list_rows::hoverMoveEvent(QGraphicsSceneHoverEvent* event)
+void list_rows::pointed_at(std::optional<QPointF> at)
 {
-    hover_ = row_at(event->pos());
-    update();
-}
-
-void list_rows::hoverLeaveEvent(QGraphicsSceneHoverEvent*)
-{
-    hover_ = -1;
+    hover_ = at ? row_at(*at) : -1;
     update();
 }
 

@@ -64,6 +64,9 @@ surface_view::surface_view(stage::impl& owner) : owner_(owner)
     setResizeAnchor(QGraphicsView::NoAnchor);
     setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     setMouseTracking(true);
+    // Moves without a button reach the viewport for the stage's own hover
+    // (Qt would turn this on for items that asked it for hover).
+    viewport()->setMouseTracking(true);
     setWindowTitle(QStringLiteral("Quilvane"));
 }
 
@@ -90,14 +93,28 @@ void surface_view::mousePressEvent(QMouseEvent* event)
 
 void surface_view::mouseReleaseEvent(QMouseEvent* event)
 {
+    // The hover after the last button is up, before the app's handlers run, as Qt places it.
+    const bool grabbed = scene() && scene()->mouseGrabberItem();
     QGraphicsView::mouseReleaseEvent(event);
+    if (grabbed && event->buttons() == Qt::NoButton)
+        owner_.pointer_at(viewport()->mapFromGlobal(event->globalPosition().toPoint()));
     owner_.run_pending();
 }
 
 void surface_view::mouseMoveEvent(QMouseEvent* event)
 {
     QGraphicsView::mouseMoveEvent(event);
+    // Hover follows a pointer that is not dragging a press.
+    if (event->buttons() == Qt::NoButton && scene() && !scene()->mouseGrabberItem())
+        owner_.pointer_at(viewport()->mapFromGlobal(event->globalPosition().toPoint()));
     owner_.run_pending();
+}
+
+bool surface_view::viewportEvent(QEvent* event)
+{
+    if (event->type() == QEvent::Leave)
+        owner_.pointer_left();
+    return QGraphicsView::viewportEvent(event);
 }
 
 void surface_view::wheelEvent(QWheelEvent* event)
@@ -166,6 +183,7 @@ void stage::impl::press_release(QPointF scene_point)
 void stage::impl::erase(display_object& object)
 {
     announce_departure(object);  // while it still answers
+    forget_hover(object);
     const auto at = std::find(objects.begin(), objects.end(), &object);
     if (at != objects.end())
         objects.erase(at);
@@ -354,17 +372,15 @@ std::optional<QPointF> stage::impl::free_point(const display_object& object) con
         for (const web_view* w : s.web_views)
             if (!w->self().browser->isHidden() && w->self().browser->geometry().contains(in_view))
                 return std::nullopt;
-        for (QGraphicsItem* top : s.scene->items(at, Qt::IntersectsItemShape, Qt::DescendingOrder)) {
-            if (!top->isVisible() || !(top->acceptedMouseButtons() & Qt::LeftButton))
-                continue;
-            if (top == &item || item.isAncestorOf(top))
-                return at;
-            // What draws nothing covers nothing (an open list's press catcher):
-            // the tap reaches it as a finger's would.
-            if (top->flags() & QGraphicsItem::ItemHasNoContents)
-                return at;
-            break;
-        }
+        const QGraphicsItem* top = s.item_at(at);
+        if (!top)
+            return std::nullopt;
+        if (top == &item || item.isAncestorOf(top))
+            return at;
+        // What draws nothing covers nothing (an open list's press catcher):
+        // the tap reaches it as a finger's would.
+        if (top->flags() & QGraphicsItem::ItemHasNoContents)
+            return at;
         return std::nullopt;
     };
     // Nearly every tap lands on the centre: the grid is measured only when it does not.

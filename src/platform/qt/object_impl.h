@@ -20,7 +20,9 @@ namespace platform {
 
 struct object_impl;
 
-// The graphics item of an object: hit testing by its shape, pointer events to the object.
+// The graphics item of an object: hit testing by its shape, pointer events to
+// the object. Hover is the stage's own (stage_hover.cpp): an item that asked
+// Qt for it would have Qt look up every item of the scene on each move.
 class object_item : public QGraphicsItem {
 public:
     explicit object_item(object_impl& object);
@@ -30,8 +32,6 @@ public:
 protected:
     void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
-    void hoverEnterEvent(QGraphicsSceneHoverEvent* event) override;
-    void hoverLeaveEvent(QGraphicsSceneHoverEvent* event) override;
 };
 
 struct object_impl {
@@ -70,7 +70,13 @@ struct object_impl {
     virtual void pressed() {}
     virtual void released() {}
     virtual void clicked() {}  // before the click handlers run
-    virtual void hovered(bool) {}
+    virtual void hovered(bool) {}  // the pointer came over it (or over a child) or left
+    // An open list's rows, which lie above everything on the stage, and below
+    // them the item that takes a press anywhere else; nullptr for none.
+    virtual QGraphicsItem* open_rows() const { return nullptr; }
+    virtual QGraphicsItem* open_catcher() const { return nullptr; }
+    // The pointer over the open rows at that point of them, or off them.
+    virtual void point_rows(std::optional<QPointF> /*at*/) {}
     virtual void enabling_changed() {}
     virtual void size_changed() {}
     virtual void left_stage() {}  // taken off the stage (or the stage went away)

@@ -55,6 +55,22 @@ struct stage::impl {
     bool key_pressed(const QKeyEvent& event);
     void erase(display_object& object);
 
+    // Hover, followed by the stage itself rather than by Qt, whose own looks
+    // up every item of the scene at each move and release. At a viewport
+    // point: the top-most object there that takes presses and its parents
+    // are hovered, and an open list's rows above them point at their row.
+    void pointer_at(QPoint viewport_point);
+    void pointer_left();  // off the surface: nothing hovered
+    void forget_hover(display_object& object);  // it and its children leave the stage
+    std::vector<std::pair<display_object*, std::weak_ptr<int>>> hovered;  // the hovered object last
+    display_object* rows_pointed = nullptr;  // the list whose open rows the pointer is over
+    std::weak_ptr<int> rows_pointed_alive;
+    const QGraphicsItem* rows_pointed_rows = nullptr;  // those rows (a list opened again has new ones)
+    bool rows_pointed_still_open() const;
+    // The top-most item at a scene point (Qt's hit test of a press), among the
+    // objects and the open lists' items above them; nullptr for none.
+    QGraphicsItem* item_at(QPointF scene_point) const;
+
     // Every object on the stage, bottom first, each parent before its children.
     std::vector<display_object*> all_objects() const;
     // A point at which a press lands on the object and on no web view; none when covered.

@@ -26,6 +26,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    bool viewportEvent(QEvent* event) override;  // the pointer leaving
     void paintEvent(QPaintEvent* event) override;  // the focus ring brought up to date first
 
 private:

@@ -1,0 +1,157 @@
+// The pointer over the stage: which objects are hovered and an open list's
+// pointed row. Qt would work these out itself if the items asked it for
+// hover, at the price of looking up every item of the scene, and sorting
+// them, at each move and after each release; the stage knows its objects in
+// stacking order and stops at the first one that answers.
+
+#include <QPainterPath>
+#include <QTransform>
+
+#include <algorithm>
+
+#include "platform/qt/object_impl.h"
+#include "platform/qt/stage_impl.h"
+#include "platform/qt/surface_view.h"
+
+namespace platform {
+
+namespace {
+
+// As Qt widens a box of no width or height before comparing it.
+QRectF widened(QRectF r)
+{
+    if (r.width() == 0)
+        r.adjust(-0.00001, 0, 0.00001, 0);
+    if (r.height() == 0)
+        r.adjust(0, -0.00001, 0, 0.00001);
+    return r;
+}
+
+// Whether the item is under the pixel as Qt's own hover look-up decides it:
+// shown, its bounding box meeting the pixel and its shape meeting it too.
+bool under(const QGraphicsItem& item, const QRectF& pixel)
+{
+    if (!item.isVisible())
+        return false;
+    const QRectF bounds = widened(item.boundingRect());
+    const QTransform t = item.sceneTransform();
+    const bool moved_only = t.type() <= QTransform::TxTranslate;
+    if (!pixel.intersects(moved_only ? bounds.translated(t.dx(), t.dy()) : t.mapRect(bounds)))
+        return false;
+    QPainterPath path;
+    path.addRect(pixel);
+    if (moved_only)
+        path.translate(-t.dx(), -t.dy());
+    else
+        path = t.inverted().map(path);
+    return item.collidesWithPath(path, Qt::IntersectsItemShape);
+}
+
+// Whether a press at the scene point finds the item, as Qt's look-up of a point decides it.
+bool at_point(const QGraphicsItem& item, QPointF scene_point)
+{
+    if (!item.isVisible())
+        return false;
+    const QTransform t = item.sceneTransform();
+    const bool moved_only = t.type() <= QTransform::TxTranslate;
+    const QRectF bounds = widened(item.boundingRect());
+    if (!QRectF(scene_point, QSizeF(1, 1)).intersects(moved_only ? bounds.translated(t.dx(), t.dy()) : t.mapRect(bounds)))
+        return false;
+    return item.contains(moved_only ? scene_point - QPointF(t.dx(), t.dy()) : t.inverted().map(scene_point));
+}
+
+bool takes_presses(const QGraphicsItem& item) { return item.acceptedMouseButtons() & Qt::LeftButton; }
+
+}  // namespace
+
+void stage::impl::pointer_at(QPoint viewport_point)
+{
+    // The pixel under the pointer, on the scene.
+    const QRectF in_view(QPointF(viewport_point), QSizeF(1, 1));
+    const QRectF pixel = view->isTransformed() ? view->viewportTransform().inverted().mapRect(in_view) : in_view;
+    const QPointF scene_point = view->mapToScene(viewport_point);
+
+    const std::vector<display_object*> all = all_objects();
+    // An open list's rows lie above every object: over them, no object is hovered.
+    display_object* rows_owner = nullptr;
+    for (auto it = all.rbegin(); it != all.rend() && !rows_owner; ++it)
+        if (const QGraphicsItem* rows = (*it)->impl().open_rows(); rows && under(*rows, pixel))
+            rows_owner = *it;
+    const QGraphicsItem* rows = rows_owner ? rows_owner->impl().open_rows() : nullptr;
+    if (rows_pointed_still_open() && rows_pointed_rows != rows)
+        rows_pointed->impl().point_rows(std::nullopt);
+    rows_pointed = rows_owner;
+    rows_pointed_alive = rows_owner ? std::weak_ptr<int>(rows_owner->impl().alive) : std::weak_ptr<int>();
+    rows_pointed_rows = rows;
+    if (rows_owner)
+        rows_owner->impl().point_rows(rows->mapFromScene(scene_point));
+
+    // Top down, the first object there that takes presses (none under open rows).
+    display_object* target = nullptr;
+    for (auto it = all.rbegin(); it != all.rend() && !rows_owner; ++it)
+        if (takes_presses((*it)->impl().item()) && under((*it)->impl().item(), pixel)) {
+            target = *it;
+            break;
+        }
+
+    std::vector<std::pair<display_object*, std::weak_ptr<int>>> now;
+    for (display_object* o = target; o; o = o->parent())
+        now.emplace_back(o, o->impl().alive);
+    std::reverse(now.begin(), now.end());
+    const auto in = [](const auto& list, const display_object* o) {
+        return std::any_of(list.begin(), list.end(), [o](const auto& entry) { return entry.first == o; });
+    };
+    const std::vector<std::pair<display_object*, std::weak_ptr<int>>> before = std::exchange(hovered, now);
+    for (auto it = before.rbegin(); it != before.rend(); ++it)
+        if (!it->second.expired() && !in(now, it->first) && takes_presses(it->first->impl().item()))
+            it->first->impl().hovered(false);
+    for (const auto& [o, alive] : now)
+        if (!alive.expired() && !in(before, o))
+            o->impl().hovered(true);
+}
+
+bool stage::impl::rows_pointed_still_open() const
+{
+    return !rows_pointed_alive.expired() && rows_pointed_rows && rows_pointed->impl().open_rows() == rows_pointed_rows;
+}
+
+void stage::impl::pointer_left()
+{
+    const std::vector<std::pair<display_object*, std::weak_ptr<int>>> before = std::exchange(hovered, {});
+    for (auto it = before.rbegin(); it != before.rend(); ++it)
+        if (!it->second.expired() && takes_presses(it->first->impl().item()))
+            it->first->impl().hovered(false);
+    if (rows_pointed_still_open())
+        rows_pointed->impl().point_rows(std::nullopt);
+    rows_pointed = nullptr;
+    rows_pointed_alive.reset();
+    rows_pointed_rows = nullptr;
+}
+
+void stage::impl::forget_hover(display_object& object)
+{
+    std::vector<display_object*> leaving;
+    flatten(object, leaving);
+    std::erase_if(hovered, [&leaving](const auto& entry) {
+        return std::find(leaving.begin(), leaving.end(), entry.first) != leaving.end();
+    });
+}
+
+QGraphicsItem* stage::impl::item_at(QPointF scene_point) const
+{
+    const std::vector<display_object*> all = all_objects();
+    for (auto it = all.rbegin(); it != all.rend(); ++it) {
+        object_impl& o = (*it)->impl();
+        for (QGraphicsItem* open : {o.open_rows(), o.open_catcher()})
+            if (open && takes_presses(*open) && at_point(*open, scene_point))
+                return open;
+    }
+    for (auto it = all.rbegin(); it != all.rend(); ++it) {
+        QGraphicsItem& item = (*it)->impl().item();
+        if (takes_presses(item) && at_point(item, scene_point))
+            return &item;
+    }
+    return nullptr;
+}
+
+}  // namespace platform
