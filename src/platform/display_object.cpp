@@ -1,6 +1,7 @@
 #include "platform/display_object.h"
 
 #include <QGraphicsScene>
+#include <QPainterPath>
 
 #include <algorithm>
 
@@ -25,6 +26,48 @@ const char* kind_name(object_kind kind)
 // ---- the item ----
 
 object_item::object_item(object_impl& o) : object(o) {}
+
+namespace {
+
+// As Qt widens a box of no width or height before comparing it.
+QRectF widened(QRectF r)
+{
+    if (r.width() == 0)
+        r.adjust(-0.00001, 0, 0.00001, 0);
+    if (r.height() == 0)
+        r.adjust(0, -0.00001, 0, 0.00001);
+    return r;
+}
+
+// The path is one axis-aligned rectangle, drawn as QPainterPath::addRect draws it.
+bool plain_rectangle(const QPainterPath& path)
+{
+    if (path.elementCount() != 5 || !path.elementAt(0).isMoveTo())
+        return false;
+    for (int i = 1; i < 5; ++i)
+        if (!path.elementAt(i).isLineTo())
+            return false;
+    const auto e = [&path](int i) { return path.elementAt(i); };
+    return e(1).y == e(0).y && e(2).x == e(1).x && e(3).x == e(0).x && e(3).y == e(2).y && e(4).x == e(0).x &&
+           e(4).y == e(0).y;
+}
+
+}  // namespace
+
+bool object_item::collidesWithPath(const QPainterPath& path, Qt::ItemSelectionMode mode) const
+{
+    const std::optional<QRectF> box = box_shape();
+    if (!box || mode != Qt::IntersectsItemShape || isClipped() || !plain_rectangle(path))
+        return QGraphicsItem::collidesWithPath(path, mode);
+    // Qt's own steps: the bounding boxes must meet, an empty shape meets
+    // nothing, and two rectangles meet where their edges touch too.
+    const QRectF with = path.controlPointRect();
+    if (!widened(boundingRect()).intersects(widened(with)) || box->isNull())
+        return false;
+    const QRectF mine = box->normalized();
+    return std::max(with.left(), mine.left()) <= std::min(with.right(), mine.right()) &&
+           std::max(with.top(), mine.top()) <= std::min(with.bottom(), mine.bottom());
+}
 
 void object_item::mousePressEvent(QGraphicsSceneMouseEvent* event)
 {

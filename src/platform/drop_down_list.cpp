@@ -53,6 +53,9 @@ public:
     QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
 
+protected:
+    std::optional<QRectF> box_shape() const override { return boundingRect(); }
+
 private:
     list_impl& list_;
 };

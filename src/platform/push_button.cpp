@@ -22,6 +22,9 @@ public:
     QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
 
+protected:
+    std::optional<QRectF> box_shape() const override { return boundingRect(); }
+
 private:
     button_impl& button_;
 };

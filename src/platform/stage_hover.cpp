@@ -62,6 +62,27 @@ bool at_point(const QGraphicsItem& item, QPointF scene_point)
 
 bool takes_presses(const QGraphicsItem& item) { return item.acceptedMouseButtons() & Qt::LeftButton; }
 
+// The first object, top-most first (an object's children, the last first,
+// before it), for which `found` is true. Nothing is copied on the way.
+template <typename Found>
+display_object* top_down(display_object& object, const Found& found)
+{
+    const std::vector<display_object*>& children = object.impl().children;
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+        if (display_object* o = top_down(**it, found))
+            return o;
+    return found(object) ? &object : nullptr;
+}
+
+template <typename Found>
+display_object* top_down(const std::vector<display_object*>& objects, const Found& found)
+{
+    for (auto it = objects.rbegin(); it != objects.rend(); ++it)
+        if (display_object* o = top_down(**it, found))
+            return o;
+    return nullptr;
+}
+
 }  // namespace
 
 void stage::impl::pointer_at(QPoint viewport_point)
@@ -71,12 +92,12 @@ void stage::impl::pointer_at(QPoint viewport_point)
     const QRectF pixel = view->isTransformed() ? view->viewportTransform().inverted().mapRect(in_view) : in_view;
     const QPointF scene_point = view->mapToScene(viewport_point);
 
-    const std::vector<display_object*> all = all_objects();
-    // An open list's rows lie above every object: over them, no object is hovered.
-    display_object* rows_owner = nullptr;
-    for (auto it = all.rbegin(); it != all.rend() && !rows_owner; ++it)
-        if (const QGraphicsItem* rows = (*it)->impl().open_rows(); rows && under(*rows, pixel))
-            rows_owner = *it;
+    // An open list's rows lie above every object: over them, no object is
+    // hovered. Rows show whether or not their list does.
+    display_object* const rows_owner = top_down(objects, [&pixel](display_object& o) {
+        const QGraphicsItem* rows = o.impl().open_rows();
+        return rows && under(*rows, pixel);
+    });
     const QGraphicsItem* rows = rows_owner ? rows_owner->impl().open_rows() : nullptr;
     if (rows_pointed_still_open() && rows_pointed_rows != rows)
         rows_pointed->impl().point_rows(std::nullopt);
@@ -87,12 +108,10 @@ void stage::impl::pointer_at(QPoint viewport_point)
         rows_owner->impl().point_rows(rows->mapFromScene(scene_point));
 
     // Top down, the first object there that takes presses (none under open rows).
-    display_object* target = nullptr;
-    for (auto it = all.rbegin(); it != all.rend() && !rows_owner; ++it)
-        if (takes_presses((*it)->impl().item()) && under((*it)->impl().item(), pixel)) {
-            target = *it;
-            break;
-        }
+    display_object* const target = rows_owner ? nullptr : top_down(objects, [&pixel](display_object& o) {
+        const QGraphicsItem& item = o.impl().item();
+        return takes_presses(item) && under(item, pixel);
+    });
 
     std::vector<std::pair<display_object*, std::weak_ptr<int>>> now;
     for (display_object* o = target; o; o = o->parent())
@@ -139,19 +158,22 @@ void stage::impl::forget_hover(display_object& object)
 
 QGraphicsItem* stage::impl::item_at(QPointF scene_point) const
 {
-    const std::vector<display_object*> all = all_objects();
-    for (auto it = all.rbegin(); it != all.rend(); ++it) {
-        object_impl& o = (*it)->impl();
-        for (QGraphicsItem* open : {o.open_rows(), o.open_catcher()})
-            if (open && takes_presses(*open) && at_point(*open, scene_point))
-                return open;
-    }
-    for (auto it = all.rbegin(); it != all.rend(); ++it) {
-        QGraphicsItem& item = (*it)->impl().item();
-        if (takes_presses(item) && at_point(item, scene_point))
-            return &item;
-    }
-    return nullptr;
+    QGraphicsItem* open_item = nullptr;
+    top_down(objects, [&](display_object& o) {
+        for (QGraphicsItem* open : {o.impl().open_rows(), o.impl().open_catcher()})
+            if (open && takes_presses(*open) && at_point(*open, scene_point)) {
+                open_item = open;
+                return true;
+            }
+        return false;
+    });
+    if (open_item)
+        return open_item;
+    display_object* const top = top_down(objects, [&scene_point](display_object& o) {
+        const QGraphicsItem& item = o.impl().item();
+        return takes_presses(item) && at_point(item, scene_point);
+    });
+    return top ? &top->impl().item() : nullptr;
 }
 
 }  // namespace platform

@@ -38,6 +38,9 @@ public:
     QPainterPath shape() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
 
+protected:
+    std::optional<QRectF> box_shape() const override;
+
 private:
     text_impl& text_;
 };
@@ -303,6 +306,8 @@ QPainterPath text_item::shape() const
     box.addRect(0, 0, text_.width, text_.height);
     return box;
 }
+
+std::optional<QRectF> text_item::box_shape() const { return QRectF(0, 0, text_.width, text_.height); }
 
 void text_item::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {

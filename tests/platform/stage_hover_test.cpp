@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainterPath>
 
 #include <string>
 #include <vector>
@@ -175,5 +176,52 @@ TEST_F(StageHover, TheOpenRowsOfAListFollowThePointerAndHideTheButtonsBelow)
     EXPECT_EQ(list.impl().pointed_item(), -1);
     EXPECT_EQ(right.current_look(), look::over);  // the press catcher takes no hover
 }
+
+// A press's pixel against an object's box: the stage's direct test of two
+// rectangles gives what Qt's path intersection gives.
+struct pixel_case {
+    std::string name;
+    bool text;  // a text field (whose drawing reaches past its box), else a button
+    double width, height;
+    QRectF pixel;  // in the object's coordinates
+    bool meets;
+};
+
+class BoxAgainstPixel : public ::testing::TestWithParam<pixel_case> {
+protected:
+    platform::qt_app& app = quilvane::testing::qt();
+};
+
+TEST_P(BoxAgainstPixel, MeetsAsQtsPathIntersectionSays)
+{
+    const pixel_case& c = GetParam();
+    push_button button;
+    text_field field;
+    display_object& object = c.text ? static_cast<display_object&>(field) : button;
+    field.set_text("xyz");
+    object.set_size(c.width, c.height);
+    const QGraphicsItem& item = object.impl().item();
+    QPainterPath path;
+    path.addRect(c.pixel);
+    EXPECT_EQ(item.collidesWithPath(path, Qt::IntersectsItemShape), c.meets);
+    EXPECT_EQ(item.QGraphicsItem::collidesWithPath(path, Qt::IntersectsItemShape), c.meets);
+}
+
+const std::vector<pixel_case> pixels{
+    {"inside", false, 100, 100, {50, 50, 1, 1}, true},
+    {"at the last column", false, 100, 100, {99, 50, 1, 1}, true},
+    {"touching the right edge", false, 100, 100, {100, 50, 1, 1}, false},
+    {"past the right edge", false, 100, 100, {100.5, 50, 1, 1}, false},
+    {"touching the left edge", false, 100, 100, {-1, 50, 1, 1}, false},
+    {"overlapping the top edge", false, 100, 100, {50, -0.5, 1, 1}, true},
+    {"on a box of no width", false, 0, 100, {-0.5, 50, 1, 1}, true},
+    {"on a box of no size", false, 0, 0, {-0.5, -0.5, 1, 1}, false},
+    {"on a text", true, 60, 20, {30, 10, 1, 1}, true},
+    {"beside a text in its drawing", true, 60, 20, {61, 10, 1, 1}, false},
+    {"touching a text's right edge", true, 60, 20, {60, 10, 1, 1}, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Pixels, BoxAgainstPixel, ::testing::ValuesIn(pixels),
+                         quilvane::test_support::case_names(&pixel_case::name));
 
 }  // namespace

@@ -28,8 +28,14 @@ public:
     explicit object_item(object_impl& object);
     object_impl& object;
     void geometry_changing() { prepareGeometryChange(); }
+    // Qt's test of a path against the shape, worked out directly when both are
+    // plain rectangles (a press's pixel and a box): Qt would intersect them as
+    // paths, for each item under every press.
+    bool collidesWithPath(const QPainterPath& path, Qt::ItemSelectionMode mode) const override;
 
 protected:
+    // The shape as the rectangle it is; none for a drawing.
+    virtual std::optional<QRectF> box_shape() const { return std::nullopt; }
     void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
 };
