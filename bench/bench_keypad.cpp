@@ -61,9 +61,11 @@ struct screen {
         return k ? *k : *keypad_key(stage, "0");
     }
 
-    void tap(const std::string& label)
+    void tap(const std::string& label) { tap(key(label)); }
+
+    void tap(const platform::push_button& k)
     {
-        must_tap(stage, key(label));
+        must_tap(stage, k);
         qt().process_events();
     }
 
@@ -154,8 +156,10 @@ void BM_digit_tap(benchmark::State& state)
     for (auto _ : state) {
         s.keep_field_short();
         settle();
+        // Found before the clock starts: the figure is the tap, from the press on the view.
+        const platform::push_button& seven = s.key("7");
         const auto t0 = clock_type::now();
-        s.tap("7");
+        s.tap(seven);
         state.SetIterationTime(micros(t0, clock_type::now()) / 1e6);
     }
 }
@@ -226,8 +230,9 @@ void BM_taps_against_bare(benchmark::State& state)
         s.ready_to_calculate();
         s.keep_field_short();
         settle();
+        const platform::push_button& seven = s.key("7");  // not timed, as above
         auto t0 = clock_type::now();
-        s.tap("7");
+        s.tap(seven);
         auto t1 = clock_type::now();
         bare.tap();
         auto t2 = clock_type::now();
