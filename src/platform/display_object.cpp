@@ -56,12 +56,21 @@ bool plain_rectangle(const QPainterPath& path)
 
 bool object_item::collidesWithPath(const QPainterPath& path, Qt::ItemSelectionMode mode) const
 {
-    const std::optional<QRectF> box = box_shape();
-    if (!box || mode != Qt::IntersectsItemShape || isClipped() || !plain_rectangle(path))
+    if (!box_shape() || mode != Qt::IntersectsItemShape || isClipped() || !plain_rectangle(path))
         return QGraphicsItem::collidesWithPath(path, mode);
+    return meets(path.controlPointRect());
+}
+
+bool object_item::meets(const QRectF& with) const
+{
+    const std::optional<QRectF> box = box_shape();
+    if (!box || isClipped()) {
+        QPainterPath path;
+        path.addRect(with);
+        return QGraphicsItem::collidesWithPath(path, Qt::IntersectsItemShape);
+    }
     // Qt's own steps: the bounding boxes must meet, an empty shape meets
     // nothing, and two rectangles meet where their edges touch too.
-    const QRectF with = path.controlPointRect();
     if (!widened(boundingRect()).intersects(widened(with)) || box->isNull())
         return false;
     const QRectF mine = box->normalized();

@@ -38,6 +38,13 @@ bool under(const QGraphicsItem& item, const QRectF& pixel)
     const bool moved_only = t.type() <= QTransform::TxTranslate;
     if (!pixel.intersects(moved_only ? bounds.translated(t.dx(), t.dy()) : t.mapRect(bounds)))
         return false;
+    const auto* object = dynamic_cast<const object_item*>(&item);
+    if (object && moved_only) {
+        // The pixel moved into the item as Qt moves its path, corner by corner.
+        const QPointF from(pixel.left() - t.dx(), pixel.top() - t.dy());
+        const QPointF to(pixel.right() - t.dx(), pixel.bottom() - t.dy());
+        return object->meets(QRectF(from.x(), from.y(), to.x() - from.x(), to.y() - from.y()));
+    }
     QPainterPath path;
     path.addRect(pixel);
     if (moved_only)

@@ -32,6 +32,9 @@ public:
     // plain rectangles (a press's pixel and a box): Qt would intersect them as
     // paths, for each item under every press.
     bool collidesWithPath(const QPainterPath& path, Qt::ItemSelectionMode mode) const override;
+    // The same test for a rectangle of the item's coordinates, given as Qt's
+    // path of it would bound it, without building the path.
+    bool meets(const QRectF& rect) const;
 
 protected:
     // The shape as the rectangle it is; none for a drawing.
