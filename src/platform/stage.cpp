@@ -63,10 +63,9 @@ surface_view::surface_view(stage::impl& owner) : owner_(owner)
     setTransformationAnchor(QGraphicsView::NoAnchor);
     setResizeAnchor(QGraphicsView::NoAnchor);
     setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    // Moves without a button reach the viewport (the view passes this on to
+    // it): the stage's own hover needs them, and no item asks Qt for hover.
     setMouseTracking(true);
-    // Moves without a button reach the viewport for the stage's own hover
-    // (Qt would turn this on for items that asked it for hover).
-    viewport()->setMouseTracking(true);
     setWindowTitle(QStringLiteral("Quilvane"));
 }
 
