@@ -12,6 +12,7 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "platform/contrast.h"
 #include "platform/qt/accessible_impl.h"
@@ -20,6 +21,7 @@
 #include "platform/qt/stage_impl.h"
 #include "platform/qt/surface_view.h"
 #include "platform/stage.h"
+#include "platform/text_field.h"
 
 namespace platform {
 
@@ -35,48 +37,80 @@ public:
         setVisible(false);
     }
 
+    static constexpr double band = 2;  // each of its two bands (the inner one may be a gap)
+    static constexpr int full = 2 * static_cast<int>(band);
+
+    // A side with less room than both bands (a neighbour's text close by)
+    // keeps one pixel of the outer band first, then of the inner one.
+    static int outer_width(int room) { return room >= full - 1 ? static_cast<int>(band) : std::min(room, 1); }
+    static int inner_width(int room) { return std::min(static_cast<int>(band), room - outer_width(room)); }
+
     // outer: the band that meets what lies round the control, side by side
     // (top, bottom, left, right: a neighbour's face may lie under one side);
     // inner: the band that meets the control, where no one colour stands apart
     // from both (none: a gap, so that the ring reads as a ring and not as the
-    // frame of a field or the edge of a face of its colour).
-    void place(const QRectF& around, const std::array<std::uint32_t, 4>& outer, std::optional<std::uint32_t> inner)
+    // frame of a field or the edge of a face of its colour); room: each side's
+    // width, both bands unless a neighbour's text lies close; keep_off: that
+    // text's ink, which the ring never covers.
+    void place(const QRectF& around, const std::array<std::uint32_t, 4>& outer, std::optional<std::uint32_t> inner,
+               const std::array<int, 4>& room, const std::vector<QRect>& keep_off)
     {
-        if (around == around_ && outer == outer_ && inner == inner_ && isVisible())
+        if (around == around_ && outer == outer_ && inner == inner_ && room == room_ && keep_off == keep_off_ &&
+            isVisible())
             return;
         prepareGeometryChange();
         around_ = around;
         outer_ = outer;
         inner_ = inner;
+        room_ = room;
+        keep_off_ = keep_off;
         setVisible(true);
         update();
     }
 
     QRectF boundingRect() const override { return around_.adjusted(-1, -1, 1, 1); }
 
+    // Top, bottom, left and right bands of the given widths along the inside of r.
+    static std::array<QRectF, 4> sides(const QRectF& r, const std::array<int, 4>& w)
+    {
+        return {QRectF(r.left(), r.top(), r.width(), w[0]), QRectF(r.left(), r.bottom() - w[1], r.width(), w[1]),
+                QRectF(r.left(), r.top() + w[0], w[2], r.height() - w[0] - w[1]),
+                QRectF(r.right() - w[3], r.top() + w[0], w[3], r.height() - w[0] - w[1])};
+    }
+
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override
     {
         painter->setRenderHint(QPainter::Antialiasing, false);
-        const auto sides = [](const QRectF& r) {
-            return std::array<QRectF, 4>{QRectF(r.left(), r.top(), r.width(), band),
-                                         QRectF(r.left(), r.bottom() - band, r.width(), band),
-                                         QRectF(r.left(), r.top() + band, band, r.height() - 2 * band),
-                                         QRectF(r.right() - band, r.top() + band, band, r.height() - 2 * band)};
-        };
-        const std::array<QRectF, 4> outer = sides(around_);
+        if (!keep_off_.empty()) {
+            QRegion allowed(boundingRect().toAlignedRect());
+            for (const QRect& ink : keep_off_)
+                allowed -= ink;
+            painter->setClipRegion(allowed);
+        }
+        std::array<int, 4> outer_w{}, inner_w{};
+        for (std::size_t i = 0; i < room_.size(); ++i) {
+            outer_w[i] = outer_width(room_[i]);
+            inner_w[i] = inner_width(room_[i]);
+        }
+        const std::array<QRectF, 4> outer = sides(around_, outer_w);
         for (std::size_t i = 0; i < outer.size(); ++i)
-            painter->fillRect(outer[i], qt_colour(outer_[i]));
-        if (inner_)
-            for (const QRectF& side : sides(around_.adjusted(band, band, -band, -band)))
-                painter->fillRect(side, qt_colour(*inner_));
+            if (outer_w[i] > 0)
+                painter->fillRect(outer[i], qt_colour(outer_[i]));
+        if (!inner_)
+            return;
+        const std::array<QRectF, 4> inner =
+            sides(around_.adjusted(outer_w[2], outer_w[0], -outer_w[3], -outer_w[1]), inner_w);
+        for (std::size_t i = 0; i < inner.size(); ++i)
+            if (inner_w[i] > 0)
+                painter->fillRect(inner[i], qt_colour(*inner_));
     }
-
-    static constexpr double band = 2;  // each of its two bands (the inner one may be a gap)
 
 private:
     QRectF around_;
     std::array<std::uint32_t, 4> outer_{};
     std::optional<std::uint32_t> inner_;
+    std::array<int, 4> room_{full, full, full, full};
+    std::vector<QRect> keep_off_;
 };
 
 void stage::impl::make_focus_ring()
@@ -193,6 +227,55 @@ std::uint32_t commonest(const QImage& picture, const QRect& area)
     return best;
 }
 
+// Where the text of the other text fields near the ring leaves ink, in
+// whole scene pixels: the ring is kept off a caption that lies close to the
+// control. The control's own text and its children's lie inside the ring.
+std::vector<QRect> ink_near(const std::vector<display_object*>& objects, const display_object& target,
+                            const QRectF& around)
+{
+    std::vector<QRect> inks;
+    for (display_object* o : objects) {
+        if (o->kind() != object_kind::text || !shown(*o))
+            continue;
+        bool inside_target = false;
+        for (const display_object* p = o; p && !inside_target; p = p->parent())
+            inside_target = p == &target;
+        if (inside_target)
+            continue;
+        const QRectF box = o->impl().scene_box();
+        // Ink may leave the box (an accent above it): only a box well clear is passed over unmeasured.
+        if (!box.adjusted(-box.height(), -box.height(), box.height(), box.height()).intersects(around))
+            continue;
+        const rect ink = static_cast<const text_field*>(o)->ink_bounds();
+        if (ink.width <= 0 || ink.height <= 0)
+            continue;
+        const QRect scene_ink = o->impl().item().mapRectToScene(QRectF(ink.x, ink.y, ink.width, ink.height)).toAlignedRect();
+        if (scene_ink.intersects(around.toAlignedRect()))
+            inks.push_back(scene_ink);
+    }
+    return inks;
+}
+
+// Each side's room (top, bottom, left, right) between the control's box and
+// the ink beyond it; ink that overlaps the box in both directions leaves the
+// sides as they are and is only clipped out of the ring.
+std::array<int, 4> room_beside(const QRectF& box, const std::vector<QRect>& inks, std::array<int, 4> room)
+{
+    const QRect b = box.toAlignedRect();
+    for (const QRect& ink : inks) {
+        // Past the ink on each side: how much of the band width is left.
+        const std::array<int, 4> left_over{b.top() - (ink.top() + ink.height()), ink.top() - (b.top() + b.height()),
+                                           b.left() - (ink.left() + ink.width()), ink.left() - (b.left() + b.width())};
+        std::optional<std::size_t> side;
+        for (std::size_t i = 0; i < left_over.size(); ++i)
+            if (left_over[i] >= 0 && (!side || left_over[i] > left_over[*side]))
+                side = i;
+        if (side)
+            room[*side] = std::min(room[*side], left_over[*side]);
+    }
+    return room;
+}
+
 }  // namespace
 
 // The control's box, with a frame that lies closely round it.
@@ -233,6 +316,22 @@ void stage::impl::refresh_focus_ring()
         ring->setVisible(false);
         return;
     }
+    // A side with a neighbour's text within reach comes in to clear it.
+    const std::vector<QRect> inks = ink_near(all_objects(), *target, around);
+    std::array<int, 4> room{focus_ring::full, focus_ring::full, focus_ring::full, focus_ring::full};
+    if (!inks.empty()) {
+        room = room_beside(box, inks, room);
+        // In whole pixels, as the room was measured.
+        const QRect whole = box.toAlignedRect();
+        if (room[0] < focus_ring::full)
+            around.setTop(std::max(around.top(), static_cast<double>(whole.top() - room[0])));
+        if (room[1] < focus_ring::full)
+            around.setBottom(std::min(around.bottom(), static_cast<double>(whole.top() + whole.height() + room[1])));
+        if (room[2] < focus_ring::full)
+            around.setLeft(std::max(around.left(), static_cast<double>(whole.left() - room[2])));
+        if (room[3] < focus_ring::full)
+            around.setRight(std::min(around.right(), static_cast<double>(whole.left() + whole.width() + room[3])));
+    }
     // In the focus colour where it stands apart from both the control's fill
     // and what lies round it, else in black, white or a grey that does.
     const QRect area = around.toAlignedRect();
@@ -247,13 +346,15 @@ void stage::impl::refresh_focus_ring()
         ring->setVisible(was_visible);
     }
     const QRect local = around.toAlignedRect().translated(-area.topLeft());
-    const int b = static_cast<int>(focus_ring::band);
+    std::array<int, 4> b{};
+    for (std::size_t i = 0; i < b.size(); ++i)
+        b[i] = focus_ring::outer_width(room[i]);
     const QRect fill_area = const_cast<display_object*>(target)->impl().scene_box().toAlignedRect().translated(-area.topLeft());
     const std::uint32_t fill = commonest(under, fill_area);
-    const std::array<QRect, 4> sides{QRect(local.left(), local.top(), local.width(), b),
-                                     QRect(local.left(), local.bottom() - b + 1, local.width(), b),
-                                     QRect(local.left(), local.top(), b, local.height()),
-                                     QRect(local.right() - b + 1, local.top(), b, local.height())};
+    const std::array<QRect, 4> sides{QRect(local.left(), local.top(), local.width(), b[0]),
+                                     QRect(local.left(), local.bottom() - b[1] + 1, local.width(), b[1]),
+                                     QRect(local.left(), local.top(), b[2], local.height()),
+                                     QRect(local.right() - b[3] + 1, local.top(), b[3], local.height())};
     std::array<std::vector<std::uint32_t>, 4> beneath;
     std::vector<std::uint32_t> all{fill};
     for (std::size_t i = 0; i < sides.size(); ++i) {
@@ -267,14 +368,14 @@ void stage::impl::refresh_focus_ring()
     };
     const std::uint32_t one = most_distinct(colours, all, 3.0);
     if (stands_apart(one, all)) {
-        ring->place(around, {one, one, one, one}, std::nullopt);
+        ring->place(around, {one, one, one, one}, std::nullopt, room, inks);
         return;
     }
     // Else each side stands apart from what lies under it, and an inner band from the fill.
     std::array<std::uint32_t, 4> outer{};
     for (std::size_t i = 0; i < sides.size(); ++i)
         outer[i] = most_distinct(colours, beneath[i], 3.0);
-    ring->place(around, outer, most_distinct(colours, {fill}, 3.0));
+    ring->place(around, outer, most_distinct(colours, {fill}, 3.0), room, inks);
 }
 
 std::vector<display_object*> stage::focus_chain() const

@@ -15,6 +15,7 @@
 
 #include "platform/contrast.h"
 #include "platform/stage.h"
+#include "platform/text_field.h"
 #include "support/screen_script.h"
 
 namespace quilvane {
@@ -52,6 +53,7 @@ struct ring_seen {
     std::array<std::uint32_t, 4> beneath{};  // what they showed before
     std::uint32_t inner = 0;  // most of the pixels between the outer band and the control
     bool closed = false;  // all four sides drawn, each most of its length
+    std::array<bool, 4> side_drawn{};  // each side drawn most of its length, at least one pixel wide
 };
 
 constexpr int band = 2;
@@ -82,6 +84,7 @@ ring_seen ring_between(const QImage& before, const QImage& after, const QRect& c
                     under.push_back(rgb(before.pixel(x, y)));
                 }
         seen.closed = seen.closed && static_cast<int>(drawn.size()) >= side.width() * side.height() * 8 / 10;
+        seen.side_drawn[i] = static_cast<int>(drawn.size()) >= (i < 2 ? side.width() : side.height()) * 8 / 10;
         seen.outer[i] = commonest(drawn);
         seen.beneath[i] = commonest(under);
     }
@@ -112,6 +115,31 @@ QRect pixels_of(const platform::display_object& o)
     return QRect(static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width), static_cast<int>(r.height));
 }
 
+// The sides of the box (top, bottom, left, right) where another text's ink
+// comes within the ring's two bands: the ring narrows or leaves them there.
+std::array<bool, 4> hemmed_sides(platform::stage& stage, const platform::display_object& control, const QRect& box)
+{
+    std::array<bool, 4> hemmed{};
+    const int reach = 2 * band;
+    const std::array<QRect, 4> strips{QRect(box.left(), box.top() - reach, box.width(), reach),
+                                      QRect(box.left(), box.bottom() + 1, box.width(), reach),
+                                      QRect(box.left() - reach, box.top(), reach, box.height()),
+                                      QRect(box.right() + 1, box.top(), reach, box.height())};
+    for (const platform::object_info& o : stage.objects()) {
+        if (o.kind != platform::object_kind::text || !o.visible || o.name.empty() || o.name == control.name())
+            continue;
+        const auto* text = dynamic_cast<const platform::text_field*>(stage.find(o.name));
+        if (!text)
+            continue;
+        const platform::rect ink = text->ink_bounds();
+        const platform::rect at = text->stage_bounds();
+        const QRect inked = QRectF(at.x + ink.x, at.y + ink.y, ink.width, ink.height).toAlignedRect();
+        for (std::size_t i = 0; i < strips.size(); ++i)
+            hemmed[i] = hemmed[i] || (ink.width > 0 && inked.intersects(strips[i]));
+    }
+    return hemmed;
+}
+
 // Every control of the chain, focused in turn, in the view the steps lead to.
 void every_ring_stands_out(screen_fixture& screen, const std::string& view, int theme)
 {
@@ -127,11 +155,26 @@ void every_ring_stands_out(screen_fixture& screen, const std::string& view, int 
         const QImage focused = screen.picture().convertToFormat(QImage::Format_RGB32);
         stage.set_focus(nullptr);
         const ring_seen ring = ring_between(plain, focused, box);
-        ASSERT_TRUE(ring.closed) << where << " ring " << ring.bounds.x() << "," << ring.bounds.y() << " "
-                                 << ring.bounds.width() << "x" << ring.bounds.height() << " box " << box.x() << ","
-                                 << box.y() << " " << box.width() << "x" << box.height();
+        // What the ring goes round: the control and a value field's frame.
+        QRect round = box;
+        if (control->name().rfind("field_", 0) == 0)
+            if (const platform::display_object* frame = stage.find("rect_" + control->name().substr(6)))
+                round = round.united(pixels_of(*frame));
+        const std::array<bool, 4> hemmed = hemmed_sides(stage, *control, round);
+        // Both bands all round, or at least a pixel on every side with room.
+        bool closed = ring.closed;
+        if (std::find(hemmed.begin(), hemmed.end(), true) != hemmed.end()) {
+            closed = true;
+            for (std::size_t i = 0; i < hemmed.size(); ++i)
+                closed = closed && (ring.side_drawn[i] || hemmed[i]);
+        }
+        ASSERT_TRUE(closed) << where << " ring " << ring.bounds.x() << "," << ring.bounds.y() << " "
+                            << ring.bounds.width() << "x" << ring.bounds.height() << " box " << box.x() << ","
+                            << box.y() << " " << box.width() << "x" << box.height();
         const std::uint32_t fill = fill_of(plain, box);
         for (std::size_t i = 0; i < ring.outer.size(); ++i) {
+            if (hemmed[i])
+                continue;  // a narrowed side: the open sides show its colours
             EXPECT_GE(platform::contrast_ratio(ring.outer[i], ring.beneath[i]), 3.0)
                 << where << ", side " << i << std::hex << ": ring " << ring.outer[i] << " over " << ring.beneath[i];
             // Next to the control: the ring's own colour, or its inner band where no one colour serves.
@@ -147,7 +190,9 @@ void every_ring_stands_out(screen_fixture& screen, const std::string& view, int 
                 const QRect frame_box = pixels_of(*frame).adjusted(-1, -1, 1, 1);
                 for (int y = ring.bounds.top(); y <= ring.bounds.bottom(); ++y)
                     for (int x = ring.bounds.left(); x <= ring.bounds.right(); ++x)
-                        if (frame_box.contains(x, y) && !box.contains(x, y) &&
+                        if (frame_box.contains(x, y) && !box.contains(x, y) && !(hemmed[0] && y < round.top()) &&
+                            !(hemmed[1] && y > round.bottom()) && !(hemmed[2] && x < round.left()) &&
+                            !(hemmed[3] && x > round.right()) &&
                             plain.pixel(x, y) != focused.pixel(x, y)) {
                             ADD_FAILURE() << where << ": the ring touches the frame at " << x << "," << y;
                             return;
