@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -258,10 +259,13 @@ struct text_impl : object_impl {
         return paint_area_;
     }
 
+    // Every change to what the text draws comes through here (text, format,
+    // box, wrapping, centring), so the measured ink is forgotten with it.
     void paint_area_changed()
     {
         item_.geometry_changing();
         paint_area_stale = true;
+        ink.reset();
         item_.update();
     }
 
@@ -277,6 +281,9 @@ struct text_impl : object_impl {
     mutable double drop_ = 0;
     mutable QRectF paint_area_;
     mutable bool paint_area_stale = true;
+    // The ink in the box's own coordinates, once drawn to find it: the focus
+    // ring asks for its neighbours' ink each time it is placed.
+    mutable std::optional<rect> ink;
     std::string html;
     bool holds_plain = true;  // the text was set as plain text (or is the first, empty one)
     bool set_afresh = false;  // the text is as set from set_source, with only faceless formats applied since
@@ -504,9 +511,11 @@ void text_field::set_vertically_centred(bool centred)
 
 bool text_field::vertically_centred() const { return self(*this).centred; }
 
-rect text_field::ink_bounds() const
+namespace {
+
+// The box of every pixel the text inks, drawn to find it (drawing lays the text out).
+rect measure_ink(text_impl& t)
 {
-    text_impl& t = self(*this);  // drawing lays the text out
     const QRectF area = t.paint_area();
     const int reach = static_cast<int>(std::ceil(t.largest_size()));
     // The whole laid-out text, with room round it for what leaves the box.
@@ -537,6 +546,16 @@ rect text_field::ink_bounds() const
         return {};
     return {static_cast<double>(left - reach), static_cast<double>(top - reach), static_cast<double>(right - left + 1),
             static_cast<double>(bottom - top + 1)};
+}
+
+}  // namespace
+
+rect text_field::ink_bounds() const
+{
+    text_impl& t = self(*this);
+    if (!t.ink)
+        t.ink = measure_ink(t);
+    return *t.ink;
 }
 
 void text_field::set_border(bool on, std::uint32_t colour)
