@@ -5,6 +5,7 @@
 
 #include <QImage>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -417,5 +418,78 @@ TEST_F(TextField, TheChangeEventRunsOnlyWhenTheAppRaisesIt)
     field.dispatch_change();
     EXPECT_EQ(seen.size(), 1u);
 }
+
+// The ink is measured once and kept: each change to what the text draws must
+// give the ink a field measures afresh after the same steps, never the ink
+// kept from before.
+struct ink_change {
+    const char* name;
+    std::function<void(text_field&)> ready;  // the state the ink is first measured in
+    std::function<void(text_field&)> change;
+};
+
+void PrintTo(const ink_change& c, std::ostream* os) { *os << c.name; }
+
+const auto as_set_up = [](text_field&) {};
+
+class KeptInk : public ::testing::TestWithParam<ink_change> {
+protected:
+    platform::qt_app& app = quilvane::testing::qt();
+
+    static void set_up(text_field& f)
+    {
+        f.set_size(200, 60);
+        f.set_default_format({.face = "Helvetica", .size = 20, .colour = 0xff0000});
+        f.set_text("Width");
+        GetParam().ready(f);
+    }
+};
+
+bool operator==(const rect& a, const rect& b)
+{
+    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+}
+
+TEST_P(KeptInk, FollowsTheChange)
+{
+    text_field measured_before;
+    set_up(measured_before);
+    const rect before = measured_before.ink_bounds();
+    ASSERT_GT(before.width, 0);
+    GetParam().change(measured_before);
+
+    text_field fresh;
+    set_up(fresh);
+    GetParam().change(fresh);
+    const rect after = fresh.ink_bounds();
+    ASSERT_FALSE(after == before) << "the change leaves the ink where it was: it shows nothing";
+    const rect kept = measured_before.ink_bounds();
+    EXPECT_TRUE(kept == after) << "kept " << kept.x << "," << kept.y << " " << kept.width << "x" << kept.height
+                               << ", afresh " << after.x << "," << after.y << " " << after.width << "x" << after.height;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, KeptInk,
+    ::testing::Values(
+        ink_change{"NewText", as_set_up, [](text_field& f) { f.set_text("WWWW"); }},
+        ink_change{"NewMarkup", as_set_up, [](text_field& f) { f.set_html("<b>Wi</b>dth"); }},
+        ink_change{"AppliedSize", as_set_up, [](text_field& f) { f.set_format({.size = 36}); }},
+        ink_change{"AppliedAlignment", as_set_up, [](text_field& f) { f.set_format({.align = text_align::right}); }},
+        ink_change{"AppliedBold", as_set_up, [](text_field& f) { f.set_format({.bold = true}); }},
+        ink_change{"NarrowerCentredBox", [](text_field& f) { f.set_format({.align = text_align::centre}); },
+                   [](text_field& f) { f.set_size(80, 60); }},
+        ink_change{"Wrapped",
+                   [](text_field& f) {
+                       f.set_text("Wi Wi Wi");
+                       f.set_size(40, 60);
+                   },
+                   [](text_field& f) { f.set_multiline(true); }},
+        ink_change{"VerticallyCentred", as_set_up, [](text_field& f) { f.set_vertically_centred(true); }},
+        ink_change{"NewDefaultsThenText", as_set_up,
+                   [](text_field& f) {
+                       f.set_default_format({.face = "Helvetica", .size = 30, .colour = 0xff0000});
+                       f.set_text("Width");
+                   }}),
+    quilvane::test_support::case_names([](const ink_change& c) { return std::string(c.name); }));
 
 }  // namespace
