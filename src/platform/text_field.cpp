@@ -71,7 +71,7 @@ struct text_impl : object_impl {
     void size_changed() override
     {
         layout_width();
-        box_changed();  // the ink, kept with the box it was measured in, stays for a box set again as it was
+        paint_area_changed();
     }
 
     // Each of these settings lays the whole text out again, so one that
@@ -259,19 +259,14 @@ struct text_impl : object_impl {
         return paint_area_;
     }
 
-    void box_changed()
+    // Every change to what the text draws comes through here (text, format,
+    // box, wrapping, centring), so the measured ink is forgotten with it.
+    void paint_area_changed()
     {
         item_.geometry_changing();
         paint_area_stale = true;
-        item_.update();
-    }
-
-    // Every other change to what the text draws comes through here (text,
-    // format, wrapping, centring), so the measured ink is forgotten with it.
-    void paint_area_changed()
-    {
-        box_changed();
         ink.reset();
+        item_.update();
     }
 
     // How far a vertically centred text is drawn below the box's top.
@@ -286,15 +281,9 @@ struct text_impl : object_impl {
     mutable double drop_ = 0;
     mutable QRectF paint_area_;
     mutable bool paint_area_stale = true;
-    // The ink in the box's own coordinates, once drawn to find it (the focus
-    // ring asks for its neighbours' ink each time it is placed), and the box
-    // it was drawn in: the layout sets boxes again on each pass, mostly as they were.
-    struct kept_ink {
-        rect bounds;
-        double width;
-        double height;
-    };
-    mutable std::optional<kept_ink> ink;
+    // The ink in the box's own coordinates, once drawn to find it: the focus
+    // ring asks for its neighbours' ink each time it is placed.
+    mutable std::optional<rect> ink;
     std::string html;
     bool holds_plain = true;  // the text was set as plain text (or is the first, empty one)
     bool set_afresh = false;  // the text is as set from set_source, with only faceless formats applied since
@@ -564,9 +553,9 @@ rect measure_ink(text_impl& t)
 rect text_field::ink_bounds() const
 {
     text_impl& t = self(*this);
-    if (!t.ink || t.ink->width != t.width || t.ink->height != t.height)
-        t.ink = text_impl::kept_ink{measure_ink(t), t.width, t.height};
-    return t.ink->bounds;
+    if (!t.ink)
+        t.ink = measure_ink(t);
+    return *t.ink;
 }
 
 void text_field::set_border(bool on, std::uint32_t colour)
