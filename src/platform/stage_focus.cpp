@@ -242,11 +242,11 @@ std::vector<QRect> ink_near(const std::vector<display_object*>& objects, const d
             inside_target = p == &target;
         if (inside_target)
             continue;
-        const QRectF box = o->impl().scene_box();
-        // Ink may leave the box (an accent above it): only a box well clear is passed over unmeasured.
-        if (!box.adjusted(-box.height(), -box.height(), box.height(), box.height()).intersects(around))
+        // Ink may leave the box (an accent above it) but never what the text may paint.
+        if (!o->impl().item().sceneBoundingRect().intersects(around))
             continue;
-        const rect ink = static_cast<const text_field*>(o)->ink_bounds();
+        // Found from the glyphs' boxes, so that placing the ring draws no text.
+        const rect ink = static_cast<const text_field*>(o)->ink_reach();
         if (ink.width <= 0 || ink.height <= 0)
             continue;
         const QRect scene_ink = o->impl().item().mapRectToScene(QRectF(ink.x, ink.y, ink.width, ink.height)).toAlignedRect();

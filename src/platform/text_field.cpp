@@ -1,14 +1,17 @@
 #include "platform/text_field.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRawFont>
 #include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <QTextLayout>
 #include <QTextOption>
 
@@ -266,6 +269,7 @@ struct text_impl : object_impl {
         item_.geometry_changing();
         paint_area_stale = true;
         ink.reset();
+        reach.reset();
         item_.update();
     }
 
@@ -284,6 +288,7 @@ struct text_impl : object_impl {
     // The ink in the box's own coordinates, once drawn to find it: the focus
     // ring asks for its neighbours' ink each time it is placed.
     mutable std::optional<rect> ink;
+    mutable std::optional<rect> reach;  // the box sure to hold that ink, from the glyphs
     std::string html;
     bool holds_plain = true;  // the text was set as plain text (or is the first, empty one)
     bool set_afresh = false;  // the text is as set from set_source, with only faceless formats applied since
@@ -548,6 +553,63 @@ rect measure_ink(text_impl& t)
             static_cast<double>(bottom - top + 1)};
 }
 
+// Whether every mark the text makes is a glyph: no list bullet, table
+// frame, image, rule or line drawn under, over or through its letters, and
+// no letter raised or lowered off its line.
+bool glyphs_only(const QTextDocument& document)
+{
+    if (!document.rootFrame()->childFrames().isEmpty())
+        return false;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (block.textList() || block.blockFormat().hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth))
+            return false;
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat f = it.fragment().charFormat();
+            if (f.isImageFormat() || f.fontUnderline() || f.fontOverline() || f.fontStrikeOut() ||
+                f.verticalAlignment() != QTextCharFormat::AlignNormal)
+                return false;
+        }
+    }
+    return true;
+}
+
+// The union of the laid-out glyphs' boxes, as the font engine gives them,
+// widened by a pixel all round: the box of a glyph is its outline's, while
+// antialiasing and placing it on the pixel grid may shade the pixel past it.
+rect reach_of_glyphs(text_impl& t)
+{
+    const QTextDocument& document = t.document;
+    document.size();  // lays the text out at the box width
+    QRectF all;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        if (!layout)
+            continue;
+        const QPointF at = layout->position() + QPointF(0, t.drop());
+        // Line by line: a block's layout asked as a whole knows no text of its own.
+        for (int l = 0; l < layout->lineCount(); ++l)
+            for (const QGlyphRun& run : layout->lineAt(l).glyphRuns()) {
+                const QRawFont font = run.rawFont();
+                const QList<quint32> glyphs = run.glyphIndexes();
+                const QList<QPointF> positions = run.positions();
+                for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
+                    const QRectF glyph = font.boundingRect(glyphs[i]);
+                    if (!glyph.isEmpty())
+                        all |= glyph.translated(positions[i] + at);
+                }
+            }
+    }
+    if (all.isEmpty())
+        return {};
+    // Drawing clips to the paint area: nothing inks beyond it.
+    const QRectF area = t.paint_area();
+    const QRect whole = QRectF(all.adjusted(-1, -1, 1, 1)).toAlignedRect().intersected(area.toAlignedRect());
+    if (whole.isEmpty())
+        return {};
+    return {static_cast<double>(whole.x()), static_cast<double>(whole.y()), static_cast<double>(whole.width()),
+            static_cast<double>(whole.height())};
+}
+
 }  // namespace
 
 rect text_field::ink_bounds() const
@@ -556,6 +618,14 @@ rect text_field::ink_bounds() const
     if (!t.ink)
         t.ink = measure_ink(t);
     return *t.ink;
+}
+
+rect text_field::ink_reach() const
+{
+    text_impl& t = self(*this);
+    if (!t.reach)
+        t.reach = glyphs_only(t.document) ? reach_of_glyphs(t) : ink_bounds();  // else drawn, to be sure
+    return *t.reach;
 }
 
 void text_field::set_border(bool on, std::uint32_t colour)

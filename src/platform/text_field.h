@@ -49,6 +49,10 @@ public:
     // box's top-left corner (an accent above the box included); an empty
     // rectangle (width and height 0) when nothing is drawn.
     rect ink_bounds() const;
+    // A box sure to hold all of that ink, found from the laid-out glyphs'
+    // own boxes without drawing: it may reach a pixel or so past the ink,
+    // never fall short of it. Same coordinates; empty when nothing is drawn.
+    rect ink_reach() const;
     void set_border(bool on, std::uint32_t colour = 0x000000);
     void set_background(bool on, std::uint32_t colour = 0xffffff);  // opaque box behind the text
 

@@ -34,8 +34,10 @@ QRect pixels_of(const platform::rect& r)
     return QRectF(r.x, r.y, r.width, r.height).toAlignedRect();
 }
 
-// Where each shown text other than the focused control leaves ink, on the stage.
-std::vector<std::pair<std::string, QRect>> inks_beside(platform::stage& stage, const platform::display_object& focused)
+// Where each shown text other than the focused control leaves ink, on the
+// stage: as drawn, or the reach the ring keeps off (found without drawing).
+std::vector<std::pair<std::string, QRect>> inks_beside(platform::stage& stage, const platform::display_object& focused,
+                                                       bool drawn = true)
 {
     std::vector<std::pair<std::string, QRect>> inks;
     for (const platform::object_info& o : stage.objects()) {
@@ -44,7 +46,7 @@ std::vector<std::pair<std::string, QRect>> inks_beside(platform::stage& stage, c
         const auto* text = dynamic_cast<const platform::text_field*>(stage.find(o.name));
         if (!text || text == &focused)
             continue;
-        const platform::rect ink = text->ink_bounds();
+        const platform::rect ink = drawn ? text->ink_bounds() : text->ink_reach();
         if (ink.width <= 0 || ink.height <= 0)
             continue;
         const platform::rect box = text->stage_bounds();
@@ -102,7 +104,8 @@ TEST_P(FocusRingAfterASolve, LeavesEveryOtherTextAsItWasOnEveryScreenSize)
         }
 
         // Still a ring: drawn just beyond each side of the box, unless a
-        // text's ink touches that side and leaves no room.
+        // text's ink reach touches that side and leaves no room.
+        const std::vector<std::pair<std::string, QRect>> reaches = inks_beside(stage, *focused, false);
         const auto drawn_in = [&](const QRect& strip) {
             const QRect r = strip.intersected(with_ring.rect());
             for (int y = r.top(); y <= r.bottom(); ++y)
@@ -112,7 +115,8 @@ TEST_P(FocusRingAfterASolve, LeavesEveryOtherTextAsItWasOnEveryScreenSize)
             return false;
         };
         const auto no_room = [&](const QRect& next_to) {
-            return std::any_of(inks.begin(), inks.end(), [&](const auto& ink) { return ink.second.intersects(next_to); });
+            return std::any_of(reaches.begin(), reaches.end(),
+                               [&](const auto& reach) { return reach.second.intersects(next_to); });
         };
         const std::array<std::pair<const char*, QRect>, 4> sides{
             std::pair{"top", QRect(box.left(), box.top() - reach, box.width(), reach)},

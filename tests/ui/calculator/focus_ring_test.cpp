@@ -116,7 +116,7 @@ QRect pixels_of(const platform::display_object& o)
 }
 
 // The sides of the box (top, bottom, left, right) where another text's ink
-// comes within the ring's two bands: the ring narrows or leaves them there.
+// reach comes within the ring's two bands: the ring narrows or leaves them there.
 std::array<bool, 4> hemmed_sides(platform::stage& stage, const platform::display_object& control, const QRect& box)
 {
     std::array<bool, 4> hemmed{};
@@ -131,7 +131,7 @@ std::array<bool, 4> hemmed_sides(platform::stage& stage, const platform::display
         const auto* text = dynamic_cast<const platform::text_field*>(stage.find(o.name));
         if (!text)
             continue;
-        const platform::rect ink = text->ink_bounds();
+        const platform::rect ink = text->ink_reach();
         const platform::rect at = text->stage_bounds();
         const QRect inked = QRectF(at.x + ink.x, at.y + ink.y, ink.width, ink.height).toAlignedRect();
         for (std::size_t i = 0; i < strips.size(); ++i)
