@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QGraphicsItem>
+#include <QGraphicsScene>
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -24,6 +26,40 @@
 #include "platform/text_field.h"
 
 namespace platform {
+
+namespace {
+
+// One item as the picture under the ring was drawn from it: which object,
+// where it stood, how it showed and how many repaints it had asked for.
+struct drawn_item {
+    const QGraphicsItem* item = nullptr;
+    std::weak_ptr<int> alive;  // the object's: an item made later at the same address is another
+    QTransform at;
+    QRectF bounds;
+    double opacity = 1;
+    double z = 0;
+    unsigned repaints = 0;
+
+    bool operator==(const drawn_item& o) const
+    {
+        return item == o.item && !alive.expired() && !o.alive.expired() && !alive.owner_before(o.alive) &&
+               !o.alive.owner_before(alive) && at == o.at && bounds == o.bounds && opacity == o.opacity && z == o.z &&
+               repaints == o.repaints;
+    }
+};
+
+// What the ring's colours were worked out from: the picture under it (its
+// area and the items drawn there) and what was read from it.
+struct ring_ground {
+    QRect area, fill_area;
+    std::array<int, 4> room{};
+    std::uint32_t focus_colour = 0;
+    QRgb background = 0;
+    std::vector<drawn_item> items;
+    bool operator==(const ring_ground&) const = default;
+};
+
+}  // namespace
 
 // Drawn above every object and taking no press, so that it never changes
 // what a tap reaches.
@@ -104,6 +140,11 @@ public:
             if (inner_w[i] > 0)
                 painter->fillRect(inner[i], qt_colour(*inner_));
     }
+
+    // The ground of the colours placed last, while it can be told unchanged.
+    std::optional<ring_ground> ground_;
+    std::array<std::uint32_t, 4> ground_outer_{};
+    std::optional<std::uint32_t> ground_inner_;
 
 private:
     QRectF around_;
@@ -276,6 +317,44 @@ std::array<int, 4> room_beside(const QRectF& box, const std::vector<QRect>& inks
     return room;
 }
 
+// Whether the item may paint a pixel of the area. A text paints its box (a
+// background, a border) and its ink, and what it may paint reaches well
+// past both (a field above the focused one, typed into): it draws nothing
+// there while neither its box nor its ink's reach meets the area.
+bool draws_in(const object_item& item, const QRect& area)
+{
+    const auto* text = dynamic_cast<const text_field*>(item.object.owner);
+    if (!text)
+        return true;
+    const QRectF box = item.mapRectToScene(item.object.box());
+    if (box.toAlignedRect().intersects(area))
+        return true;
+    const rect ink = text->ink_reach();
+    return ink.width > 0 && ink.height > 0 &&
+           item.mapRectToScene(QRectF(ink.x, ink.y, ink.width, ink.height)).toAlignedRect().intersects(area);
+}
+
+// The items a picture of the area draws, topmost first, as scene->render
+// picks them; none when one is not an object's (an open list's rows), whose
+// repaints are not counted.
+std::optional<std::vector<drawn_item>> items_under(const QGraphicsScene& scene, const QRect& area,
+                                                   const QGraphicsItem* ring)
+{
+    std::vector<drawn_item> drawn;
+    for (const QGraphicsItem* item : scene.items(QRectF(area), Qt::IntersectsItemBoundingRect, Qt::DescendingOrder)) {
+        if (item == ring)
+            continue;
+        const auto* object = dynamic_cast<const object_item*>(item);
+        if (!object)
+            return std::nullopt;
+        if (!draws_in(*object, area))
+            continue;
+        drawn.push_back({item, object->object.alive, item->sceneTransform(), item->boundingRect(),
+                         item->effectiveOpacity(), item->zValue(), object->repaints});
+    }
+    return drawn;
+}
+
 }  // namespace
 
 // The control's box, with a frame that lies closely round it.
@@ -334,9 +413,21 @@ void stage::impl::refresh_focus_ring()
     }
     // In the focus colour where it stands apart from both the control's fill
     // and what lies round it, else in black, white or a grey that does.
+    // Working that out draws what lies under the ring: not again while
+    // nothing there changed (a tap elsewhere while a field holds the focus).
     const QRect area = around.toAlignedRect();
+    const QRect fill_area = const_cast<display_object*>(target)->impl().scene_box().toAlignedRect();
+    const QColor background = scene->backgroundBrush().color();
+    std::optional<ring_ground> ground;
+    if (std::optional<std::vector<drawn_item>> items = items_under(*scene, area, ring)) {
+        ground = ring_ground{area, fill_area, room, focus_colour, background.rgb(), std::move(*items)};
+        if (ring->ground_ && *ring->ground_ == *ground) {
+            ring->place(around, ring->ground_outer_, ring->ground_inner_, room, inks);
+            return;
+        }
+    }
     QImage under(area.size(), QImage::Format_RGB32);
-    under.fill(scene->backgroundBrush().color());
+    under.fill(background);
     {
         const bool was_visible = ring->isVisible();
         ring->setVisible(false);
@@ -345,12 +436,11 @@ void stage::impl::refresh_focus_ring()
         painter.end();
         ring->setVisible(was_visible);
     }
-    const QRect local = around.toAlignedRect().translated(-area.topLeft());
+    const QRect local(QPoint(0, 0), area.size());
     std::array<int, 4> b{};
     for (std::size_t i = 0; i < b.size(); ++i)
         b[i] = focus_ring::outer_width(room[i]);
-    const QRect fill_area = const_cast<display_object*>(target)->impl().scene_box().toAlignedRect().translated(-area.topLeft());
-    const std::uint32_t fill = commonest(under, fill_area);
+    const std::uint32_t fill = commonest(under, fill_area.translated(-area.topLeft()));
     const std::array<QRect, 4> sides{QRect(local.left(), local.top(), local.width(), b[0]),
                                      QRect(local.left(), local.bottom() - b[1] + 1, local.width(), b[1]),
                                      QRect(local.left(), local.top(), b[2], local.height()),
@@ -367,15 +457,18 @@ void stage::impl::refresh_focus_ring()
         return std::all_of(from.begin(), from.end(), [&](std::uint32_t f) { return contrast_ratio(c, f) >= 3.0; });
     };
     const std::uint32_t one = most_distinct(colours, all, 3.0);
-    if (stands_apart(one, all)) {
-        ring->place(around, {one, one, one, one}, std::nullopt, room, inks);
-        return;
-    }
+    std::array<std::uint32_t, 4> outer{one, one, one, one};
+    std::optional<std::uint32_t> inner;
     // Else each side stands apart from what lies under it, and an inner band from the fill.
-    std::array<std::uint32_t, 4> outer{};
-    for (std::size_t i = 0; i < sides.size(); ++i)
-        outer[i] = most_distinct(colours, beneath[i], 3.0);
-    ring->place(around, outer, most_distinct(colours, {fill}, 3.0), room, inks);
+    if (!stands_apart(one, all)) {
+        for (std::size_t i = 0; i < sides.size(); ++i)
+            outer[i] = most_distinct(colours, beneath[i], 3.0);
+        inner = most_distinct(colours, {fill}, 3.0);
+    }
+    ring->ground_ = std::move(ground);
+    ring->ground_outer_ = outer;
+    ring->ground_inner_ = inner;
+    ring->place(around, outer, inner, room, inks);
 }
 
 std::vector<display_object*> stage::focus_chain() const

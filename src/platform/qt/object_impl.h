@@ -35,6 +35,15 @@ public:
     // The same test for a rectangle of the item's coordinates, given as Qt's
     // path of it would bound it, without building the path.
     bool meets(const QRectF& rect) const;
+    // Every repaint an object asks for is counted, so that what was drawn of
+    // it before is known to hold still (this hides QGraphicsItem's update(),
+    // which is not virtual, for every call the objects make).
+    void update(const QRectF& area = QRectF())
+    {
+        ++repaints;
+        QGraphicsItem::update(area);
+    }
+    unsigned repaints = 0;
 
 protected:
     // The shape as the rectangle it is; none for a drawing.
