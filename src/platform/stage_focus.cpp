@@ -11,9 +11,9 @@
 
 #include <algorithm>
 #include <array>
-#include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/contrast.h"
@@ -222,10 +222,14 @@ namespace {
 // beyond it and still count as part of it: the ring goes round the frame.
 constexpr double frame_reach = 8;
 
-// The picture is RGB32: read straight from its lines, a run of one colour at a time.
-std::map<std::uint32_t, int> colour_counts(const QImage& picture, const QRect& area)
+// The picture is RGB32: read straight from its lines, a run of one colour
+// at a time. Each colour with its count, in ascending order of colour; an
+// area holds a few colours (a face, a frame, a text's shades), so a flat list
+// sorted once beats a tree grown node by node.
+std::vector<std::pair<std::uint32_t, int>> colour_counts(const QImage& picture, const QRect& area)
 {
-    std::map<std::uint32_t, int> counts;
+    std::vector<std::pair<std::uint32_t, int>> counts;
+    std::size_t last = 0;  // the colour counted last: the next run is often the same again
     const QRect inside = area.intersected(picture.rect());
     for (int y = inside.top(); y <= inside.bottom(); ++y) {
         const QRgb* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
@@ -234,10 +238,17 @@ std::map<std::uint32_t, int> colour_counts(const QImage& picture, const QRect& a
             int run = 1;
             while (x + run <= inside.right() && (line[x + run] & 0xffffff) == colour)
                 ++run;
-            counts[colour] += run;
+            if (last >= counts.size() || counts[last].first != colour) {
+                last = std::find_if(counts.begin(), counts.end(), [&](const auto& c) { return c.first == colour; }) -
+                       counts.begin();
+                if (last == counts.size())
+                    counts.emplace_back(colour, 0);
+            }
+            counts[last].second += run;
             x += run;
         }
     }
+    std::sort(counts.begin(), counts.end());
     return counts;
 }
 
@@ -245,7 +256,7 @@ std::map<std::uint32_t, int> colour_counts(const QImage& picture, const QRect& a
 // one row of a band counts as much as the screen under the other).
 void add_colours_of(const QImage& picture, const QRect& area, std::vector<std::uint32_t>& out)
 {
-    const std::map<std::uint32_t, int> counts = colour_counts(picture, area);
+    const std::vector<std::pair<std::uint32_t, int>> counts = colour_counts(picture, area);
     int total = 0;
     for (const auto& [colour, count] : counts)
         total += count;
@@ -257,7 +268,7 @@ void add_colours_of(const QImage& picture, const QRect& area, std::vector<std::u
 // The colour most of the area's pixels have.
 std::uint32_t commonest(const QImage& picture, const QRect& area)
 {
-    const std::map<std::uint32_t, int> counts = colour_counts(picture, area);
+    const std::vector<std::pair<std::uint32_t, int>> counts = colour_counts(picture, area);
     std::uint32_t best = 0;
     int most = -1;
     for (const auto& [colour, count] : counts)
