@@ -285,10 +285,11 @@ struct text_impl : object_impl {
     mutable double drop_ = 0;
     mutable QRectF paint_area_;
     mutable bool paint_area_stale = true;
-    // The ink in the box's own coordinates, once drawn to find it: the focus
-    // ring asks for its neighbours' ink each time it is placed.
+    // The ink in the box's own coordinates, once drawn to find it, and the
+    // box sure to hold it, from the glyphs: the focus ring asks for its
+    // neighbours' reach each time it is placed.
     mutable std::optional<rect> ink;
-    mutable std::optional<rect> reach;  // the box sure to hold that ink, from the glyphs
+    mutable std::optional<rect> reach;
     std::string html;
     bool holds_plain = true;  // the text was set as plain text (or is the first, empty one)
     bool set_afresh = false;  // the text is as set from set_source, with only faceless formats applied since
