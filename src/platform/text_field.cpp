@@ -13,7 +13,9 @@
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextLayout>
+#include <QTextFrame>
 #include <QTextOption>
+#include <QTransform>
 
 #include <algorithm>
 #include <cmath>
@@ -308,6 +310,43 @@ struct text_impl : object_impl {
     text_item item_;
 };
 
+// Whether all a document draws is its glyphs, each with its ink far enough
+// inside the area that no pixel it touches, turned any way, reaches the
+// pixels the edge of a clip to the area shades: then that clip cuts nothing.
+bool ink_inside(const QTextDocument& document, const QRectF& area)
+{
+    constexpr double room = 2;
+    const QRectF inner = area.adjusted(room, room, -room, -room);
+    const QTextFrameFormat frame = document.rootFrame()->frameFormat();
+    if (!document.rootFrame()->childFrames().isEmpty() || frame.hasProperty(QTextFormat::BackgroundBrush) ||
+        frame.border() > 0)
+        return false;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().hasProperty(QTextFormat::BackgroundBrush) || !block.layout())
+            return false;
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (format.isImageFormat() || format.hasProperty(QTextFormat::BackgroundBrush) ||
+                format.fontUnderline() || format.fontStrikeOut() || format.fontOverline() ||
+                format.underlineStyle() != QTextCharFormat::NoUnderline)
+                return false;
+        }
+        const QPointF at = block.layout()->position();
+        // The runs' own rectangles are their lines'; ink is each glyph's.
+        for (const QGlyphRun& run : block.layout()->glyphRuns(0, block.length())) {
+            const QRawFont font = run.rawFont();
+            const QList<quint32> glyphs = run.glyphIndexes();
+            const QList<QPointF> positions = run.positions();
+            for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
+                const QRectF ink = font.boundingRect(glyphs[i]).translated(at + positions[i]);
+                if (!ink.isEmpty() && !inner.contains(ink))  // a space has none
+                    return false;
+            }
+        }
+    }
+    return true;
+}
+
 text_item::text_item(text_impl& t) : object_item(t), text_(t) {}
 
 QRectF text_item::boundingRect() const { return text_.paint_area(); }
@@ -332,7 +371,15 @@ void text_item::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidge
     painter->translate(0, drop);
     // drawContents clips to the paint area itself; a clip of our own on top
     // would be the same rectangle, and a rotated one costs a mask each time.
-    text_.document.drawContents(painter, text_.paint_area().translated(0, -drop));
+    const QRectF area = text_.paint_area().translated(0, -drop);
+    if (painter->worldTransform().type() == QTransform::TxRotate && ink_inside(text_.document, area)) {
+        // A turned label whose ink the clip would not cut draws without it.
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.clip = area;
+        text_.document.documentLayout()->draw(painter, context);
+    } else {
+        text_.document.drawContents(painter, area);
+    }
     painter->restore();
     if (text_.border) {
         painter->setRenderHint(QPainter::Antialiasing, false);

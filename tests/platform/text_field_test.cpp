@@ -5,6 +5,7 @@
 
 #include <QImage>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -216,6 +217,45 @@ TEST_F(TextField, ARotatedLabelTooLongForItsBoxIsCutAtTheBoxEnd)
     EXPECT_LE(cut.top(), 172);  // drawn up to the end, not stopped short
     EXPECT_LE(cut.bottom(), 250);
 }
+
+// Turned at any angle, a label too tall for its box (the accent of a Greek
+// capital rises above its line) is still cut at the box's edges: no ink
+// outside the turned box, beyond the pixel its edge shades.
+class TextTurnedCut : public TextField, public ::testing::WithParamInterface<double> {};
+
+TEST_P(TextTurnedCut, InkStaysInsideTheTurnedBox)
+{
+    const double degrees = GetParam();
+    const QPointF corner(200, 150);
+    const QSizeF box(150, 20);
+    field.move(corner.x(), corner.y());
+    field.set_size(box.width(), box.height());
+    field.set_rotation(degrees);
+    field.set_default_format({.size = 20, .colour = 0xff0000});
+    field.set_text("\u038E\u03C8\u03BF\u03C2(h) \u038E\u03C8\u03BF\u03C2");
+    const QImage shot = picture();
+    const double turn = -degrees * M_PI / 180;
+    int inked = 0;
+    int outside = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+            if (shot.pixelColor(x, y) == QColor(Qt::white))
+                continue;
+            ++inked;
+            const QPointF d = QPointF(x + 0.5, y + 0.5) - corner;  // into the box's own frame
+            const QPointF local(d.x() * std::cos(turn) - d.y() * std::sin(turn),
+                                d.x() * std::sin(turn) + d.y() * std::cos(turn));
+            if (local.x() < -1 || local.y() < -1 || local.x() > box.width() + 1 || local.y() > box.height() + 1)
+                ++outside;
+        }
+    EXPECT_GT(inked, 200);
+    EXPECT_EQ(outside, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Angles, TextTurnedCut, ::testing::Values(-90.0, -36.87, 30.0, 135.0),
+                         quilvane::test_support::case_names([](double degrees) {
+                             return quilvane::test_support::number_label(degrees) + " degrees";
+                         }));
 
 TEST_F(TextField, ParagraphsFollowEachOtherLikeLineBreaks)
 {
