@@ -56,8 +56,6 @@ struct text_impl : object_impl {
     {
         document.setUndoRedoEnabled(false);  // nothing edits a display text back
         document.setDocumentMargin(gutter);
-        // Paragraphs of a display text sit flush, as the app lays its boxes out.
-        document.setDefaultStyleSheet(QStringLiteral("p { margin-top: 0px; margin-bottom: 0px; }"));
         layout_defaults();
         paint_area_changed();
     }
@@ -282,7 +280,19 @@ struct text_impl : object_impl {
         return drop_;
     }
 
+    // Paragraphs of a display text sit flush, as the app lays its boxes out.
+    // The style sheet that says so is parsed for the first markup with a
+    // paragraph ("<p" or "<P", a "<pre" too): most texts never have one.
+    void flush_paragraphs_in(const std::string& html)
+    {
+        if (paragraphs_flush || (html.find("<p") == std::string::npos && html.find("<P") == std::string::npos))
+            return;
+        document.setDefaultStyleSheet(QStringLiteral("p { margin-top: 0px; margin-bottom: 0px; }"));
+        paragraphs_flush = true;
+    }
+
     QTextDocument document;
+    bool paragraphs_flush = false;
     bool centred = false;
     mutable double drop_ = 0;
     mutable QRectF paint_area_;
@@ -404,6 +414,7 @@ void text_field::set_html(const std::string& html)
     t.html = html;
     t.present = {};
     t.layout_defaults();
+    t.flush_paragraphs_in(html);
     t.document.setHtml(QString::fromStdString(html));
     t.holds_plain = false;
     t.fill_defaults();

@@ -257,17 +257,30 @@ INSTANTIATE_TEST_SUITE_P(Angles, TextTurnedCut, ::testing::Values(-90.0, -36.87,
                              return quilvane::test_support::number_label(degrees) + " degrees";
                          }));
 
+// Also in a field whose earlier markup had no paragraph, and in capitals.
 TEST_F(TextField, ParagraphsFollowEachOtherLikeLineBreaks)
 {
     field.set_multiline(true);
     field.set_size(400, 300);
     field.set_html("MM<br>MM");
     const QRect lines = ink(picture(), QRect(0, 0, 400, 300), red);
-    field.set_html("<p>MM</p><p>MM</p>");
-    const QRect paragraphs = ink(picture(), QRect(0, 0, 400, 300), red);
     ASSERT_FALSE(lines.isEmpty());
-    EXPECT_EQ(paragraphs.top(), lines.top());
-    EXPECT_EQ(paragraphs.bottom(), lines.bottom());
+    for (const char* markup : {"<p>MM</p><p>MM</p>", "<P>MM</P><P>MM</P>", "<p align=\"left\">MM</p><p>MM</p>"}) {
+        text_field other;
+        other.move(0, 0);
+        other.set_size(400, 300);
+        other.set_multiline(true);
+        other.set_default_format({.face = "Helvetica", .size = 40, .colour = 0xff0000, .bold = true});
+        screen.remove(field);
+        screen.add(other);
+        other.set_html("MM");
+        other.set_html(markup);
+        const QRect paragraphs = ink(picture(), QRect(0, 0, 400, 300), red);
+        screen.remove(other);
+        screen.add(field);
+        EXPECT_EQ(paragraphs.top(), lines.top()) << markup;
+        EXPECT_EQ(paragraphs.bottom(), lines.bottom()) << markup;
+    }
 }
 
 TEST_F(TextField, BackgroundAndBorderFillTheBox)
