@@ -320,41 +320,70 @@ struct text_impl : object_impl {
     text_item item_;
 };
 
-// Whether all a document draws is its glyphs, each with its ink far enough
-// inside the area that no pixel it touches, turned any way, reaches the
-// pixels the edge of a clip to the area shades: then that clip cuts nothing.
-bool ink_inside(const QTextDocument& document, const QRectF& area)
+// The union of the laid-out glyphs' boxes as the font engine gives them,
+// in the document's coordinates (empty when nothing inks).
+QRectF glyph_boxes(const QTextDocument& document)
 {
-    constexpr double room = 2;
-    const QRectF inner = area.adjusted(room, room, -room, -room);
-    const QTextFrameFormat frame = document.rootFrame()->frameFormat();
-    if (!document.rootFrame()->childFrames().isEmpty() || frame.hasProperty(QTextFormat::BackgroundBrush) ||
-        frame.border() > 0)
+    QRectF all;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        if (!layout)
+            continue;
+        const QPointF at = layout->position();
+        // Line by line: a block's layout asked as a whole knows no text of its own.
+        for (int l = 0; l < layout->lineCount(); ++l)
+            for (const QGlyphRun& run : layout->lineAt(l).glyphRuns()) {
+                const QRawFont font = run.rawFont();
+                const QList<quint32> glyphs = run.glyphIndexes();
+                const QList<QPointF> positions = run.positions();
+                for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
+                    const QRectF glyph = font.boundingRect(glyphs[i]);
+                    if (!glyph.isEmpty())  // a space has none
+                        all |= glyph.translated(positions[i] + at);
+                }
+            }
+    }
+    return all;
+}
+
+// Whether every mark the text makes is a glyph: no list bullet, table
+// frame, image, rule or line drawn under, over or through its letters, and
+// no letter raised or lowered off its line.
+bool glyphs_only(const QTextDocument& document)
+{
+    if (!document.rootFrame()->childFrames().isEmpty())
         return false;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        if (block.blockFormat().hasProperty(QTextFormat::BackgroundBrush) || !block.layout())
+        if (block.textList() || block.blockFormat().hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth))
             return false;
         for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextCharFormat format = it.fragment().charFormat();
-            if (format.isImageFormat() || format.hasProperty(QTextFormat::BackgroundBrush) ||
-                format.fontUnderline() || format.fontStrikeOut() || format.fontOverline() ||
-                format.underlineStyle() != QTextCharFormat::NoUnderline)
+            const QTextCharFormat f = it.fragment().charFormat();
+            if (f.isImageFormat() || f.fontUnderline() || f.fontOverline() || f.fontStrikeOut() ||
+                f.verticalAlignment() != QTextCharFormat::AlignNormal)
                 return false;
-        }
-        const QPointF at = block.layout()->position();
-        // The runs' own rectangles are their lines'; ink is each glyph's.
-        for (const QGlyphRun& run : block.layout()->glyphRuns(0, block.length())) {
-            const QRawFont font = run.rawFont();
-            const QList<quint32> glyphs = run.glyphIndexes();
-            const QList<QPointF> positions = run.positions();
-            for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
-                const QRectF ink = font.boundingRect(glyphs[i]).translated(at + positions[i]);
-                if (!ink.isEmpty() && !inner.contains(ink))  // a space has none
-                    return false;
-            }
         }
     }
     return true;
+}
+
+// Whether all a document draws is its glyphs, with no background either,
+// and their ink far enough inside the area that no pixel it touches, turned
+// any way, reaches the pixels the edge of a clip to the area shades: then
+// that clip cuts nothing.
+bool ink_inside(const QTextDocument& document, const QRectF& area)
+{
+    constexpr double room = 2;
+    if (!glyphs_only(document) || document.rootFrame()->frameFormat().hasProperty(QTextFormat::BackgroundBrush) ||
+        document.rootFrame()->frameFormat().border() > 0)
+        return false;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().hasProperty(QTextFormat::BackgroundBrush))
+            return false;
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().hasProperty(QTextFormat::BackgroundBrush))
+                return false;
+    }
+    return area.adjusted(room, room, -room, -room).contains(glyph_boxes(document));
 }
 
 text_item::text_item(text_impl& t) : object_item(t), text_(t) {}
@@ -612,52 +641,13 @@ rect measure_ink(text_impl& t)
             static_cast<double>(bottom - top + 1)};
 }
 
-// Whether every mark the text makes is a glyph: no list bullet, table
-// frame, image, rule or line drawn under, over or through its letters, and
-// no letter raised or lowered off its line.
-bool glyphs_only(const QTextDocument& document)
-{
-    if (!document.rootFrame()->childFrames().isEmpty())
-        return false;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        if (block.textList() || block.blockFormat().hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth))
-            return false;
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextCharFormat f = it.fragment().charFormat();
-            if (f.isImageFormat() || f.fontUnderline() || f.fontOverline() || f.fontStrikeOut() ||
-                f.verticalAlignment() != QTextCharFormat::AlignNormal)
-                return false;
-        }
-    }
-    return true;
-}
-
 // The union of the laid-out glyphs' boxes, as the font engine gives them,
 // widened by a pixel all round: the box of a glyph is its outline's, while
 // antialiasing and placing it on the pixel grid may shade the pixel past it.
 rect reach_of_glyphs(text_impl& t)
 {
-    const QTextDocument& document = t.document;
-    document.size();  // lays the text out at the box width
-    QRectF all;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        const QTextLayout* layout = block.layout();
-        if (!layout)
-            continue;
-        const QPointF at = layout->position() + QPointF(0, t.drop());
-        // Line by line: a block's layout asked as a whole knows no text of its own.
-        for (int l = 0; l < layout->lineCount(); ++l)
-            for (const QGlyphRun& run : layout->lineAt(l).glyphRuns()) {
-                const QRawFont font = run.rawFont();
-                const QList<quint32> glyphs = run.glyphIndexes();
-                const QList<QPointF> positions = run.positions();
-                for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
-                    const QRectF glyph = font.boundingRect(glyphs[i]);
-                    if (!glyph.isEmpty())
-                        all |= glyph.translated(positions[i] + at);
-                }
-            }
-    }
+    t.document.size();  // lays the text out at the box width
+    const QRectF all = glyph_boxes(t.document).translated(0, t.drop());
     if (all.isEmpty())
         return {};
     // Drawing clips to the paint area: nothing inks beyond it.
