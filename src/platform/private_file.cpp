@@ -200,6 +200,20 @@ void remove_leftovers(const fs::path& folder, const std::string& name)
     }
 }
 
+// Whether `target` already is what a save of `text` would leave: a regular
+// file of ours, private, of one link, holding exactly `text`, and flushed.
+// Then nothing needs writing (an exit with nothing changed); the flush costs
+// nothing when the file is already on disk.
+bool already_holds(const fs::path& target, std::string_view text)
+{
+    const descriptor fd(open_retrying(target.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct stat st {};
+    if (!fd.valid() || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) || (st.st_mode & 07777) != 0600 ||
+        st.st_uid != ::geteuid() || st.st_gid != ::getegid() || st.st_nlink != 1)
+        return false;
+    return reads_back_as(fd.get(), text) && sync_retrying(fd.get());
+}
+
 }  // namespace
 
 std::optional<std::string> read_regular_file(const fs::path& path, std::size_t limit)
@@ -227,6 +241,11 @@ bool replace_file(const fs::path& folder, const std::string& name, std::string_v
     std::error_code ec;
     fs::create_directories(folder, ec);
     const fs::path target = folder / name;
+    if (already_holds(target, text)) {
+        const bool lasting = sync_folder(folder);
+        remove_leftovers(folder, name);
+        return lasting;
+    }
     std::string temp = (folder / temporary_name_of(name)).string();
 
     descriptor fd(::mkstemp(temp.data()));

@@ -34,6 +34,9 @@ std::optional<std::string> read_regular_file(const std::filesystem::path& path,
 // removed: only ours, of this name, whose process is gone and whose lock is
 // free. Any other file in the folder stays, whatever its name. Two processes
 // may save at once: each save that returns true was the file on disk.
+// A file that already holds exactly `text` as such a save leaves it (a
+// regular file of this user and group, mode 0600, one link) is kept as it
+// is, flushed with its folder, and the clean-up done as after a save.
 // The folder is created when missing. False when the text is not known to be
 // on disk: also when only the final flush of the folder failed (the new text
 // is in place then, but a power cut may still undo the rename).

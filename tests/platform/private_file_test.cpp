@@ -213,6 +213,80 @@ TEST(ReplaceFile, TheNextSaveRemovesWhatAKilledSaveLeftAndNothingElse)
         EXPECT_EQ(dir.read(u), "the user's") << u;
 }
 
+// A save of the text the file already holds: kept as it is only where a
+// rewrite would leave the same file; anything a rewrite would change (its
+// bytes, its mode, a link) is rewritten.
+struct same_text_case {
+    const char* label;
+    void (*before)(const fs::path& folder, const std::string& text);
+    bool kept;
+};
+
+class ReplaceFileSameText : public ::testing::TestWithParam<same_text_case> {};
+
+TEST_P(ReplaceFileSameText, KeepsTheFileOnlyWhereARewriteWouldLeaveItTheSame)
+{
+    const same_text_case& c = GetParam();
+    temp_folder dir;
+    const std::string text = text_of(5000, 's');
+    const fs::path target = dir.path() / name;
+    ASSERT_TRUE(platform::replace_file(dir.path(), name, text));
+    c.before(dir.path(), text);
+    struct stat before {};
+    ASSERT_EQ(::lstat(target.c_str(), &before), 0);
+
+    // What a killed save left goes as after any save.
+    const pid_t gone = ::fork();
+    ASSERT_GE(gone, 0);
+    if (gone == 0)
+        ::_exit(0);
+    ASSERT_EQ(::waitpid(gone, nullptr, 0), gone);
+    const std::string leftover = temporary_of(gone, name);
+    dir.write(leftover, "killed");
+
+    ASSERT_TRUE(platform::replace_file(dir.path(), name, text));
+    struct stat after {};
+    ASSERT_EQ(::lstat(target.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino == before.st_ino, c.kept);
+    EXPECT_TRUE(S_ISREG(after.st_mode));
+    EXPECT_EQ(after.st_mode & 07777, 0600u);
+    EXPECT_EQ(after.st_nlink, 1u);
+    EXPECT_TRUE(dir.read(name) == text);
+    EXPECT_FALSE(fs::exists(dir.path() / leftover));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReplaceFileSameText,
+    ::testing::Values(
+        same_text_case{"as_saved", [](const fs::path&, const std::string&) {}, true},
+        same_text_case{"other_mode",
+                       [](const fs::path& folder, const std::string&) { ::chmod((folder / name).c_str(), 0644); },
+                       false},
+        same_text_case{"other_bytes_same_size",
+                       [](const fs::path& folder, const std::string& text) {
+                           std::string other = text;
+                           other[other.size() / 2] ^= 1;
+                           std::ofstream(folder / name, std::ios::binary | std::ios::trunc) << other;
+                       },
+                       false},
+        same_text_case{"one_byte_more",
+                       [](const fs::path& folder, const std::string& text) {
+                           std::ofstream(folder / name, std::ios::binary | std::ios::trunc) << text << 'x';
+                       },
+                       false},
+        same_text_case{"second_link",
+                       [](const fs::path& folder, const std::string&) {
+                           fs::create_hard_link(folder / name, folder / "copy");
+                       },
+                       false},
+        same_text_case{"link_to_a_copy",
+                       [](const fs::path& folder, const std::string&) {
+                           fs::rename(folder / name, folder / "real");
+                           fs::create_symlink("real", folder / name);
+                       },
+                       false}),
+    [](const auto& info) { return std::string(info.param.label); });
+
 // The text that save k of writer w puts down: it names both, and its body
 // tells a whole file from a torn one.
 std::string text_of_save(int writer, int k)
