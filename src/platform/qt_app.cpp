@@ -107,9 +107,11 @@ void qt_app::quit_event_loop()
 }  // namespace platform
 
 // Under LeakSanitizer: fontconfig, behind Qt's font database, keeps its
-// configuration and the patterns of added fonts until exit by design. Only
-// stacks through those two libraries are excused; ours are still checked.
+// configuration and the patterns of added fonts until exit by design, and
+// so does libdbus its connection buffers, which Qt's X11 platform opens for
+// the accessibility bus on a real display. Only stacks through those
+// libraries are excused; ours are still checked.
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libfontconfig.so\nleak:libexpat.so\n";
+    return "leak:libfontconfig.so\nleak:libexpat.so\nleak:libdbus-1.so\n";
 }
