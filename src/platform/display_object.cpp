@@ -29,16 +29,6 @@ object_item::object_item(object_impl& o) : object(o) {}
 
 namespace {
 
-// As Qt widens a box of no width or height before comparing it.
-QRectF widened(QRectF r)
-{
-    if (r.width() == 0)
-        r.adjust(-0.00001, 0, 0.00001, 0);
-    if (r.height() == 0)
-        r.adjust(0, -0.00001, 0, 0.00001);
-    return r;
-}
-
 // The path is one axis-aligned rectangle, drawn as QPainterPath::addRect draws it.
 bool plain_rectangle(const QPainterPath& path)
 {

@@ -17,16 +17,6 @@ namespace platform {
 
 namespace {
 
-// As Qt widens a box of no width or height before comparing it.
-QRectF widened(QRectF r)
-{
-    if (r.width() == 0)
-        r.adjust(-0.00001, 0, 0.00001, 0);
-    if (r.height() == 0)
-        r.adjust(0, -0.00001, 0, 0.00001);
-    return r;
-}
-
 // Whether the item is under the pixel as Qt's own hover look-up decides it:
 // shown, its bounding box meeting the pixel and its shape meeting it too.
 bool under(const QGraphicsItem& item, const QRectF& pixel)
@@ -120,6 +110,11 @@ void stage::impl::pointer_at(QPoint viewport_point)
         return takes_presses(item) && under(item, pixel);
     });
 
+    hover_chain_of(target);
+}
+
+void stage::impl::hover_chain_of(display_object* target)
+{
     std::vector<std::pair<display_object*, std::weak_ptr<int>>> now;
     for (display_object* o = target; o; o = o->parent())
         now.emplace_back(o, o->impl().alive);
@@ -143,10 +138,7 @@ bool stage::impl::rows_pointed_still_open() const
 
 void stage::impl::pointer_left()
 {
-    const std::vector<std::pair<display_object*, std::weak_ptr<int>>> before = std::exchange(hovered, {});
-    for (auto it = before.rbegin(); it != before.rend(); ++it)
-        if (!it->second.expired() && takes_presses(it->first->impl().item()))
-            it->first->impl().hovered(false);
+    hover_chain_of(nullptr);
     if (rows_pointed_still_open())
         rows_pointed->impl().point_rows(std::nullopt);
     rows_pointed = nullptr;

@@ -455,57 +455,47 @@ void text_field::set_html(const std::string& html)
 
 void text_field::set_text(const std::string& text)
 {
-    text_impl& t = self(*this);
-    if (t.holds(false, text))
-        return;
-    const std::string before = t.plain_text();
-    t.html = QString::fromStdString(text).toHtmlEscaped().toStdString();
-    t.present = {};
-    t.layout_defaults();
-    {
-        const text_impl::one_layout batch(t.document);
-        t.replace_with_plain(QString::fromStdString(text));
-        t.fill_defaults();
-        t.fit_face();
-    }
-    t.paint_area_changed();
-    t.remember(false, text);
-    announce_text_change(*this, before, t.plain_text());
+    put_plain(text, nullptr);
 }
 
 void text_field::set_text(const std::string& text, const text_format& look)
 {
-    text_impl& t = self(*this);
-    const text_format shown = complete(t.defaults);
+    const text_format shown = complete(self(*this).defaults);
     const bool same = (!look.face || look.face == shown.face) && (!look.size || look.size == shown.size) &&
                       (!look.colour || look.colour == shown.colour) && (!look.align || look.align == shown.align) &&
                       (!look.bold || look.bold == shown.bold);
-    if (same) {
-        set_text(text);
-        return;
-    }
-    if (t.holds(false, text, look))
+    put_plain(text, same ? nullptr : &look);
+}
+
+// A plain text, with a look applied to it when one is given: what set_text
+// and set_format do one after the other, in one edit.
+void text_field::put_plain(const std::string& text, const text_format* look)
+{
+    text_impl& t = self(*this);
+    if (t.holds(false, text, look ? *look : text_format{}))
         return;
     const std::string before = t.plain_text();
     t.html = QString::fromStdString(text).toHtmlEscaped().toStdString();
     t.present = {};
     t.layout_defaults();
     {
-        // What set_text and set_format do one after the other, in one edit.
         const text_impl::one_layout batch(t.document);
         t.replace_with_plain(QString::fromStdString(text));
         t.fill_defaults();
         // The faces a text draws in follow its letters and its face only: a
         // look that names no face leaves them, and they are fitted once.
-        if (look.face)
+        if (!look || look->face)
             t.fit_face();
-        t.present = look;
-        t.apply(look);
-        t.fit_face();
+        if (look) {
+            t.present = *look;
+            t.apply(*look);
+            t.fit_face();
+        }
     }
     t.paint_area_changed();
     t.remember(false, text);
-    t.set_afresh = !look.face;
+    if (look)
+        t.set_afresh = !look->face;
     announce_text_change(*this, before, t.plain_text());
 }
 

@@ -59,6 +59,9 @@ public:
     void on_change(handler h);  // the change event; {} detaches
     bool has_change() const;
     void dispatch_change();  // the app raises the change event after an edit
+
+private:
+    void put_plain(const std::string& text, const text_format* look);
 };
 
 }  // namespace platform

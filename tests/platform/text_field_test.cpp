@@ -39,6 +39,15 @@ protected:
     }
 
     QImage picture() const { return quilvane::testing::shot(screen); }
+
+    // Another field where `field` stands, on a screen of its own, to compare with.
+    static void place_like_field(stage& other_screen, text_field& other)
+    {
+        other_screen.set_background(0xffffff);
+        other.move(0, 0);
+        other.set_size(400, 100);
+        other_screen.add(other);
+    }
 };
 
 TEST_F(TextField, MarkupColoursWinOverTheDefaultAndAnAppliedColourWinsOverBoth)
@@ -350,12 +359,9 @@ TEST_F(TextField, ANewTextLeavesNothingOfTheTextBefore)
         for (const after& a : afters) {
             SCOPED_TRACE(std::string(b.name) + ", then " + a.name);
             stage fresh_screen{400, 300};
-            fresh_screen.set_background(0xffffff);
             text_field fresh;
-            fresh.move(0, 0);
-            fresh.set_size(400, 100);
+            place_like_field(fresh_screen, fresh);
             fresh.set_default_format(field.default_format());
-            fresh_screen.add(fresh);
 
             b.set(field);
             a.set(field);
@@ -390,12 +396,9 @@ TEST_F(TextField, ATextSetWithItsLookIsTheTextThenTheLook)
     for (const look_case& c : cases) {
         SCOPED_TRACE(c.name);
         stage two_step_screen{400, 300};
-        two_step_screen.set_background(0xffffff);
         text_field two_step;
-        two_step.move(0, 0);
-        two_step.set_size(400, 100);
+        place_like_field(two_step_screen, two_step);
         two_step.set_default_format(field.default_format());
-        two_step_screen.add(two_step);
 
         field.set_text("old");
         field.set_text(c.text, c.look);
@@ -437,11 +440,8 @@ TEST_F(TextField, TheSameTextAndLookSetAgainUndoWhatCameBetween)
         SCOPED_TRACE(s.name);
         field.set_default_format({.face = "Helvetica", .size = 40, .colour = 0xff0000, .bold = true});
         stage once_screen{400, 300};
-        once_screen.set_background(0xffffff);
         text_field once;
-        once.move(0, 0);
-        once.set_size(400, 100);
-        once_screen.add(once);
+        place_like_field(once_screen, once);
 
         field.set_text("W4.5\u02DA", look);
         s.between(field);

@@ -20,6 +20,16 @@ namespace platform {
 
 struct object_impl;
 
+// As Qt widens a box of no width or height before comparing it in its hit tests.
+inline QRectF widened(QRectF r)
+{
+    if (r.width() == 0)
+        r.adjust(-0.00001, 0, 0.00001, 0);
+    if (r.height() == 0)
+        r.adjust(0, -0.00001, 0, 0.00001);
+    return r;
+}
+
 // The graphics item of an object: hit testing by its shape, pointer events to
 // the object. Hover is the stage's own (stage_hover.cpp): an item that asked
 // Qt for it would have Qt look up every item of the scene on each move.
