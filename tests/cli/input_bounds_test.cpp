@@ -127,7 +127,7 @@ TEST(SolveBatchBounds, HalfAMillionElementsAreRefusedInLittleMemory)
     const std::string huge = R"({"fields":["3","4"],"x":[)" + zeros + "]}";
     ASSERT_LE(huge.size(), mebibyte) << "a legal line";
     const auto run = run_tool({"solve", "--batch"}, huge + "\n" + R"({"fields":["3","4"]})" + "\n",
-                              tool_setup{.stdin_path = {}, .data_limit_kib = 16 * 1024});
+                              tool_setup{.stdin_path = {}, .data_limit_kib = 16 * 1024, .environment = {}, .program = {}});
     ASSERT_EQ(run.status, 0) << run.err;
     ASSERT_EQ(lines_in(run.out), 2u) << run.out;
     const json first = json::parse(run.out.substr(0, run.out.find('\n')));
@@ -152,7 +152,7 @@ TEST_P(UnreadableStandardInput, IsAnErrorNotTheEndOfTheInput)
     for (std::string& a : args)
         if (a == "DIR")
             a = folder.str();
-    const auto run = run_tool(args, "", tool_setup{.stdin_path = folder.str(), .data_limit_kib = 0});
+    const auto run = run_tool(args, "", tool_setup{.stdin_path = folder.str(), .data_limit_kib = 0, .environment = {}, .program = {}});
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, GetParam().message + "\n");

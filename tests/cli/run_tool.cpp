@@ -5,10 +5,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
@@ -39,11 +41,12 @@ tool_run spawn_tool(const std::vector<std::string>& args, const std::string& inp
                       err_path = std::string(dir) + "/err";
     std::ofstream(in_path, std::ios::binary) << input;
 
-    std::vector<std::string> argv_text{QUILVANE_CLI};
+    const std::string program = setup.program.empty() ? QUILVANE_CLI : setup.program;
+    std::vector<std::string> argv_text{program};
     if (setup.data_limit_kib > 0) {
         // The shell sets the limit and becomes the tool.
         argv_text = {"/bin/sh", "-c", "ulimit -d " + std::to_string(setup.data_limit_kib) + " && exec \"$0\" \"$@\"",
-                     QUILVANE_CLI};
+                     program};
     }
     argv_text.insert(argv_text.end(), args.begin(), args.end());
     std::vector<char*> argv;
@@ -67,7 +70,19 @@ tool_run spawn_tool(const std::vector<std::string>& args, const std::string& inp
     }
     posix_spawn_file_actions_addopen(&actions, 2, err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    std::vector<std::string> environment_text = setup.environment;
+    for (char** e = environ; *e; ++e) {
+        const std::string_view inherited = *e;
+        const auto same_name = [&](const std::string& given) {
+            return given.substr(0, given.find('=')) == inherited.substr(0, inherited.find('='));
+        };
+        if (std::none_of(setup.environment.begin(), setup.environment.end(), same_name))
+            environment_text.emplace_back(inherited);
+    }
+    std::vector<char*> environment;
+    for (std::string& e : environment_text) environment.push_back(e.data());
+    environment.push_back(nullptr);
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environment.data());
     posix_spawn_file_actions_destroy(&actions);
     if (pipe_ends[1] >= 0) ::close(pipe_ends[1]);
 

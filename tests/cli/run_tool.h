@@ -29,6 +29,8 @@ tool_run run_tool(const std::vector<std::string>& args, const std::string& input
 struct tool_setup {
     std::string stdin_path;  // standard input opened from here (a folder too) instead of `input`
     unsigned long data_limit_kib = 0;  // ulimit -d: the most heap and private memory, 0 no limit
+    std::vector<std::string> environment;  // NAME=VALUE, added to this process's environment
+    std::string program;  // a copy of the tool to run instead of the built one
 };
 
 // As run_tool, started as `setup` says.

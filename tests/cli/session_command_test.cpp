@@ -146,6 +146,39 @@ TEST(Session, WritesScreenshots)
     EXPECT_EQ(magic, "\x89PNG\r\n\x1a\n");
 }
 
+// quilvane-cli hands over to the session program before it has started
+// itself; the session must still get its caller's whole environment.
+TEST(Session, RunsInTheCallersEnvironment)
+{
+    const std::string dir = session_dir("environment");
+    const std::string file = dir + "/screen.png";
+    test::tool_setup setup;
+    setup.environment = {"QT_SCALE_FACTOR=2"};
+    const auto run = run_tool({"session", "--data-dir", dir}, "screenshot " + file + "\n", setup);
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::ifstream png(file, std::ios::binary);
+    std::string header(24, '\0');
+    png.read(header.data(), 24);
+    // The width in IHDR: 410 points at two pixels each.
+    EXPECT_EQ(header.substr(16, 4), std::string("\0\0\x03\x34", 4));
+}
+
+// A quilvane-cli without its session program beside it says what it could not start.
+TEST(Session, WithoutTheSessionProgramSaysWhatIsMissing)
+{
+    const std::filesystem::path lone = session_dir("lone");
+    std::filesystem::create_directories(lone / "bin");
+    std::filesystem::copy_file(QUILVANE_CLI, lone / "bin" / "quilvane-cli");
+    test::tool_setup setup;
+    setup.program = (lone / "bin" / "quilvane-cli").string();
+    const auto run = run_tool({"session", "--data-dir", lone.string()}, "dump\n", setup);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.out.empty());
+    EXPECT_NE(run.err.find("quilvane-cli session: cannot start " + (lone / "bin").string() + "/"), std::string::npos)
+        << run.err;
+    EXPECT_NE(run.err.find("quilvane-cli-session: No such file or directory"), std::string::npos) << run.err;
+}
+
 TEST(Session, AFailingCommandIsReportedAndTheSessionGoesOn)
 {
     const auto run = run_tool({"session", "--data-dir", session_dir("errors")},
