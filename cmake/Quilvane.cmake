@@ -69,3 +69,13 @@ function(quilvane_test name)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
+
+# A program that carries the C++ runtime and double-conversion in itself, so
+# that starting it loads the C library alone. The sanitizer and fuzz builds
+# keep them shared: their runtimes must stand in for the C++ allocator.
+function(quilvane_link_runtime_in target)
+  if(NOT QUILVANE_SANITIZE AND NOT QUILVANE_FUZZ)
+    set_target_properties(${target} PROPERTIES QUILVANE_RUNTIME_LINKED_IN ON)
+    target_link_options(${target} PRIVATE -static-libstdc++ -static-libgcc)
+  endif()
+endfunction()
