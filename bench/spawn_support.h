@@ -53,8 +53,8 @@ inline std::string scratch_path(const std::string& name)
     return std::string(tmp && *tmp ? tmp : "/tmp") + "/quilvane_bench_" + std::to_string(::getpid()) + "_" + name;
 }
 
-// Two programs started in turn, each iteration both, so that a ratio
-// compares like with like on a noisy machine: the counters give the mean
+// Two programs started in turn, each iteration both, the one and then the
+// other first, so that a ratio compares like with like on a noisy machine: the counters give the mean
 // wall time of each, their ratio and each one's peak memory.
 inline void started_in_turn(benchmark::State& state, const std::vector<std::string>& over,
                             const std::string& over_input, const std::vector<std::string>& under,
@@ -63,18 +63,30 @@ inline void started_in_turn(benchmark::State& state, const std::vector<std::stri
     using clock = std::chrono::steady_clock;
     double over_ms = 0, under_ms = 0;
     long over_peak = 0, under_peak = 0;
+    const auto timed = [&](const std::vector<std::string>& args, const std::string& input, long& peak, double& ms) {
+        const auto start = clock::now();
+        const bool ran = run_to_end(args, input, peak);
+        ms += std::chrono::duration<double, std::milli>(clock::now() - start).count();
+        return ran;
+    };
+    bool over_first = true;
     for (auto _ : state) {
-        const auto t0 = clock::now();
-        const bool over_ran = run_to_end(over, over_input, over_peak);
-        const auto t1 = clock::now();
-        const bool under_ran = run_to_end(under, under_input, under_peak);
-        const auto t2 = clock::now();
+        // Whichever starts second of a pair meets the machine as the first
+        // left it, so neither always does.
+        bool over_ran = true;
+        bool under_ran = true;
+        if (over_first) {
+            over_ran = timed(over, over_input, over_peak, over_ms);
+            under_ran = over_ran && timed(under, under_input, under_peak, under_ms);
+        } else {
+            under_ran = timed(under, under_input, under_peak, under_ms);
+            over_ran = under_ran && timed(over, over_input, over_peak, over_ms);
+        }
+        over_first = !over_first;
         if (!over_ran || !under_ran) {
             state.SkipWithError(((over_ran ? under[0] : over[0]) + " did not run").c_str());
             break;
         }
-        over_ms += std::chrono::duration<double, std::milli>(t1 - t0).count();
-        under_ms += std::chrono::duration<double, std::milli>(t2 - t1).count();
     }
     const double n = static_cast<double>(state.iterations());
     if (n <= 0 || under_ms <= 0) return;
