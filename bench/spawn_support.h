@@ -69,6 +69,14 @@ inline void started_in_turn(benchmark::State& state, const std::vector<std::stri
         ms += std::chrono::duration<double, std::milli>(clock::now() - start).count();
         return ran;
     };
+    // One untimed start of each first: a run as short as one timed pair
+    // would otherwise time the first start of all, whose files are not yet
+    // in memory, while longer runs time the ones after it.
+    long warm_peak = 0;
+    if (!run_to_end(over, over_input, warm_peak) || !run_to_end(under, under_input, warm_peak)) {
+        state.SkipWithError("a program did not run");
+        return;
+    }
     bool over_first = true;
     for (auto _ : state) {
         // Whichever starts second of a pair meets the machine as the first
