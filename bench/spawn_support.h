@@ -54,8 +54,9 @@ inline std::string scratch_path(const std::string& name)
 }
 
 // Two programs started in turn, each iteration both, the one and then the
-// other first, so that a ratio compares like with like on a noisy machine: the counters give the mean
-// wall time of each, their ratio and each one's peak memory.
+// other first, so that a ratio compares like with like on a noisy machine:
+// the counters give the mean wall time of each, their ratio and each one's
+// peak memory.
 inline void started_in_turn(benchmark::State& state, const std::vector<std::string>& over,
                             const std::string& over_input, const std::vector<std::string>& under,
                             const std::string& under_input)
@@ -63,38 +64,36 @@ inline void started_in_turn(benchmark::State& state, const std::vector<std::stri
     using clock = std::chrono::steady_clock;
     double over_ms = 0, under_ms = 0;
     long over_peak = 0, under_peak = 0;
+    std::string failed;  // the program that did not run
     const auto timed = [&](const std::vector<std::string>& args, const std::string& input, long& peak, double& ms) {
         const auto start = clock::now();
         const bool ran = run_to_end(args, input, peak);
         ms += std::chrono::duration<double, std::milli>(clock::now() - start).count();
+        if (!ran)
+            failed = args[0];
         return ran;
     };
     // One untimed start of each first: a run as short as one timed pair
     // would otherwise time the first start of all, whose files are not yet
     // in memory, while longer runs time the ones after it.
     long warm_peak = 0;
-    if (!run_to_end(over, over_input, warm_peak) || !run_to_end(under, under_input, warm_peak)) {
-        state.SkipWithError("a program did not run");
-        return;
-    }
+    double warm_ms = 0;
+    bool ran = timed(over, over_input, warm_peak, warm_ms) && timed(under, under_input, warm_peak, warm_ms);
     bool over_first = true;
-    for (auto _ : state) {
-        // Whichever starts second of a pair meets the machine as the first
-        // left it, so neither always does.
-        bool over_ran = true;
-        bool under_ran = true;
-        if (over_first) {
-            over_ran = timed(over, over_input, over_peak, over_ms);
-            under_ran = over_ran && timed(under, under_input, under_peak, under_ms);
-        } else {
-            under_ran = timed(under, under_input, under_peak, under_ms);
-            over_ran = under_ran && timed(over, over_input, over_peak, over_ms);
+    if (ran)
+        for (auto _ : state) {
+            // Whichever starts second of a pair meets the machine as the
+            // first left it, so neither always does.
+            ran = over_first
+                      ? timed(over, over_input, over_peak, over_ms) && timed(under, under_input, under_peak, under_ms)
+                      : timed(under, under_input, under_peak, under_ms) && timed(over, over_input, over_peak, over_ms);
+            over_first = !over_first;
+            if (!ran)
+                break;
         }
-        over_first = !over_first;
-        if (!over_ran || !under_ran) {
-            state.SkipWithError(((over_ran ? under[0] : over[0]) + " did not run").c_str());
-            break;
-        }
+    if (!ran) {
+        state.SkipWithError((failed + " did not run").c_str());
+        return;
     }
     const double n = static_cast<double>(state.iterations());
     if (n <= 0 || under_ms <= 0) return;

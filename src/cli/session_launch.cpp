@@ -20,18 +20,13 @@ namespace {
 bool session_program(char (&path)[PATH_MAX])
 {
     const ssize_t length = ::readlink("/proc/self/exe", path, sizeof path);
-    std::size_t folder = 0;  // the folder's name is path[0, folder)
-    const char* slash = nullptr;
-    if (length > 0 && static_cast<std::size_t>(length) < sizeof path) {
+    const bool known = length > 0 && static_cast<std::size_t>(length) < sizeof path;
+    if (known)
         path[length] = '\0';
-        slash = std::strrchr(path, '/');
-    }
-    if (slash) {
-        folder = static_cast<std::size_t>(slash - path);
-    } else {
-        path[0] = '.';
-        folder = 1;
-    }
+    const char* const slash = known ? std::strrchr(path, '/') : nullptr;
+    if (!slash)
+        std::strcpy(path, ".");
+    const std::size_t folder = slash ? static_cast<std::size_t>(slash - path) : 1;  // its name is path[0, folder)
     if (folder + 1 + std::strlen(QUILVANE_SESSION_PATH) + 1 > sizeof path)
         return false;
     path[folder] = '/';

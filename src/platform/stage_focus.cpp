@@ -279,6 +279,16 @@ std::uint32_t commonest(const QImage& picture, const QRect& area)
     return best;
 }
 
+// Where a text may leave ink (its glyphs' reach), in whole scene pixels; an
+// empty rectangle when it draws nothing.
+QRect scene_ink_reach(const object_item& item, const text_field& text)
+{
+    const rect ink = text.ink_reach();
+    if (ink.width <= 0 || ink.height <= 0)
+        return {};
+    return item.mapRectToScene(QRectF(ink.x, ink.y, ink.width, ink.height)).toAlignedRect();
+}
+
 // Where the text of the other text fields near the ring leaves ink, in
 // whole scene pixels: the ring is kept off a caption that lies close to the
 // control. The control's own text and its children's lie inside the ring.
@@ -298,11 +308,8 @@ std::vector<QRect> ink_near(const std::vector<display_object*>& objects, const d
         if (!o->impl().item().sceneBoundingRect().intersects(around))
             continue;
         // Found from the glyphs' boxes, so that placing the ring draws no text.
-        const rect ink = static_cast<const text_field*>(o)->ink_reach();
-        if (ink.width <= 0 || ink.height <= 0)
-            continue;
-        const QRect scene_ink = o->impl().item().mapRectToScene(QRectF(ink.x, ink.y, ink.width, ink.height)).toAlignedRect();
-        if (scene_ink.intersects(around.toAlignedRect()))
+        const QRect scene_ink = scene_ink_reach(o->impl().item(), *static_cast<const text_field*>(o));
+        if (!scene_ink.isEmpty() && scene_ink.intersects(around.toAlignedRect()))
             inks.push_back(scene_ink);
     }
     return inks;
@@ -340,9 +347,7 @@ bool draws_in(const object_item& item, const QRect& area)
     const QRectF box = item.mapRectToScene(item.object.box());
     if (box.toAlignedRect().intersects(area))
         return true;
-    const rect ink = text->ink_reach();
-    return ink.width > 0 && ink.height > 0 &&
-           item.mapRectToScene(QRectF(ink.x, ink.y, ink.width, ink.height)).toAlignedRect().intersects(area);
+    return scene_ink_reach(item, *text).intersects(area);
 }
 
 // The items a picture of the area draws, topmost first, as scene->render

@@ -17,16 +17,22 @@ namespace platform {
 
 namespace {
 
+// The item's bounding box on the scene, widened as Qt widens it for its look-ups.
+QRectF scene_bounds(const QGraphicsItem& item, const QTransform& t, bool moved_only)
+{
+    const QRectF bounds = widened(item.boundingRect());
+    return moved_only ? bounds.translated(t.dx(), t.dy()) : t.mapRect(bounds);
+}
+
 // Whether the item is under the pixel as Qt's own hover look-up decides it:
 // shown, its bounding box meeting the pixel and its shape meeting it too.
 bool under(const QGraphicsItem& item, const QRectF& pixel)
 {
     if (!item.isVisible())
         return false;
-    const QRectF bounds = widened(item.boundingRect());
     const QTransform t = item.sceneTransform();
     const bool moved_only = t.type() <= QTransform::TxTranslate;
-    if (!pixel.intersects(moved_only ? bounds.translated(t.dx(), t.dy()) : t.mapRect(bounds)))
+    if (!pixel.intersects(scene_bounds(item, t, moved_only)))
         return false;
     const auto* object = dynamic_cast<const object_item*>(&item);
     if (object && moved_only) {
@@ -51,8 +57,7 @@ bool at_point(const QGraphicsItem& item, QPointF scene_point)
         return false;
     const QTransform t = item.sceneTransform();
     const bool moved_only = t.type() <= QTransform::TxTranslate;
-    const QRectF bounds = widened(item.boundingRect());
-    if (!QRectF(scene_point, QSizeF(1, 1)).intersects(moved_only ? bounds.translated(t.dx(), t.dy()) : t.mapRect(bounds)))
+    if (!QRectF(scene_point, QSizeF(1, 1)).intersects(scene_bounds(item, t, moved_only)))
         return false;
     return item.contains(moved_only ? scene_point - QPointF(t.dx(), t.dy()) : t.inverted().map(scene_point));
 }
@@ -95,14 +100,7 @@ void stage::impl::pointer_at(QPoint viewport_point)
         const QGraphicsItem* rows = o.impl().open_rows();
         return rows && under(*rows, pixel);
     });
-    const QGraphicsItem* rows = rows_owner ? rows_owner->impl().open_rows() : nullptr;
-    if (rows_pointed_still_open() && rows_pointed_rows != rows)
-        rows_pointed->impl().point_rows(std::nullopt);
-    rows_pointed = rows_owner;
-    rows_pointed_alive = rows_owner ? std::weak_ptr<int>(rows_owner->impl().alive) : std::weak_ptr<int>();
-    rows_pointed_rows = rows;
-    if (rows_owner)
-        rows_owner->impl().point_rows(rows->mapFromScene(scene_point));
+    point_rows_of(rows_owner, scene_point);
 
     // Top down, the first object there that takes presses (none under open rows).
     display_object* const target = rows_owner ? nullptr : top_down(objects, [&pixel](display_object& o) {
@@ -131,6 +129,18 @@ void stage::impl::hover_chain_of(display_object* target)
             o->impl().hovered(true);
 }
 
+void stage::impl::point_rows_of(display_object* owner, QPointF scene_point)
+{
+    const QGraphicsItem* rows = owner ? owner->impl().open_rows() : nullptr;
+    if (rows_pointed_still_open() && rows_pointed_rows != rows)
+        rows_pointed->impl().point_rows(std::nullopt);
+    rows_pointed = owner;
+    rows_pointed_alive = owner ? std::weak_ptr<int>(owner->impl().alive) : std::weak_ptr<int>();
+    rows_pointed_rows = rows;
+    if (owner)
+        owner->impl().point_rows(rows->mapFromScene(scene_point));
+}
+
 bool stage::impl::rows_pointed_still_open() const
 {
     return !rows_pointed_alive.expired() && rows_pointed_rows && rows_pointed->impl().open_rows() == rows_pointed_rows;
@@ -139,11 +149,7 @@ bool stage::impl::rows_pointed_still_open() const
 void stage::impl::pointer_left()
 {
     hover_chain_of(nullptr);
-    if (rows_pointed_still_open())
-        rows_pointed->impl().point_rows(std::nullopt);
-    rows_pointed = nullptr;
-    rows_pointed_alive.reset();
-    rows_pointed_rows = nullptr;
+    point_rows_of(nullptr, {});
 }
 
 void stage::impl::forget_hover(display_object& object)

@@ -13,7 +13,6 @@
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextLayout>
-#include <QTextFrame>
 #include <QTextOption>
 #include <QTransform>
 

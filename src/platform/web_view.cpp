@@ -202,10 +202,15 @@ void web_view::load_html(const std::string& html, const std::vector<web_image>& 
     for (const web_image& image : images)
         b.images[QString::fromStdString(image.name)] = rendered(image, ratio);
     impl_->html = html;
-    impl_->unread = true;
-    if (impl_->on) {
-        impl_->read();
-        impl_->fit_scroll_bars();
+    impl_->read_again();
+}
+
+void web_view::impl::read_again()
+{
+    unread = true;
+    if (on) {
+        read();
+        fit_scroll_bars();
     }
 }
 
@@ -300,13 +305,8 @@ void web_view::set_text_size(double pixels)
     b.document()->setDefaultFont(sized);
     // The document's sizes were resolved against the old size when it was
     // read; its drawings stay as they were rendered.
-    if (!impl_->html.empty() && !impl_->unread) {
-        impl_->unread = true;
-        if (impl_->on) {
-            impl_->read();
-            impl_->fit_scroll_bars();
-        }
-    }
+    if (!impl_->html.empty() && !impl_->unread)
+        impl_->read_again();
 }
 
 double web_view::text_size() const { return impl_->text_size; }

@@ -68,6 +68,8 @@ struct stage::impl {
     const QGraphicsItem* rows_pointed_rows = nullptr;  // those rows (a list opened again has new ones)
     bool rows_pointed_still_open() const;
     void hover_chain_of(display_object* target);  // it and its parents hovered, nothing else
+    // The open rows of `owner`'s list point at the scene point, no other rows at any; nullptr for none.
+    void point_rows_of(display_object* owner, QPointF scene_point);
     // The top-most item at a scene point (Qt's hit test of a press), among the
     // objects and the open lists' items above them; nullptr for none.
     QGraphicsItem* item_at(QPointF scene_point) const;

@@ -37,6 +37,7 @@ struct web_view::impl {
     // after "=" the fields view shows and nothing reads the panel.
     bool unread = false;
     closed_browser& read();  // the browser, holding the document last loaded
+    void read_again();  // the document is to be read anew: now when the view is shown, else when needed
     std::string name, field;
     std::string accessible_name;
     unsigned accessible_id = 0;  // the QAccessible::Id of its interface, once asked for
